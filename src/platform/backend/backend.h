@@ -1,0 +1,97 @@
+#pragma once
+// The one small interface between the engine and a device: it takes a finished draw list,
+// plays sound commands and reports raw input. The engine builds everything else.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace eng {
+
+class Texture;
+struct AudioClip;
+
+// Logical screen: portrait 1080 x 1920 pixels, origin top left, y down (backend coordinates).
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 1920;
+
+struct Vertex {
+  Vec2 pos;         // logical screen pixels, origin top left, y down
+  Color32 color;    // multiplied with the texture
+  Vec2 uv;          // texture coordinate, 0..1, v down (row 0 first)
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// One draw command. Commands are drawn in list order.
+struct DrawCommand {
+  enum class Kind { Triangles, Text } kind = Kind::Triangles;
+  // Triangles: texture may be null (solid colour); indices reference vertices.
+  const Texture* texture = nullptr;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  // Text: drawn inside `box` (logical pixels, top-left origin), vertically centred.
+  std::string text;
+  float fontSize = 48;
+  Color32 textColor{255, 255, 255, 255};
+  Rect box;
+  TextAlign align = TextAlign::Center;
+};
+
+struct DrawList {
+  Color32 clearColor{20, 16, 14, 255};
+  std::vector<DrawCommand> commands;
+};
+
+// Raw input as the device reports it, in logical screen pixels (top-left origin, y down).
+struct RawTouch {
+  int fingerId = 0;
+  enum class Phase { Began, Moved, Stationary, Ended, Canceled } phase = Phase::Began;
+  Vec2 position;
+};
+
+struct RawInput {
+  bool quitRequested = false;
+  bool backPressed = false;        // back key went down this frame
+  bool pointerAvailable = false;   // false: the device reported no pointer state this frame
+  Vec2 pointer;                    // primary pointer position
+  bool pointerHeld = false;        // primary button or first touch is down
+  std::vector<RawTouch> touches;   // real touches this frame
+};
+
+// A sound voice the engine controls one to one (an audio source of the scene).
+using VoiceId = int;
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  virtual VoiceId createVoice() = 0;
+  virtual void destroyVoice(VoiceId) = 0;
+  virtual void play(VoiceId, const AudioClip& clip, float gain, float pitch, bool loop) = 0;
+  virtual void stop(VoiceId) = 0;
+  virtual void setParams(VoiceId, float gain, float pitch, bool loop) = 0;
+  // Fire-and-forget effect on a small pool so that overlapping effects all sound.
+  virtual void playOneShot(const AudioClip& clip, float gain, float pitch) = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Fill `out` with this frame's input. Called once per frame, first.
+  virtual void pollInput(RawInput& out) = 0;
+  // Draw one frame. Textures whose pixels changed since their last upload report it
+  // through Texture::takeDirtyRect(); the backend uploads only that rectangle.
+  virtual void present(const DrawList& list) = 0;
+  // Read back the last presented frame as RGBA8 (kScreenWidth x kScreenHeight, row 0 = top).
+  // Returns false when this backend draws nothing.
+  virtual bool readScreen(std::vector<std::uint8_t>& rgba) = 0;
+  virtual AudioDevice& audio() = 0;
+  virtual void vibrate(int milliseconds) = 0;
+  virtual void openAddress(const std::string& address) = 0;
+  virtual void setFullscreen(bool) {}
+  // Seconds since the previous call, as measured by the device (headless: not used).
+  virtual double measuredFrameTime() { return 1.0 / 60.0; }
+};
+
+}  // namespace eng

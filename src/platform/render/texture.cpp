@@ -1,0 +1,74 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <stdexcept>
+
+namespace eng {
+
+namespace {
+std::atomic<std::uint64_t> nextTextureId{1};
+}
+
+Texture::Texture(int width, int height)
+    : width_(std::max(1, width)), height_(std::max(1, height)),
+      pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0), dirty_{0, 0, width_, height_},
+      id_(nextTextureId++) {}
+
+void Texture::loadRaw(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != pixels_.size()) throw std::invalid_argument("Texture::loadRaw: size mismatch");
+  std::memcpy(pixels_.data(), bytes.data(), bytes.size());
+  apply();
+}
+
+void Texture::loadRawRect(std::span<const std::uint8_t> bytes, IntRect rect) {
+  if (bytes.size() != pixels_.size()) throw std::invalid_argument("Texture::loadRawRect: size mismatch");
+  int x0 = std::clamp(rect.x, 0, width_), y0 = std::clamp(rect.y, 0, height_);
+  int x1 = std::clamp(rect.x + rect.w, 0, width_), y1 = std::clamp(rect.y + rect.h, 0, height_);
+  if (x1 <= x0 || y1 <= y0) return;
+  const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
+  for (int y = y0; y < y1; ++y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * width_ + x0) * 4;
+    std::memcpy(pixels_.data() + at, bytes.data() + at, rowBytes);
+  }
+  IntRect changed{x0, y0, x1 - x0, y1 - y0};
+  dirty_ = dirty_.united(changed);
+  uploadedBytes_ += rowBytes * static_cast<std::size_t>(y1 - y0);
+}
+
+void Texture::apply() {
+  dirty_ = {0, 0, width_, height_};
+  uploadedBytes_ += pixels_.size();
+}
+
+Color32 Texture::pixel(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture::setPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+  dirty_ = dirty_.united({x, y, 1, 1});
+}
+
+IntRect Texture::takeDirtyRect() {
+  IntRect r = dirty_;
+  dirty_ = {};
+  return r;
+}
+
+SpritePtr makeSprite(TexturePtr texture, float pixelsPerUnit, Vec2 pivot) {
+  auto s = std::make_shared<Sprite>();
+  s->rect = {0, 0, texture->width(), texture->height()};
+  s->texture = std::move(texture);
+  s->pixelsPerUnit = pixelsPerUnit;
+  s->pivot = pivot;
+  return s;
+}
+
+}  // namespace eng

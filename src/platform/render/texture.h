@@ -1,0 +1,69 @@
+#pragma once
+// A W x H RGBA8 texture kept on the CPU; the backend mirrors it on the GPU.
+// Row 0 is the first row of bytes and maps to texture coordinate v = 0.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace eng {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+ public:
+  Texture(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  std::string name;
+  FilterMode filter = FilterMode::Bilinear;
+  bool readable = true;
+
+  // Raw bytes, row by row, 4 per pixel.
+  std::span<const std::uint8_t> raw() const { return pixels_; }
+  std::span<std::uint8_t> rawMutable() { return pixels_; }
+  // Replace the whole contents (size must match) and mark everything for upload.
+  void loadRaw(std::span<const std::uint8_t> bytes);
+  // Copy `rect` of a same-sized buffer into the texture and mark only that rectangle.
+  void loadRawRect(std::span<const std::uint8_t> bytes, IntRect rect);
+  // Mark the whole texture changed (after writes through rawMutable()).
+  void apply();
+  Color32 pixel(int x, int y) const;
+  void setPixel(int x, int y, Color32 c);
+
+  // Rectangle changed since the last upload; empties it. Used by backends.
+  IntRect takeDirtyRect();
+  IntRect dirtyRect() const { return dirty_; }
+  // Total bytes handed to the backend through loadRaw / loadRawRect / apply.
+  std::uint64_t uploadedBytes() const { return uploadedBytes_; }
+  // Unique per texture for the life of the process; backends key their GPU copies by it.
+  std::uint64_t id() const { return id_; }
+
+ private:
+  int width_, height_;
+  std::vector<std::uint8_t> pixels_;
+  IntRect dirty_;
+  std::uint64_t uploadedBytes_ = 0;
+  std::uint64_t id_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A region of a texture drawn as a sprite.
+struct Sprite {
+  TexturePtr texture;
+  IntRect rect;               // pixels of the texture
+  float pixelsPerUnit = 100;  // world units = pixels / pixelsPerUnit
+  Vec2 pivot{0.5f, 0.5f};     // 0..1 across the rect, y up
+  Vec2 worldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+// Whole-texture sprite.
+SpritePtr makeSprite(TexturePtr texture, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+
+}  // namespace eng
