@@ -1,0 +1,227 @@
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <stdexcept>
+
+#include "platform/backend/sdl/frame_drawer.h"
+#include "platform/backend/sdl/letterbox.h"
+#include "platform/backend/sdl/openal_audio.h"
+#include "platform/backend/sdl/pointer_tracker.h"
+
+namespace eng {
+
+namespace {
+
+constexpr Uint32 kWindowSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+[[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+}  // namespace
+
+struct SdlBackend::State {
+  bool offscreen = false;
+  bool sdlStarted = false;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;   // off-screen: the frame itself
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* frame = nullptr;     // window: the logical frame, scaled into the window
+  bool vsync = false;
+  bool fullscreen = false;
+  std::unique_ptr<FrameDrawer> drawer;
+  std::unique_ptr<OpenAlAudio> audio;
+  PointerTracker pointers;
+  std::deque<SDL_Event> pending;
+  std::map<SDL_JoystickID, SDL_GameController*> controllers;
+  std::vector<int> vibrations;
+  Uint64 lastFrameCounter = 0;
+  Uint64 lastPresentCounter = 0;
+  bool presented = false;
+
+  ~State() {
+    drawer.reset();
+    audio.reset();
+    for (auto& [id, controller] : controllers) SDL_GameControllerClose(controller);
+    if (frame) SDL_DestroyTexture(frame);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    if (sdlStarted) SDL_QuitSubSystem(kWindowSubsystems);
+  }
+
+  void openWindow(const SdlBackendOptions& options) {
+    if (SDL_InitSubSystem(kWindowSubsystems) != 0) fail("SDL");
+    sdlStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fullscreen = options.fullscreen;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.windowWidth, options.windowHeight, flags);
+    if (!window) fail("window");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                  SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) fail("renderer");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+    if (!frame) fail("frame texture");
+    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    audio = std::make_unique<OpenAlAudio>(true);
+  }
+
+  void openOffscreen() {
+    // The software renderer draws into a plain surface: no video subsystem, no display.
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) fail("off-screen surface");
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) fail("software renderer");
+    audio = std::make_unique<OpenAlAudio>(false);
+  }
+
+  void addController(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex)) {
+      controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller))] = controller;
+    }
+  }
+
+  void removeController(SDL_JoystickID id) {
+    auto it = controllers.find(id);
+    if (it == controllers.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers.erase(it);
+  }
+
+  void applyFullscreen(bool on) {
+    fullscreen = on;
+    if (window) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  // Non-pointer events; pointer events go to the tracker.
+  void handle(const SDL_Event& event, RawInput& out, Vec2 windowSize) {
+    switch (event.type) {
+      case SDL_QUIT: out.quitRequested = true; break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) out.backPressed = true;
+        if (event.key.keysym.sym == SDLK_F11) applyFullscreen(!fullscreen);
+        break;
+      case SDL_CONTROLLERDEVICEADDED: addController(event.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED: removeController(event.cdevice.which); break;
+      default: pointers.handle(event, windowSize); break;
+    }
+  }
+
+  void waitForFrameSlot() {
+    // Without vsync, keep to about 60 frames a second instead of spinning.
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 slot = frequency / 60;
+    if (presented) {
+      const Uint64 elapsed = SDL_GetPerformanceCounter() - lastPresentCounter;
+      if (elapsed < slot) SDL_Delay(static_cast<Uint32>((slot - elapsed) * 1000 / frequency));
+    }
+    lastPresentCounter = SDL_GetPerformanceCounter();
+  }
+};
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : state_(std::make_unique<State>()) {
+  state_->offscreen = options.offscreen;
+  if (options.offscreen) {
+    state_->openOffscreen();
+  } else {
+    state_->openWindow(options);
+  }
+  state_->drawer = std::make_unique<FrameDrawer>(state_->renderer);
+}
+
+SdlBackend::~SdlBackend() = default;
+
+bool SdlBackend::offscreen() const { return state_->offscreen; }
+
+void SdlBackend::pollInput(RawInput& out) {
+  out = RawInput{};
+  if (state_->offscreen) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(state_->window, &w, &h);
+  const Vec2 windowSize{static_cast<float>(w), static_cast<float>(h)};
+  state_->pointers.beginFrame(fitLetterbox(w, h));
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) state_->pending.push_back(event);
+  while (!state_->pending.empty() && state_->pointers.accepts(state_->pending.front())) {
+    state_->handle(state_->pending.front(), out, windowSize);
+    state_->pending.pop_front();
+  }
+  state_->pointers.fill(out);
+}
+
+void SdlBackend::present(const DrawList& list) {
+  State& s = *state_;
+  if (s.offscreen) {
+    s.drawer->draw(list);
+    s.presented = true;
+    return;
+  }
+  SDL_SetRenderTarget(s.renderer, s.frame);
+  s.drawer->draw(list);
+  SDL_SetRenderTarget(s.renderer, nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(s.renderer, &w, &h);
+  const Letterbox box = fitLetterbox(w, h);
+  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  const SDL_FRect dst{box.x, box.y, box.width(), box.height()};
+  SDL_RenderCopyF(s.renderer, s.frame, nullptr, &dst);
+  if (!s.vsync) s.waitForFrameSlot();
+  SDL_RenderPresent(s.renderer);
+  s.presented = true;
+}
+
+bool SdlBackend::readScreen(std::vector<std::uint8_t>& rgba) {
+  State& s = *state_;
+  if (!s.presented) return false;
+  rgba.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4);
+  if (!s.offscreen) SDL_SetRenderTarget(s.renderer, s.frame);
+  const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
+  const bool ok = SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGBA32, rgba.data(), kScreenWidth * 4) == 0;
+  if (!s.offscreen) SDL_SetRenderTarget(s.renderer, nullptr);
+  return ok;
+}
+
+AudioDevice& SdlBackend::audio() { return *state_->audio; }
+
+void SdlBackend::vibrate(int milliseconds) {
+  state_->vibrations.push_back(milliseconds);
+  for (auto& [id, controller] : state_->controllers) {
+    SDL_GameControllerRumble(controller, 0xC000, 0xC000, static_cast<Uint32>(std::max(0, milliseconds)));
+  }
+}
+
+void SdlBackend::openAddress(const std::string& address) {
+  std::fprintf(stderr, "Opening address %s\n", address.c_str());
+  if (!state_->offscreen && SDL_OpenURL(address.c_str()) != 0) {
+    std::fprintf(stderr, "Warning: could not open %s: %s\n", address.c_str(), SDL_GetError());
+  }
+}
+
+void SdlBackend::setFullscreen(bool on) { state_->applyFullscreen(on); }
+
+double SdlBackend::measuredFrameTime() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const Uint64 last = state_->lastFrameCounter;
+  state_->lastFrameCounter = now;
+  if (last == 0) return 1.0 / 60.0;
+  const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return std::clamp(seconds, 0.0, kMaxFrameTime);
+}
+
+const std::vector<int>& SdlBackend::vibrations() const { return state_->vibrations; }
+
+std::size_t SdlBackend::cachedTextureCount() const { return state_->drawer->cachedTextures(); }
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+// The desktop backend: a resizable window showing the logical portrait screen letterboxed, sound
+// through OpenAL Soft, mouse, touch, keys and game controllers through SDL2. Its off-screen mode
+// draws the same frames with SDL's software renderer into memory and needs no display and no
+// sound device.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+
+namespace eng {
+
+struct SdlBackendOptions {
+  bool offscreen = false;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullscreen = false;
+  std::string title = "Loomshine";
+};
+
+class SdlBackend : public Backend {
+ public:
+  // Longest frame time reported, so that a stall does not become one huge step.
+  static constexpr double kMaxFrameTime = 0.1;
+
+  // Throws std::runtime_error when no window or renderer can be made.
+  explicit SdlBackend(const SdlBackendOptions& options = {});
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  void pollInput(RawInput& out) override;
+  void present(const DrawList& list) override;
+  bool readScreen(std::vector<std::uint8_t>& rgba) override;
+  AudioDevice& audio() override;
+  void vibrate(int milliseconds) override;
+  void openAddress(const std::string& address) override;
+  void setFullscreen(bool on) override;
+  double measuredFrameTime() override;
+
+  bool offscreen() const;
+  // Every vibration asked for, in milliseconds, in order.
+  const std::vector<int>& vibrations() const;
+  // GPU copies of textures currently held (released some frames after their last draw).
+  std::size_t cachedTextureCount() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace eng
