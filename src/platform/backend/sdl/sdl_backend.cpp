@@ -203,7 +203,7 @@ void SdlBackend::vibrate(int milliseconds) {
 }
 
 void SdlBackend::openAddress(const std::string& address) {
-  std::fprintf(stderr, "Opening address %s\n", address.c_str());
+  // The engine's device logs the address; off-screen runs only log it.
   if (!state_->offscreen && SDL_OpenURL(address.c_str()) != 0) {
     std::fprintf(stderr, "Warning: could not open %s: %s\n", address.c_str(), SDL_GetError());
   }
