@@ -1,0 +1,41 @@
+#pragma once
+// A backend that draws and plays nothing: for tests and automation without a device.
+// Tests set `next` to the raw input of the coming frame.
+#include "platform/backend/backend.h"
+
+namespace eng {
+
+class SilentAudio : public AudioDevice {
+ public:
+  VoiceId createVoice() override { return nextVoice_++; }
+  void destroyVoice(VoiceId) override {}
+  void play(VoiceId, const AudioClip&, float, float, bool) override { ++plays; }
+  void stop(VoiceId) override {}
+  void setParams(VoiceId, float, float, bool) override {}
+  void playOneShot(const AudioClip&, float, float) override { ++oneShots; }
+  int plays = 0, oneShots = 0;
+
+ private:
+  VoiceId nextVoice_ = 1;
+};
+
+class NullBackend : public Backend {
+ public:
+  RawInput next;
+  int presented = 0;
+  int vibrations = 0;
+  std::string lastAddress;
+  SilentAudio silent;
+
+  void pollInput(RawInput& out) override {
+    out = next;
+    next.backPressed = false;  // the back key lasts one frame
+  }
+  void present(const DrawList&) override { ++presented; }
+  bool readScreen(std::vector<std::uint8_t>&) override { return false; }
+  AudioDevice& audio() override { return silent; }
+  void vibrate(int) override { ++vibrations; }
+  void openAddress(const std::string& address) override { lastAddress = address; }
+};
+
+}  // namespace eng

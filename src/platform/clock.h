@@ -1,0 +1,39 @@
+#pragma once
+// The engine clock: time scale, scaled and unscaled frame time, scaled time since start and
+// real (unscaled) time since start. Times are kept in double so long sessions do not drift.
+
+namespace eng {
+
+class Clock {
+ public:
+  static constexpr double kFixedStep = 0.02;
+
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+
+  // Frame time as the current callback sees it: the fixed step inside physics contacts.
+  float deltaTime() const { return inFixedStep_ ? static_cast<float>(kFixedStep) : static_cast<float>(scaledDelta_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+  double time() const { return time_; }
+  double realTime() const { return realTime_; }
+  long frame() const { return frame_; }
+
+  // Engine use: begin a frame lasting `unscaledDt` seconds.
+  void advance(double unscaledDt) {
+    unscaledDelta_ = unscaledDt;
+    scaledDelta_ = unscaledDt * timeScale_;
+    time_ += scaledDelta_;
+    realTime_ += unscaledDt;
+    ++frame_;
+  }
+  void setInFixedStep(bool v) { inFixedStep_ = v; }
+
+ private:
+  float timeScale_ = 1;
+  double unscaledDelta_ = 0, scaledDelta_ = 0;
+  double time_ = 0, realTime_ = 0;
+  long frame_ = 0;
+  bool inFixedStep_ = false;
+};
+
+}  // namespace eng

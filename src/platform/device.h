@@ -1,0 +1,36 @@
+#pragma once
+// Device services: vibration, screen sleep, internet reachability, opening an address,
+// the application identifier and quitting.
+#include <string>
+
+namespace eng {
+
+class Backend;
+class Log;
+
+enum class Reachability { NotReachable, CarrierData, LocalNetwork };
+
+class Device {
+ public:
+  Device(Backend& backend, Log& log) : backend_(backend), log_(log) {}
+  void vibrate();
+  int vibrations() const { return vibrations_; }
+  // Seconds before the screen dims; a negative value means never.
+  int screenSleepTimeout = -2;
+  Reachability reachability = Reachability::LocalNetwork;
+  bool internetReachable() const { return reachability != Reachability::NotReachable; }
+  void openAddress(const std::string& address);
+  const std::string& lastOpenedAddress() const { return lastAddress_; }
+  std::string applicationIdentifier = LOOM_APP_ID;
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  Backend& backend_;
+  Log& log_;
+  int vibrations_ = 0;
+  std::string lastAddress_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#include "platform/scene.h"
+
+namespace eng {
+
+std::map<std::string, SceneBuilder>& SceneRegistry::table() {
+  static std::map<std::string, SceneBuilder> scenes;
+  return scenes;
+}
+
+void SceneRegistry::add(const std::string& name, SceneBuilder builder) { table()[name] = std::move(builder); }
+
+const SceneBuilder* SceneRegistry::find(const std::string& name) {
+  auto it = table().find(name);
+  return it == table().end() ? nullptr : &it->second;
+}
+
+}  // namespace eng

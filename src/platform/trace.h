@@ -1,0 +1,25 @@
+#pragma once
+// Optional JSON-lines record of engine events for automation: one object per line with the
+// scaled time "t", the unscaled time "rt", the "frame" and the event name "ev".
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class Clock;
+
+class Trace {
+ public:
+  explicit Trace(const Clock& clock) : clock_(clock) {}
+  bool open(const std::string& path);
+  bool enabled() const { return out_.is_open(); }
+  void record(const char* event, nlohmann::json fields);
+
+ private:
+  const Clock& clock_;
+  std::ofstream out_;
+};
+
+}  // namespace eng
