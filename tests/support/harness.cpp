@@ -1,0 +1,63 @@
+#include "support/harness.h"
+
+void Harness::SetUp() {
+  engine_ = std::make_unique<eng::Engine>(backend_);
+  engine_->log.echo = false;
+  engine_->drawEnabled = false;
+}
+
+void Harness::TearDown() { engine_.reset(); }
+
+void Harness::load(const std::string& scene) {
+  ASSERT_TRUE(engine_->loadScene(scene)) << scene;
+  step();
+}
+
+void Harness::step(int frames) {
+  for (int i = 0; i < frames; ++i) engine_->step(kDt);
+}
+
+void Harness::runSeconds(double seconds) {
+  const double end = engine_->clock.realTime() + seconds - 1e-9;
+  while (engine_->clock.realTime() < end) step();
+}
+
+eng::Vec2 Harness::toPixels(eng::Vec2 world) {
+  eng::Camera* cam = engine_->mainCamera();
+  if (!cam) return world;
+  eng::Vec3 s = cam->worldToScreen({world.x, world.y, 0});
+  return {s.x, eng::kScreenHeight - s.y};
+}
+
+void Harness::pointerAtPixels(eng::Vec2 topLeft, bool held) {
+  backend_.next.pointerAvailable = true;
+  backend_.next.pointer = topLeft;
+  backend_.next.pointerHeld = held;
+}
+
+void Harness::press(eng::Vec2 world) {
+  pointerAtPixels(toPixels(world), true);
+  step();
+}
+
+void Harness::moveTo(eng::Vec2 world) {
+  pointerAtPixels(toPixels(world), true);
+  step();
+}
+
+void Harness::release() {
+  backend_.next.pointerHeld = false;
+  step();
+}
+
+void Harness::click(const std::string& objectName) {
+  eng::SceneObject* o = engine_->find(objectName);
+  ASSERT_NE(o, nullptr) << objectName;
+  auto* element = o->get<eng::UiElement>();
+  ASSERT_NE(element, nullptr) << objectName << " has no UI element";
+  eng::Rect r = element->screenRect();
+  pointerAtPixels({r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)}, true);
+  step();
+  backend_.next.pointerHeld = false;
+  step();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Headless test fixture: a fresh engine per test on a backend that draws nothing, with
+// helpers to load scenes, step frames or seconds and drive the pointer like a player.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/headless/null_backend.h"
+#include "platform/engine.h"
+
+class Harness : public ::testing::Test {
+ protected:
+  static constexpr double kDt = 1.0 / 60.0;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  eng::Engine& engine() { return *engine_; }
+  eng::PreferenceStore& prefs() { return engine_->prefs; }
+  eng::Log& log() { return engine_->log; }
+
+  // Loads a registered scene and runs the frame that builds it.
+  void load(const std::string& scene);
+  void step(int frames = 1);
+  // Runs frames until `seconds` of unscaled time have passed.
+  void runSeconds(double seconds);
+  // Runs frames until `done` holds or `maxSeconds` pass; returns whether it held.
+  template <class F>
+  bool runUntil(F done, double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += kDt) {
+      if (done()) return true;
+      step();
+    }
+    return done();
+  }
+
+  // Pointer at a world point of the main camera (one frame each for press and release).
+  void press(eng::Vec2 world);
+  void moveTo(eng::Vec2 world);
+  void release();
+  // Presses and releases on the UI element of the object with that name.
+  void click(const std::string& objectName);
+  // Pointer at a screen pixel, origin top left (device coordinates).
+  void pointerAtPixels(eng::Vec2 topLeft, bool held);
+
+  eng::SceneObject* find(const std::string& name) { return engine_->findIncludingInactive(name); }
+
+  eng::NullBackend backend_;
+  std::unique_ptr<eng::Engine> engine_;
+
+ private:
+  eng::Vec2 toPixels(eng::Vec2 world);
+};
