@@ -1,0 +1,13 @@
+#pragma once
+// Which exit operation a completed dirt layer asks the level controller for.
+#include <optional>
+
+#include "level/level_dispatch.h"
+
+namespace loom {
+
+// `erasing` is the layer kind (IsRemove); `stageMarker` is GameManager's Carpet1.
+// Empty when the level, kind and marker have no entry: the layer then completes silently.
+std::optional<LevelOperation> canvasStageSignal(int level, bool erasing, int stageMarker);
+
+}  // namespace loom
