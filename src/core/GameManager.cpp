@@ -1,0 +1,10 @@
+#include "core/GameManager.h"
+
+namespace loom {
+
+GameManager& GameManager::Instance() {
+  static GameManager manager;
+  return manager;
+}
+
+}  // namespace loom
