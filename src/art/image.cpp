@@ -1,0 +1,308 @@
+#include "art/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+namespace {
+float length(float x, float y) { return std::sqrt(x * x + y * y); }
+}  // namespace
+
+Image::Image(int width, int height)
+    : w(std::max(1, width)), h(std::max(1, height)), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
+
+Rgba hex(std::uint32_t rgb, float alpha) {
+  return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
+}
+
+Rgba mix(Rgba a, Rgba b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Rgba lighten(Rgba c, float t) { return mix(c, {1, 1, 1, c.a}, t); }
+Rgba darken(Rgba c, float t) { return mix(c, {0, 0, 0, c.a}, t); }
+Rgba withAlpha(Rgba c, float a) { return {c.r, c.g, c.b, a}; }
+
+float smoothstep(float e0, float e1, float x) {
+  const float t = clamp01((x - e0) / (e1 - e0));
+  return t * t * (3 - 2 * t);
+}
+
+Paint Paint::linear(P from, P to, Rgba a, Rgba b) {
+  Paint p(a);
+  p.kind = Kind::Linear;
+  p.c1 = b;
+  p.p0 = from;
+  p.p1 = to;
+  return p;
+}
+
+Paint Paint::radial(P centre, float radius, Rgba inner, Rgba outer) {
+  Paint p(inner);
+  p.kind = Kind::Radial;
+  p.c1 = outer;
+  p.p0 = centre;
+  p.r = radius;
+  return p;
+}
+
+Rgba Paint::at(float x, float y) const {
+  switch (kind) {
+    case Kind::Solid:
+      return c0;
+    case Kind::Linear: {
+      const float dx = p1.x - p0.x, dy = p1.y - p0.y;
+      const float len2 = dx * dx + dy * dy;
+      const float t = len2 > 0 ? ((x - p0.x) * dx + (y - p0.y) * dy) / len2 : 0;
+      return mix(c0, c1, clamp01(t));
+    }
+    case Kind::Radial: {
+      const float d = length(x - p0.x, y - p0.y);
+      return mix(c0, c1, clamp01(d / r));
+    }
+  }
+  return c0;
+}
+
+void fill(Image& img, Rgba c) {
+  const std::uint8_t v[4] = {static_cast<std::uint8_t>(clamp01(c.r) * 255 + 0.5f),
+                             static_cast<std::uint8_t>(clamp01(c.g) * 255 + 0.5f),
+                             static_cast<std::uint8_t>(clamp01(c.b) * 255 + 0.5f),
+                             static_cast<std::uint8_t>(clamp01(c.a) * 255 + 0.5f)};
+  for (std::size_t i = 0; i < img.rgba.size(); i += 4) std::copy(v, v + 4, img.rgba.begin() + i);
+}
+
+float sdCircle(float px, float py, float cx, float cy, float r) { return length(px - cx, py - cy) - r; }
+
+float sdEllipse(float px, float py, float cx, float cy, float rx, float ry) {
+  const float dx = px - cx, dy = py - cy;
+  const float k0 = length(dx / rx, dy / ry);
+  const float k1 = length(dx / (rx * rx), dy / (ry * ry));
+  if (k1 <= 0) return -std::min(rx, ry);
+  return k0 * (k0 - 1) / k1;
+}
+
+float sdRoundRect(float px, float py, float x, float y, float w, float h, float radius) {
+  radius = std::min(radius, std::min(w, h) * 0.5f);
+  const float qx = std::fabs(px - (x + w * 0.5f)) - (w * 0.5f - radius);
+  const float qy = std::fabs(py - (y + h * 0.5f)) - (h * 0.5f - radius);
+  const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return length(ox, oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float sdSegment(float px, float py, P a, P b) {
+  const float ex = b.x - a.x, ey = b.y - a.y, wx = px - a.x, wy = py - a.y;
+  const float len2 = ex * ex + ey * ey;
+  const float t = len2 > 0 ? clamp01((wx * ex + wy * ey) / len2) : 0;
+  return length(wx - ex * t, wy - ey * t);
+}
+
+float sdPolygon(float px, float py, std::span<const P> v) {
+  const std::size_t n = v.size();
+  if (n < 3) return 1e9f;
+  float d = (px - v[0].x) * (px - v[0].x) + (py - v[0].y) * (py - v[0].y);
+  float s = 1;
+  for (std::size_t i = 0, j = n - 1; i < n; j = i, ++i) {
+    const float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
+    const float wx = px - v[i].x, wy = py - v[i].y;
+    const float len2 = ex * ex + ey * ey;
+    const float t = len2 > 0 ? clamp01((wx * ex + wy * ey) / len2) : 0;
+    const float bx = wx - ex * t, by = wy - ey * t;
+    d = std::min(d, bx * bx + by * by);
+    const bool c1 = py >= v[i].y, c2 = py < v[j].y, c3 = ex * wy > ey * wx;
+    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+  }
+  return s * std::sqrt(d);
+}
+
+void fillRect(Image& img, float x, float y, float w, float h, const Paint& paint, float opacity) {
+  fillRoundRect(img, x, y, w, h, 0, paint, opacity);
+}
+
+void fillRoundRect(Image& img, float x, float y, float w, float h, float radius, const Paint& paint,
+                   float opacity) {
+  fillShape(img, x - 1, y - 1, x + w + 1, y + h + 1,
+            [&](float px, float py) { return sdRoundRect(px, py, x, y, w, h, radius); }, paint, opacity);
+}
+
+void fillCircle(Image& img, float cx, float cy, float r, const Paint& paint, float opacity) {
+  fillShape(img, cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1,
+            [&](float px, float py) { return sdCircle(px, py, cx, cy, r); }, paint, opacity);
+}
+
+void fillEllipse(Image& img, float cx, float cy, float rx, float ry, const Paint& paint, float opacity) {
+  if (rx <= 0 || ry <= 0) return;
+  fillShape(img, cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1,
+            [&](float px, float py) { return sdEllipse(px, py, cx, cy, rx, ry); }, paint, opacity);
+}
+
+void fillPolygon(Image& img, std::span<const P> pts, const Paint& paint, float round, float opacity) {
+  if (pts.size() < 3) return;
+  float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+  for (const P& p : pts) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  const float m = round + 1;
+  fillShape(img, x0 - m, y0 - m, x1 + m, y1 + m,
+            [&](float px, float py) { return sdPolygon(px, py, pts) - round; }, paint, opacity);
+}
+
+void strokeLine(Image& img, P a, P b, float width, const Paint& paint, float opacity) {
+  const float r = width * 0.5f;
+  fillShape(img, std::min(a.x, b.x) - r - 1, std::min(a.y, b.y) - r - 1, std::max(a.x, b.x) + r + 1,
+            std::max(a.y, b.y) + r + 1, [&](float px, float py) { return sdSegment(px, py, a, b) - r; }, paint,
+            opacity);
+}
+
+void strokePolyline(Image& img, std::span<const P> pts, float width, const Paint& paint, float opacity) {
+  if (pts.size() < 2) return;
+  float x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+  for (const P& p : pts) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  const float r = width * 0.5f;
+  fillShape(img, x0 - r - 1, y0 - r - 1, x1 + r + 1, y1 + r + 1,
+            [&](float px, float py) {
+              float d = 1e9f;
+              for (std::size_t i = 1; i < pts.size(); ++i) d = std::min(d, sdSegment(px, py, pts[i - 1], pts[i]));
+              return d - r;
+            },
+            paint, opacity);
+}
+
+void strokeCircle(Image& img, float cx, float cy, float r, float width, const Paint& paint, float opacity) {
+  const float m = r + width * 0.5f + 1;
+  fillShape(img, cx - m, cy - m, cx + m, cy + m,
+            [&](float px, float py) { return std::fabs(sdCircle(px, py, cx, cy, r)) - width * 0.5f; }, paint,
+            opacity);
+}
+
+void strokeRoundRect(Image& img, float x, float y, float w, float h, float radius, float width,
+                     const Paint& paint, float opacity) {
+  const float m = width * 0.5f + 1;
+  fillShape(img, x - m, y - m, x + w + m, y + h + m,
+            [&](float px, float py) { return std::fabs(sdRoundRect(px, py, x, y, w, h, radius)) - width * 0.5f; },
+            paint, opacity);
+}
+
+std::vector<P> regularPolygon(P c, float radius, int sides, float rotationDeg) {
+  std::vector<P> pts;
+  const float rot = rotationDeg * 3.14159265f / 180;
+  for (int i = 0; i < sides; ++i) {
+    const float a = rot + 6.2831853f * i / sides;
+    pts.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
+  }
+  return pts;
+}
+
+std::vector<P> starPoints(P c, float outer, float inner, int points, float rotationDeg) {
+  std::vector<P> pts;
+  const float rot = rotationDeg * 3.14159265f / 180;
+  for (int i = 0; i < points * 2; ++i) {
+    const float a = rot + 3.14159265f * i / points;
+    const float r = i % 2 ? inner : outer;
+    pts.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+  }
+  return pts;
+}
+
+std::vector<P> rotatedRect(P c, float w, float h, float rotationDeg) {
+  const float a = rotationDeg * 3.14159265f / 180, ca = std::cos(a), sa = std::sin(a);
+  std::vector<P> pts;
+  const float hx[4] = {-w / 2, w / 2, w / 2, -w / 2}, hy[4] = {-h / 2, -h / 2, h / 2, h / 2};
+  for (int i = 0; i < 4; ++i) pts.push_back({c.x + hx[i] * ca - hy[i] * sa, c.y + hx[i] * sa + hy[i] * ca});
+  return pts;
+}
+
+namespace {
+
+// One box pass along rows (step 1) or columns (step w) over four interleaved channels.
+void boxPass(std::vector<float>& buf, std::vector<float>& tmp, int count, int length, int stride, int step,
+             int radius) {
+  const float inv = 1.0f / (2 * radius + 1);
+  for (int line = 0; line < count; ++line) {
+    const std::size_t base = static_cast<std::size_t>(line) * stride * 4;
+    for (int ch = 0; ch < 4; ++ch) {
+      auto at = [&](int i) {
+        i = std::clamp(i, 0, length - 1);
+        return buf[base + static_cast<std::size_t>(i) * step * 4 + ch];
+      };
+      float sum = 0;
+      for (int i = -radius; i <= radius; ++i) sum += at(i);
+      for (int i = 0; i < length; ++i) {
+        tmp[static_cast<std::size_t>(i)] = sum * inv;
+        sum += at(i + radius + 1) - at(i - radius);
+      }
+      for (int i = 0; i < length; ++i) buf[base + static_cast<std::size_t>(i) * step * 4 + ch] = tmp[i];
+    }
+  }
+}
+
+}  // namespace
+
+void blur(Image& img, int radius) {
+  if (radius <= 0) return;
+  const std::size_t n = static_cast<std::size_t>(img.w) * img.h;
+  std::vector<float> buf(n * 4), tmp(std::max(img.w, img.h));
+  for (std::size_t i = 0; i < n; ++i) {
+    const float a = img.rgba[i * 4 + 3] / 255.0f;
+    for (int c = 0; c < 3; ++c) buf[i * 4 + c] = img.rgba[i * 4 + c] / 255.0f * a;
+    buf[i * 4 + 3] = a;
+  }
+  for (int pass = 0; pass < 3; ++pass) {
+    boxPass(buf, tmp, img.h, img.w, img.w, 1, radius);
+    boxPass(buf, tmp, img.w, img.h, 1, img.w, radius);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const float a = buf[i * 4 + 3];
+    for (int c = 0; c < 3; ++c)
+      img.rgba[i * 4 + c] = static_cast<std::uint8_t>(clamp01(a > 0 ? buf[i * 4 + c] / a : 0) * 255 + 0.5f);
+    img.rgba[i * 4 + 3] = static_cast<std::uint8_t>(clamp01(a) * 255 + 0.5f);
+  }
+}
+
+void fade(Image& img, float opacity) {
+  for (std::size_t i = 3; i < img.rgba.size(); i += 4)
+    img.rgba[i] = static_cast<std::uint8_t>(img.rgba[i] * clamp01(opacity) + 0.5f);
+}
+
+void blendOver(Image& dst, const Image& src, int x, int y, float opacity) {
+  for (int sy = 0; sy < src.h; ++sy) {
+    const int dy = y + sy;
+    if (dy < 0 || dy >= dst.h) continue;
+    for (int sx = 0; sx < src.w; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= dst.w) continue;
+      const std::uint8_t* s = src.px(sx, sy);
+      if (s[3] == 0) continue;
+      if (s[3] == 255 && opacity >= 1) {
+        std::uint8_t* d = dst.px(dx, sy + y);
+        d[0] = s[0], d[1] = s[1], d[2] = s[2], d[3] = 255;
+        continue;
+      }
+      blendPixel(dst, dx, dy, {s[0] / 255.0f, s[1] / 255.0f, s[2] / 255.0f, s[3] / 255.0f * opacity});
+    }
+  }
+}
+
+void addDropShadow(Image& img, int dx, int dy, int blurRadius, float opacity) {
+  Image shadow(img.w, img.h);
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      const int sx = x - dx, sy = y - dy;
+      if (sx < 0 || sy < 0 || sx >= img.w || sy >= img.h) continue;
+      shadow.px(x, y)[3] = img.px(sx, sy)[3];
+    }
+  blur(shadow, blurRadius);
+  for (std::size_t i = 0; i < shadow.rgba.size(); i += 4) {
+    shadow.rgba[i] = 24, shadow.rgba[i + 1] = 16, shadow.rgba[i + 2] = 10;
+  }
+  fade(shadow, opacity);
+  blendOver(shadow, img, 0, 0);
+  img = std::move(shadow);
+}
+
+}  // namespace art
