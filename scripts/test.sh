@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: a normal build, then a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer in which any report fails the run. --quick skips the second.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_TEST_PACKAGES[@]}"
+
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+jobs=$(nproc)
+
+run_suite() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@"
+  cmake --build "$dir" -j"$jobs"
+  (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600)
+}
+
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+if [ -x build/loom_bench ]; then
+  echo "Benchmark smoke run (each case once, timings not compared):"
+  ./build/loom_bench --benchmark_min_time=0.0001 >/dev/null
+  echo "benchmarks ran"
+fi
+
+if [ "$quick" -eq 0 ]; then
+  export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
+fi
