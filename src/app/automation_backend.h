@@ -1,0 +1,43 @@
+#pragma once
+// Stands between the engine and the device for automation: mixes scripted input into the
+// device's input and lets the driver skip drawing frames nobody will look at (headless runs).
+// Skipped frames lose nothing: textures keep their changed rectangles until a frame is drawn.
+#include <functional>
+#include <memory>
+
+#include "app/scripted_pointer.h"
+#include "platform/backend/backend.h"
+
+namespace app {
+
+class AutomationBackend : public eng::Backend {
+ public:
+  explicit AutomationBackend(eng::Backend& device) : device_(device) {}
+
+  void setScript(std::unique_ptr<ScriptedPointer> script) { script_ = std::move(script); }
+  // Unscaled time since start that the coming frame reaches; scripted events due by then apply.
+  void setFrameEndTime(double time) { frameEndTime_ = time; }
+  // Asked at each frame's draw; unset means every frame is drawn.
+  std::function<bool()> shouldDraw;
+
+  void pollInput(eng::RawInput& out) override {
+    device_.pollInput(out);
+    if (script_) script_->apply(frameEndTime_, out);
+  }
+  void present(const eng::DrawList& list) override {
+    if (!shouldDraw || shouldDraw()) device_.present(list);
+  }
+  bool readScreen(std::vector<std::uint8_t>& rgba) override { return device_.readScreen(rgba); }
+  eng::AudioDevice& audio() override { return device_.audio(); }
+  void vibrate(int milliseconds) override { device_.vibrate(milliseconds); }
+  void openAddress(const std::string& address) override { device_.openAddress(address); }
+  void setFullscreen(bool on) override { device_.setFullscreen(on); }
+  double measuredFrameTime() override { return device_.measuredFrameTime(); }
+
+ private:
+  eng::Backend& device_;
+  std::unique_ptr<ScriptedPointer> script_;
+  double frameEndTime_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,11 @@
+// loomshine: the desktop program.
+#include "app/options.h"
+#include "app/runner.h"
+#include "app/scene_setup.h"
+
+int main(int argc, char** argv) {
+  const app::ParseResult parsed = app::parseOptions(argc, argv);
+  if (parsed.exitNow) return *parsed.exitNow;
+  app::registerScenes();
+  return app::run(parsed.options);
+}

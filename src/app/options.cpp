@@ -1,0 +1,92 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <map>
+
+#include "app/prefs_path.h"
+
+namespace app {
+
+namespace {
+
+// "T:FILE" with T a non-negative number of seconds.
+TimedScreenshot parseTimedScreenshot(const std::string& value) {
+  const auto colon = value.find(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) {
+    throw CLI::ValidationError("--screenshot-at", "expected T:FILE, got '" + value + "'");
+  }
+  TimedScreenshot shot;
+  std::size_t used = 0;
+  try {
+    shot.time = std::stod(value.substr(0, colon), &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != colon || !(shot.time >= 0)) {
+    throw CLI::ValidationError("--screenshot-at", "'" + value.substr(0, colon) + "' is not a time in seconds");
+  }
+  shot.path = value.substr(colon + 1);
+  return shot;
+}
+
+}  // namespace
+
+ParseResult parseOptions(int argc, char** argv) {
+  ParseResult result;
+  Options& o = result.options;
+  o.prefsPath = defaultPrefsPath();
+
+  CLI::App cli{"Loomshine: clean dirty carpets, one tool at a time.", "loomshine"};
+  cli.set_version_flag("--version", std::string("loomshine ") + LOOM_VERSION);
+  cli.add_flag("--headless", o.headless, "No window and no audio device; fixed frame time (see --dt)");
+  cli.add_option("--scene", o.scene, "The first scene")->type_name("NAME")->capture_default_str();
+  cli.add_option("--prefs", o.prefsPath, "The preference file")->type_name("FILE")->capture_default_str();
+  cli.add_option("--seconds", o.seconds,
+                 "Stop after S seconds of unscaled game time (frames x frame time when headless), save and exit")
+      ->type_name("S")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", o.frames, "Stop after N frames, save and exit")
+      ->type_name("N")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--dt", o.dt, "Fixed frame time in seconds when headless")
+      ->type_name("S")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  cli.add_option("--input", o.inputPath,
+                 "Scripted input: JSON lines ordered by \"t\" (unscaled seconds), types down, move, up, back, "
+                 "click; points as \"world\":[x,y] or \"screen\":[fx,fy]; click may name \"object\"")
+      ->type_name("FILE");
+  cli.add_flag("--autoplay", o.autoplay, "Reserved for the bot that plays the levels; not available yet");
+  cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of the last frame")->type_name("FILE");
+  cli.add_option_function<std::vector<std::string>>(
+         "--screenshot-at",
+         [&o](const std::vector<std::string>& values) {
+           for (const std::string& v : values) o.screenshotsAt.push_back(parseTimedScreenshot(v));
+         },
+         "Write a PNG of the first frame at or after unscaled time T (repeatable)")
+      ->type_name("T:FILE")
+      ->allow_extra_args(false);
+  cli.add_option("--dump-state", o.dumpStatePath, "At exit, write the scene, clock, game state and preferences as JSON")
+      ->type_name("FILE");
+  cli.add_option("--trace", o.tracePath, "Write engine events as JSON lines")->type_name("FILE");
+  const std::map<std::string, eng::Reachability> networks{{"offline", eng::Reachability::NotReachable},
+                                                          {"carrier", eng::Reachability::CarrierData},
+                                                          {"wifi", eng::Reachability::LocalNetwork}};
+  cli.add_option("--network", o.network, "Internet reachability: offline, carrier or wifi (a local area network)")
+      ->type_name("offline|carrier|wifi")
+      ->transform(CLI::CheckedTransformer(networks, CLI::ignore_case).description(""))
+      ->default_str("wifi");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    result.exitNow = cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    cli.exit(e);
+    result.exitNow = kExitBadArguments;
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// The program's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace app {
+
+struct TimedScreenshot {
+  double time = 0;  // unscaled seconds since start
+  std::string path;
+};
+
+struct Options {
+  bool headless = false;
+  std::string scene = "DemoScene";
+  std::string prefsPath;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  double dt = 1.0 / 60.0;
+  std::string inputPath;
+  bool autoplay = false;
+  std::string screenshotPath;
+  std::vector<TimedScreenshot> screenshotsAt;
+  std::string dumpStatePath;
+  std::string tracePath;
+  eng::Reachability network = eng::Reachability::LocalNetwork;
+};
+
+// Exit codes of the program.
+constexpr int kExitOk = 0;
+constexpr int kExitBadArguments = 2;
+constexpr int kExitUnknownScene = 3;
+
+struct ParseResult {
+  Options options;
+  std::optional<int> exitNow;  // set for --help, --version and bad arguments
+};
+
+ParseResult parseOptions(int argc, char** argv);
+
+}  // namespace app

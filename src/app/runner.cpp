@@ -1,0 +1,168 @@
+#include "app/runner.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "app/automation_backend.h"
+#include "app/input_script.h"
+#include "app/state_dump.h"
+#include "platform/backend/sdl/png.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/engine.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kEpsilon = 1e-9;
+constexpr int kExitFailure = 1;
+
+// Logical screen pixels (top left, y down) of a scripted event's point in the running scene.
+std::optional<eng::Vec2> locate(eng::Engine& engine, const ScriptEvent& e) {
+  switch (e.place) {
+    case ScriptEvent::Place::Screen:
+      return eng::Vec2{e.point.x * eng::kScreenWidth, e.point.y * eng::kScreenHeight};
+    case ScriptEvent::Place::World: {
+      eng::Camera* camera = engine.mainCamera();
+      if (!camera) {
+        engine.log.warning("--input line " + std::to_string(e.line) + ": no main camera for a world point");
+        return std::nullopt;
+      }
+      const eng::Vec3 s = camera->worldToScreen({e.point.x, e.point.y, 0});
+      return eng::Vec2{s.x, eng::kScreenHeight - s.y};
+    }
+    case ScriptEvent::Place::Object: {
+      eng::SceneObject* o = engine.find(e.object);
+      auto* element = o ? o->get<eng::UiElement>() : nullptr;
+      if (!element) {
+        engine.log.warning("--input line " + std::to_string(e.line) + ": no active UI element named '" + e.object + "'");
+        return std::nullopt;
+      }
+      const eng::Rect r = element->screenRect();
+      return eng::Vec2{r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)};
+    }
+    case ScriptEvent::Place::None: break;
+  }
+  return std::nullopt;
+}
+
+bool screenshot(eng::Backend& backend, const std::string& path) {
+  std::vector<std::uint8_t> pixels;
+  if (!backend.readScreen(pixels)) {
+    std::fprintf(stderr, "Error: no frame to write to %s\n", path.c_str());
+    return false;
+  }
+  return eng::writePng(path, eng::kScreenWidth, eng::kScreenHeight, pixels);
+}
+
+bool writeJson(const std::string& path, const nlohmann::json& value) {
+  std::ofstream out(path);
+  out << value.dump(2) << '\n';
+  if (!out) std::fprintf(stderr, "Error: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
+}
+
+class FrameLoop {
+ public:
+  FrameLoop(const Options& options, eng::SdlBackend& device, AutomationBackend& backend, eng::Engine& engine)
+      : o_(options), device_(device), backend_(backend), engine_(engine), pending_(options.screenshotsAt) {}
+
+  // Runs until a limit is reached or the game quits; false when a screenshot failed.
+  bool run() {
+    bool ok = true;
+    // Headless frames are drawn only when something will read them.
+    if (o_.headless) backend_.shouldDraw = [this] { return drawNeeded(); };
+    while (!limitReached(engine_.clock.realTime(), engine_.clock.frame())) {
+      dt_ = o_.headless ? o_.dt : device_.measuredFrameTime();
+      backend_.setFrameEndTime(engine_.clock.realTime() + dt_);
+      engine_.step(dt_);
+      ok = takeDueScreenshots() && ok;
+      if (engine_.input.quitRequested() || engine_.device.quitRequested()) break;
+    }
+    return ok;
+  }
+
+ private:
+  bool limitReached(double realTime, long frames) const {
+    return (o_.frames && frames >= *o_.frames) || (o_.seconds && realTime + kEpsilon >= *o_.seconds);
+  }
+
+  // Called during the frame's draw: the clock already shows this frame.
+  bool drawNeeded() const {
+    const double now = engine_.clock.realTime();
+    for (const TimedScreenshot& shot : pending_) {
+      if (shot.time <= now + kEpsilon) return true;
+    }
+    if (o_.screenshotPath.empty()) return false;
+    return limitReached(now, engine_.clock.frame()) || engine_.device.quitRequested();
+  }
+
+  bool takeDueScreenshots() {
+    bool ok = true;
+    const double now = engine_.clock.realTime();
+    std::erase_if(pending_, [&](const TimedScreenshot& shot) {
+      if (shot.time > now + kEpsilon) return false;
+      ok = screenshot(backend_, shot.path) && ok;
+      return true;
+    });
+    return ok;
+  }
+
+  const Options& o_;
+  eng::SdlBackend& device_;
+  AutomationBackend& backend_;
+  eng::Engine& engine_;
+  std::vector<TimedScreenshot> pending_;
+  double dt_ = 0;
+};
+
+}  // namespace
+
+int run(const Options& o) {
+  if (!eng::SceneRegistry::has(o.scene)) {
+    std::fprintf(stderr, "Error: --scene: unknown scene '%s'\n", o.scene.c_str());
+    return kExitUnknownScene;
+  }
+  std::vector<ScriptEvent> script;
+  if (!o.inputPath.empty()) {
+    std::string error;
+    if (!readInputScript(o.inputPath, script, error)) {
+      std::fprintf(stderr, "Error: %s\n", error.c_str());
+      return kExitBadArguments;
+    }
+  }
+  if (o.autoplay) std::fprintf(stderr, "Warning: --autoplay is reserved and does nothing yet\n");
+
+  std::unique_ptr<eng::SdlBackend> device;
+  try {
+    device = std::make_unique<eng::SdlBackend>(eng::SdlBackendOptions{.offscreen = o.headless});
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "Error: cannot open the %s: %s\n", o.headless ? "off-screen renderer" : "window", e.what());
+    return kExitFailure;
+  }
+  AutomationBackend backend(*device);
+  eng::Engine engine(backend);
+  if (!script.empty()) {
+    backend.setScript(std::make_unique<ScriptedPointer>(
+        std::move(script), [&engine](const ScriptEvent& e) { return locate(engine, e); }));
+  }
+  if (!o.tracePath.empty() && !engine.trace.open(o.tracePath)) {
+    std::fprintf(stderr, "Error: --trace: cannot write %s\n", o.tracePath.c_str());
+    return kExitBadArguments;
+  }
+  engine.device.reachability = o.network;
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(o.prefsPath).parent_path(), ignored);
+  engine.prefs.open(o.prefsPath);
+  engine.loadScene(o.scene);
+
+  bool ok = FrameLoop(o, *device, backend, engine).run();
+  engine.prefs.save();
+  if (!o.screenshotPath.empty()) ok = screenshot(backend, o.screenshotPath) && ok;
+  if (!o.dumpStatePath.empty()) ok = writeJson(o.dumpStatePath, dumpState(engine)) && ok;
+  return ok ? kExitOk : kExitFailure;
+}
+
+}  // namespace app

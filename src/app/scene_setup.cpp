@@ -1,0 +1,15 @@
+#include "app/scene_setup.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "app/demo_scene.h"
+
+namespace app {
+
+void registerScenes() {
+  const char* testScenes = std::getenv(demo::kEnableVariable);
+  if (testScenes && std::string_view(testScenes) == "1") demo::registerScene();
+}
+
+}  // namespace app

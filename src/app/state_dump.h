@@ -1,0 +1,14 @@
+#pragma once
+// The state written by --dump-state at exit.
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+// {"scene", "frames", "time", "realTime", "timeScale", "gameManager": {...}, "prefs": {key: value}}
+nlohmann::json dumpState(const eng::Engine& engine);
+
+}  // namespace app
