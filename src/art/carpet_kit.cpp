@@ -13,11 +13,7 @@ void weave(Image& img, Rect area, std::uint32_t seed, float strength) {
   std::vector<float> warp(img.w), weft(img.h / 3 + 1);
   for (int x = 0; x < img.w; ++x) warp[x] = (hash2(x, 0, seed + 1) - 0.5f) * 0.05f;
   for (std::size_t r = 0; r < weft.size(); ++r) weft[r] = (hash2(0, static_cast<int>(r), seed + 2) - 0.5f) * 0.06f;
-  // Pile variation changes over ~70 pixels, so it is sampled every 8 pixels and interpolated.
-  const int gw = img.w / 8 + 2, gh = img.h / 8 + 2;
-  std::vector<float> pile(static_cast<std::size_t>(gw) * gh);
-  for (int j = 0; j < gh; ++j)
-    for (int i = 0; i < gw; ++i) pile[j * gw + i] = (valueNoise(i * 0.112f, j * 0.112f, seed + 3) - 0.5f) * 0.10f;
+  const NoiseGrid pile(img.w, img.h, 3, 70, 1, seed + 3);
   static constexpr float kKnotRow[3] = {0.035f, 0.0f, -0.05f};
   for (int y = y0; y < y1; ++y) {
     const float light = 0.04f - 0.08f * (y - area.y) / area.h;
@@ -25,10 +21,7 @@ void weave(Image& img, Rect area, std::uint32_t seed, float strength) {
       std::uint8_t* p = img.px(x, y);
       if (p[3] == 0) continue;
       float f = (hash2(x >> 1, y / 3, seed) - 0.5f) * 0.10f + kKnotRow[y % 3] + warp[x] + weft[y / 3];
-      const int gi = x >> 3, gj = y >> 3;
-      const float tx = (x & 7) * 0.125f, ty = (y & 7) * 0.125f;
-      const float* g = &pile[gj * gw + gi];
-      f += (g[0] + (g[1] - g[0]) * tx) * (1 - ty) + (g[gw] + (g[gw + 1] - g[gw]) * tx) * ty + light;
+      f += (pile.at(x, y) - 0.5f) * 0.10f + light;
       f = 1 + f * strength;
       for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(std::min(255.0f, p[c] * f + 0.5f));
     }

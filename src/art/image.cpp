@@ -12,23 +12,6 @@ float length(float x, float y) { return std::sqrt(x * x + y * y); }
 Image::Image(int width, int height)
     : w(std::max(1, width)), h(std::max(1, height)), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
 
-Rgba hex(std::uint32_t rgb, float alpha) {
-  return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
-}
-
-Rgba mix(Rgba a, Rgba b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-Rgba lighten(Rgba c, float t) { return mix(c, {1, 1, 1, c.a}, t); }
-Rgba darken(Rgba c, float t) { return mix(c, {0, 0, 0, c.a}, t); }
-Rgba withAlpha(Rgba c, float a) { return {c.r, c.g, c.b, a}; }
-
-float smoothstep(float e0, float e1, float x) {
-  const float t = clamp01((x - e0) / (e1 - e0));
-  return t * t * (3 - 2 * t);
-}
-
 Paint Paint::linear(P from, P to, Rgba a, Rgba b) {
   Paint p(a);
   p.kind = Kind::Linear;

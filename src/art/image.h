@@ -23,11 +23,16 @@ struct Rgba {
   float r = 0, g = 0, b = 0, a = 1;
 };
 
-Rgba hex(std::uint32_t rgb, float alpha = 1);
-Rgba mix(Rgba a, Rgba b, float t);
-Rgba lighten(Rgba c, float t);  // towards white
-Rgba darken(Rgba c, float t);   // towards black
-Rgba withAlpha(Rgba c, float a);
+// Colour helpers are inline: per-pixel loops call them millions of times.
+inline Rgba hex(std::uint32_t rgb, float alpha = 1) {
+  return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
+}
+inline Rgba mix(Rgba a, Rgba b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+inline Rgba lighten(Rgba c, float t) { return mix(c, {1, 1, 1, c.a}, t); }  // towards white
+inline Rgba darken(Rgba c, float t) { return mix(c, {0, 0, 0, c.a}, t); }   // towards black
+inline Rgba withAlpha(Rgba c, float a) { return {c.r, c.g, c.b, a}; }
 
 struct P {
   float x = 0, y = 0;
@@ -46,8 +51,11 @@ struct Paint {
   Rgba at(float x, float y) const;
 };
 
-float smoothstep(float e0, float e1, float x);
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float smoothstep(float e0, float e1, float x) {
+  const float t = clamp01((x - e0) / (e1 - e0));
+  return t * t * (3 - 2 * t);
+}
 
 // Source-over of a straight-alpha colour whose alpha already includes coverage. Inline: every
 // primitive ends here once per covered pixel.

@@ -42,6 +42,15 @@ float fbm(float x, float y, int octaves, std::uint32_t seed) {
   return sum / weight;
 }
 
+NoiseGrid::NoiseGrid(int w, int h, int shift, float cell, int octaves, std::uint32_t seed, float stretch)
+    : shift_(shift), mask_((1 << shift) - 1), gw_((w >> shift) + 2), gh_((h >> shift) + 2),
+      inv_(1.0f / (1 << shift)), v_(static_cast<std::size_t>(gw_) * gh_) {
+  const float step = static_cast<float>(1 << shift);
+  for (int j = 0; j < gh_; ++j)
+    for (int i = 0; i < gw_; ++i)
+      v_[static_cast<std::size_t>(j) * gw_ + i] = fbm(i * step / cell, j * step / (cell * stretch), octaves, seed);
+}
+
 float Rng::next() {
   state_ = hash32(state_ + 0x6d2b79f5u);
   return (state_ >> 8) * (1.0f / 16777216.0f);
