@@ -1,0 +1,129 @@
+// Time scale, invocations, routines and tweens.
+#include <cmath>
+#include <limits>
+
+#include "support/harness.h"
+
+using namespace eng;
+
+namespace {
+
+class ClockTest : public Harness {};
+
+struct Ticker : Component {
+  int updates = 0, invoked = 0, scaledResumes = 0, realResumes = 0;
+  void onUpdate() override { ++updates; }
+  Routine scaled() {
+    co_await Wait{0.5f};
+    ++scaledResumes;
+  }
+  Routine real() {
+    co_await WaitReal{0.5f};
+    ++realResumes;
+  }
+};
+
+TEST_F(ClockTest, TimeScaleZeroFreezesScaledWorkButNotUpdatesOrRealWaits) {
+  SceneObject& o = engine().create("T");
+  auto& t = o.add<Ticker>();
+  auto& box = o.add<BoxCollider2D>();
+  box.isTrigger = true;
+  int contacts = 0;
+  struct Touch : Component {
+    int* n;
+    void onContactStay(BoxCollider2D&) override { ++*n; }
+  };
+  o.add<Touch>().n = &contacts;
+  engine().create("Other").add<BoxCollider2D>();
+  step();
+  t.invoke("Later", 0.2f, [&t] { ++t.invoked; });
+  t.startRoutine(t.scaled());
+  t.startRoutine(t.real());
+  engine().tweens.moveLocal(o, {10, 0, 0}, 1);
+  engine().clock.setTimeScale(0);
+  const int contactsBefore = contacts;
+  const int updatesBefore = t.updates;
+  runSeconds(1);
+  EXPECT_EQ(t.invoked, 0);
+  EXPECT_EQ(t.scaledResumes, 0);
+  EXPECT_EQ(t.realResumes, 1);
+  EXPECT_EQ(contacts, contactsBefore);
+  EXPECT_EQ(o.localPosition.x, 0);
+  EXPECT_GE(t.updates - updatesBefore, 59);
+  engine().clock.setTimeScale(1);
+  runSeconds(1.05);
+  EXPECT_EQ(t.invoked, 1);
+  EXPECT_EQ(t.scaledResumes, 1);
+  EXPECT_FLOAT_EQ(o.localPosition.x, 10);
+  EXPECT_GT(contacts, contactsBefore);
+}
+
+TEST_F(ClockTest, InvocationRunsAfterItsDelayAndIsDroppedWithItsComponent) {
+  SceneObject& a = engine().create("A");
+  auto& t = a.add<Ticker>();
+  SceneObject& b = engine().create("B");
+  auto& gone = b.add<Ticker>();
+  int goneCalls = 0;
+  t.invoke("Tick", 0.4f, [&t] { ++t.invoked; });
+  gone.invoke("Tick", 0.1f, [&goneCalls] { ++goneCalls; });
+  engine().destroy(b);
+  step(23);
+  EXPECT_EQ(t.invoked, 0);
+  step(2);
+  EXPECT_EQ(t.invoked, 1);
+  EXPECT_EQ(goneCalls, 0);
+}
+
+TEST_F(ClockTest, TweenCompletesOnceWithCallbackAndEasesFromTheCurrentValue) {
+  SceneObject& o = engine().create("M");
+  o.localPosition = {2, 0, 0};
+  int done = 0;
+  engine().tweens.moveLocal(o, {4, 0, 0}, 0.5f).ease(Ease::Linear).onComplete([&] { ++done; });
+  step(15);  // made outside a frame, so the first frame already advances it: halfway
+  EXPECT_NEAR(o.localPosition.x, 3, 1e-3);
+  step(20);
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(o.localPosition.x, 4);
+}
+
+TEST_F(ClockTest, TweenDiesSilentlyWithItsTarget) {
+  SceneObject& o = engine().create("Gone");
+  bool called = false;
+  engine().tweens.scale(o, {0, 0, 0}, 0.2f).onComplete([&] { called = true; });
+  step();
+  engine().destroy(o);
+  step(30);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(engine().tweens.running(), 0u);
+}
+
+TEST_F(ClockTest, BadDurationsBehaveAsZero) {
+  for (float d : {-1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    SceneObject& o = engine().create("Bad");
+    bool called = false;
+    engine().tweens.moveLocal(o, {5, 5, 0}, d).onComplete([&] { called = true; });
+    step(2);
+    EXPECT_TRUE(called) << d;
+    EXPECT_EQ(o.localPosition, (Vec3{5, 5, 0})) << d;
+  }
+}
+
+TEST_F(ClockTest, RotateTakesTheShortestWay) {
+  SceneObject& o = engine().create("Rot");
+  o.localEuler = {0, 0, 350};
+  engine().tweens.rotate(o, {0, 0, 10}, 0.2f).ease(Ease::Linear);
+  step(6);  // halfway
+  EXPECT_NEAR(o.localEuler.z, 360, 0.01);
+}
+
+TEST_F(ClockTest, EasingsStartAtZeroEndAtOne) {
+  for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::OutElastic, Ease::InElastic, Ease::OutBounce}) {
+    EXPECT_FLOAT_EQ(evaluate(e, 0), 0) << easeName(e);
+    EXPECT_FLOAT_EQ(evaluate(e, 1), 1) << easeName(e);
+  }
+  EXPECT_GT(evaluate(Ease::OutElastic, 0.2f), 1.0f);  // overshoots
+  EXPECT_LT(evaluate(Ease::InElastic, 0.8f), 0.0f);   // winds up below the start
+  EXPECT_EQ(kDefaultEase, Ease::OutQuad);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// 2D box contacts and pointer events on colliders.
+#include <gmock/gmock.h>
+
+#include "support/harness.h"
+
+using namespace eng;
+
+namespace {
+
+struct ContactLog : Component {
+  int begins = 0, stays = 0, ends = 0;
+  float stayDt = 0;
+  void onContactBegin(BoxCollider2D&) override { ++begins; }
+  void onContactStay(BoxCollider2D&) override {
+    ++stays;
+    stayDt = engine().clock.deltaTime();
+  }
+  void onContactEnd(BoxCollider2D&) override { ++ends; }
+};
+
+class ContactTest : public Harness {
+ protected:
+  void SetUp() override {
+    Harness::SetUp();
+    mover = &engine().create("Mover");
+    auto& box = mover->add<BoxCollider2D>();
+    box.isTrigger = true;
+    moverLog = &mover->add<ContactLog>();
+    target = &engine().create("Target");
+    targetBox = &target->add<BoxCollider2D>();
+    targetLog = &target->add<ContactLog>();
+    mover->localPosition = {5, 0, 0};
+    step();
+  }
+  SceneObject* mover = nullptr;
+  SceneObject* target = nullptr;
+  BoxCollider2D* targetBox = nullptr;
+  ContactLog* moverLog = nullptr;
+  ContactLog* targetLog = nullptr;
+};
+
+TEST_F(ContactTest, BeginOnceStayEveryFixedStepEndOnSeparation) {
+  mover->localPosition = {0.5f, 0, 0};
+  runSeconds(0.2);  // ten fixed steps of 0.02 s
+  EXPECT_EQ(moverLog->begins, 1);
+  EXPECT_EQ(targetLog->begins, 1);
+  EXPECT_NEAR(moverLog->stays, 10, 1);
+  EXPECT_FLOAT_EQ(moverLog->stayDt, 0.02f);
+  mover->localPosition = {5, 0, 0};
+  step(2);
+  EXPECT_EQ(moverLog->ends, 1);
+  EXPECT_EQ(targetLog->ends, 1);
+}
+
+TEST_F(ContactTest, RotationAndScaleShapeTheBox) {
+  mover->localPosition = {1.1f, 0, 0};  // unit boxes 1.1 apart do not touch...
+  step(3);
+  EXPECT_EQ(moverLog->begins, 0);
+  mover->localEuler.z = 45;  // ...but a box turned by 45 degrees reaches 0.707 out
+  step(3);
+  EXPECT_EQ(moverLog->begins, 1);
+  mover->localEuler.z = 0;
+  mover->localScale = {0.2f, 0.2f, 1};
+  step(3);
+  EXPECT_EQ(moverLog->ends, 1);
+}
+
+TEST_F(ContactTest, EndOnDisableDeactivationAndDestruction) {
+  mover->localPosition = {0, 0, 0};
+  step(3);
+  targetBox->setEnabled(false);
+  step(3);
+  EXPECT_EQ(moverLog->ends, 1);
+  targetBox->setEnabled(true);
+  step(3);
+  EXPECT_EQ(moverLog->begins, 2);
+  target->setActive(false);
+  step(3);
+  EXPECT_EQ(moverLog->ends, 2);
+  target->setActive(true);
+  step(3);
+  engine().destroy(*target);
+  step(3);
+  EXPECT_EQ(moverLog->begins, 3);
+  EXPECT_EQ(moverLog->ends, 3);
+}
+
+TEST_F(ContactTest, TwoSolidBoxesMakeNoContact) {
+  mover->get<BoxCollider2D>()->isTrigger = false;
+  mover->localPosition = {0, 0, 0};
+  step(5);
+  EXPECT_EQ(moverLog->begins, 0);
+}
+
+struct PointerLog : Component {
+  std::vector<std::string>* log;
+  void onPointerDown() override { log->push_back(object().name + ":down"); }
+  void onPointerDrag() override { log->push_back(object().name + ":drag"); }
+  void onPointerUp() override { log->push_back(object().name + ":up"); }
+};
+
+class PointerTest : public Harness {
+ protected:
+  void SetUp() override {
+    Harness::SetUp();
+    SceneObject& cam = engine().create("Camera");
+    cam.tag = "MainCamera";
+    cam.add<Camera>().orthographicSize = 5;
+  }
+  SceneObject& tool(const std::string& name, int order, float z = 0) {
+    SceneObject& o = engine().create(name);
+    o.localPosition = {0, 0, z};
+    o.add<BoxCollider2D>();
+    o.add<SpriteRenderer>().sortingOrder = order;
+    o.add<PointerLog>().log = &events;
+    return o;
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(PointerTest, PressGoesToTheTopmostColliderOnly) {
+  tool("Low", 1);
+  tool("High", 5);
+  tool("AlsoLow", 1);
+  step();
+  press({0, 0});
+  release();
+  EXPECT_THAT(events, testing::ElementsAre("High:down", "High:drag", "High:up"));
+}
+
+TEST_F(PointerTest, TiesGoToTheNearestThenTheNewest) {
+  tool("Far", 2, 5);
+  tool("Near", 2, -1);
+  tool("NearNewer", 2, -1);
+  step();
+  press({0, 0});
+  EXPECT_THAT(events, testing::ElementsAre("NearNewer:down", "NearNewer:drag"));
+}
+
+TEST_F(PointerTest, DragContinuesOffTheColliderAndReleaseAlwaysArrives) {
+  tool("Tool", 0);
+  step();
+  press({0, 0});
+  moveTo({3, 3});  // far off the 1 x 1 box
+  moveTo({4, -4});
+  release();
+  EXPECT_THAT(events, testing::ElementsAre("Tool:down", "Tool:drag", "Tool:drag", "Tool:drag", "Tool:up"));
+}
+
+TEST_F(PointerTest, PressOnEmptySpaceReachesNobody) {
+  tool("Tool", 0);
+  step();
+  press({3, 3});
+  moveTo({0, 0});
+  release();
+  EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
