@@ -1,0 +1,49 @@
+#include "platform/render/idle_motion.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace eng {
+
+namespace {
+constexpr float kTwoPi = 6.28318530718f;
+// Keeps a pulse from scaling through zero, which could not be taken back.
+constexpr float kMaxPulse = 0.9f;
+}  // namespace
+
+SceneObject* IdleMotion::targetObject() const {
+  if (SceneObject* t = target.get()) return t;
+  return &object();
+}
+
+void IdleMotion::onEnable() {
+  phase_ = 0;
+  applied_ = 0;
+}
+
+void IdleMotion::onUpdate() {
+  if (period > 0) phase_ = std::fmod(phase_ + engine().clock.deltaTime() / period, 1.0f);
+  apply(amplitude * std::sin(phase_ * kTwoPi));
+}
+
+void IdleMotion::onDisable() { apply(0); }
+
+void IdleMotion::apply(float value) {
+  SceneObject* t = targetObject();
+  if (!t->alive()) return;
+  switch (kind) {
+    case Kind::Bob: t->localPosition = t->localPosition + axis * (value - applied_); break;
+    case Kind::Sway: t->localEuler.z += value - applied_; break;
+    case Kind::Pulse: {
+      const float limit = std::min(std::fabs(amplitude), kMaxPulse);
+      const float now = 1 + std::clamp(value, -limit, limit);
+      const float before = 1 + std::clamp(applied_, -limit, limit);
+      t->localScale = t->localScale * (now / before);
+      break;
+    }
+  }
+  applied_ = value;
+}
+
+}  // namespace eng

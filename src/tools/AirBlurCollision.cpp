@@ -1,0 +1,23 @@
+#include "tools/AirBlurCollision.h"
+
+#include "tools/tool_levels.h"
+#include "tools/tool_support.h"
+
+namespace loom {
+
+namespace {
+constexpr float kRateFactor = 0.1f;
+constexpr float kFullyShown = 0.99f;
+}  // namespace
+
+void AirBlurCollision::onContactStay(eng::BoxCollider2D& other) {
+  if (object().name != "Blur" || other.object().tag != "clean") return;
+  eng::SceneObject& clean = other.object();
+  tools::fadeBy(clean, engine().clock.deltaTime() * static_cast<float>(Speed) * kRateFactor);
+  if (tools::spriteAlpha(clean) < kFullyShown) return;
+  const int level = tools::playedLevel();
+  if (!tool_levels::blowerEndsStage(level)) return;
+  if (LevelController* controller = levelController(level)) controller->BlurOut();
+}
+
+}  // namespace loom

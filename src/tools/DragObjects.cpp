@@ -1,0 +1,174 @@
+#include "tools/DragObjects.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/SoundManager.h"
+#include "platform/render/idle_motion.h"
+#include "tools/SoundingWorkinfg.h"
+#include "tools/spray_gun.h"
+#include "tools/tool_levels.h"
+#include "tools/tool_support.h"
+
+namespace loom {
+
+namespace {
+
+enum class ToolKind { None, BrushHead, DustBrush, SprayGun, Wiper, Blower, SoapMachine, Scrap, BrokenPiece };
+
+// Tested in this order; the first match wins. Broken pieces are told by their tag.
+constexpr std::pair<std::string_view, ToolKind> kToolNames[] = {
+    {"UpperSide", ToolKind::BrushHead}, {"DustBrush", ToolKind::DustBrush},
+    {"Nozzle", ToolKind::SprayGun},     {"Wiper", ToolKind::Wiper},
+    {"Blur", ToolKind::Blower},         {"SoapUpperSide", ToolKind::SoapMachine},
+    {"Scrap", ToolKind::Scrap},
+};
+constexpr std::string_view kBrokenPieceTag = "Break";
+
+ToolKind toolKindOf(const eng::SceneObject& tool) {
+  for (const auto& [name, kind] : kToolNames)
+    if (tool.name == name) return kind;
+  return tool.tag == kBrokenPieceTag ? ToolKind::BrokenPiece : ToolKind::None;
+}
+
+constexpr int kBubbleChild = 3;
+constexpr int kAirflowChildren[] = {1, 2};
+constexpr int kBlowerParticleChild = 3;
+constexpr float kWiperReleaseVolume = 0.5f;
+constexpr float kWiperReleasePitch = 0.5f;
+constexpr float kReturnRate = 10;  // share of the way home per second, before clamping
+
+void setAnimation(eng::SceneObject& tool, bool on) {
+  if (auto* motion = tool.get<eng::IdleMotion>()) motion->setEnabled(on);
+}
+
+// Bubbles and child 3 of the brush head and the soap machine, on their levels.
+void setBubbles(eng::SceneObject& tool, std::span<const int> levels, bool on) {
+  const int level = tools::playedLevel();
+  if (!tool_levels::listed(levels, level)) return;
+  if (LevelController* controller = levelController(level))
+    on ? tools::play(controller->BubbleParticle) : tools::stop(controller->BubbleParticle);
+  tools::setChildActive(tool, kBubbleChild, on);
+}
+
+void setDust(bool on) {
+  const int level = tools::playedLevel();
+  if (!tool_levels::anyLevel(level)) return;
+  if (LevelController* controller = levelController(level))
+    on ? tools::play(controller->DustParticle) : tools::stop(controller->DustParticle);
+}
+
+// The blower shows its airflow on press and release alike; it never hides it again.
+void showAirflow(eng::SceneObject& blower) {
+  if (tool_levels::listed(tool_levels::kBlowerParticleLevels, tools::playedLevel())) {
+    if (eng::SceneObject* child = blower.child(kBlowerParticleChild))
+      if (auto* particles = child->get<eng::ParticleSystem>()) particles->play();
+    return;
+  }
+  setAnimation(blower, false);
+  for (int index : kAirflowChildren) tools::setChildActive(blower, index, true);
+}
+
+void stopLoop() {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
+}
+void stopOtherLoop() {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
+}
+
+}  // namespace
+
+void DragObjects::onStart() {
+  instance = ref<DragObjects>();
+  mainCheck = false;
+  if (auto* sprite = object().get<eng::SpriteRenderer>()) orgOrder = sprite->sortingOrder;
+  OrgPosition();
+}
+
+void DragObjects::OrgPosition() { OrgPos = object().position(); }
+
+bool DragObjects::blocked() const {
+  return engine().findWithTag("POPUP") || engine().findWithTag("Skip") || mainCheck;
+}
+
+std::optional<eng::Vec3> DragObjects::pointerWorld() const {
+  const eng::Camera* camera = engine().mainCamera();
+  if (!camera) return std::nullopt;
+  const eng::Vec2 screen = engine().input.pointerPosition();
+  return camera->screenToWorld({screen.x, screen.y, 0});
+}
+
+void DragObjects::onPointerDown() {
+  if (blocked()) return;
+  const auto point = pointerWorld();
+  if (!point) return;
+  offset = object().position() - *point;
+  check = false;
+  setHeldLook(true);
+}
+
+void DragObjects::onPointerDrag() {
+  DownBool = true;
+  if (blocked()) return;
+  if (const auto point = pointerWorld()) object().setPosition(*point + offset);
+}
+
+void DragObjects::onPointerUp() {
+  if (SoundingWorkinfg* sounding = SoundingWorkinfg::instance.get())
+    if (sounding->check) sounding->check->stop();
+  stopLoop();
+  stopOtherLoop();
+  DownBool = false;
+  if (blocked()) return;
+  check = true;
+  setHeldLook(false);
+}
+
+void DragObjects::onUpdate() {
+  if (mainCheck || !check) return;
+  const float t = std::clamp(engine().clock.deltaTime() * kReturnRate, 0.0f, 1.0f);
+  const eng::Vec3 p = object().position();
+  object().setPosition(p + (OrgPos - p) * t);
+}
+
+void DragObjects::setHeldLook(bool held) {
+  eng::SceneObject& tool = object();
+  if (auto* sprite = tool.get<eng::SpriteRenderer>()) sprite->sortingOrder = held ? targetOrder : orgOrder;
+  if (auto* collider = tool.get<eng::BoxCollider2D>()) collider->isTrigger = held;
+
+  switch (toolKindOf(tool)) {
+    case ToolKind::BrushHead:
+      setAnimation(tool, !held);
+      setBubbles(tool, tool_levels::kBrushBubbleLevels, held);
+      break;
+    case ToolKind::SoapMachine:
+      setAnimation(tool, !held);
+      setBubbles(tool, tool_levels::kSoapBubbleLevels, held);
+      break;
+    case ToolKind::DustBrush:
+      setAnimation(tool, !held);
+      if (!held) stopLoop();
+      setDust(held);
+      break;
+    case ToolKind::SprayGun:
+      if (!held) stopOtherLoop();
+      setAnimation(tool, !held);
+      held ? tools::sprayJetOn(tool) : tools::sprayJetOff(tool);
+      break;
+    case ToolKind::Wiper:
+      setAnimation(tool, !held);
+      if (!held)
+        if (SoundManager* sound = SoundManager::instance.get())
+          if (eng::AudioSource* loop = sound->loopSource.get()) {
+            loop->setVolume(kWiperReleaseVolume);
+            loop->setPitch(kWiperReleasePitch);
+          }
+      break;
+    case ToolKind::Blower: showAirflow(tool); break;
+    case ToolKind::Scrap:
+    case ToolKind::BrokenPiece: setAnimation(tool, !held); break;
+    case ToolKind::None: break;
+  }
+}
+
+}  // namespace loom

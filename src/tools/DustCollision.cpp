@@ -1,0 +1,27 @@
+#include "tools/DustCollision.h"
+
+#include "tools/tool_support.h"
+
+namespace loom {
+
+namespace {
+constexpr int kDustBrushLevel = 1;
+constexpr float kRateFactor = 0.1f;
+constexpr float kAlmostGone = 0.1f;
+}  // namespace
+
+void DustCollision::onContactStay(eng::BoxCollider2D& other) {
+  if (object().name != "DustBrush" || other.object().tag != "Dust") return;
+  LevelController* controller = levelController(kDustBrushLevel);
+  if (!controller) return;
+  if (eng::ParticleSystem* dust = controller->DustParticle.get(); dust && !dust->isPlaying()) dust->play();
+  eng::SceneObject& patch = other.object();
+  tools::fadeBy(patch, -engine().clock.deltaTime() * static_cast<float>(Speed) * kRateFactor);
+  if (tools::spriteAlpha(patch) < kAlmostGone) controller->BrushOut();
+}
+
+void DustCollision::onContactEnd(eng::BoxCollider2D&) {
+  if (LevelController* controller = levelController(kDustBrushLevel)) tools::stop(controller->DustParticle);
+}
+
+}  // namespace loom

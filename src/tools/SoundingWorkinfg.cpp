@@ -1,0 +1,49 @@
+#include "tools/SoundingWorkinfg.h"
+
+#include <string_view>
+
+#include "tools/DragObjects.h"
+#include "tools/spray_gun.h"
+
+namespace loom {
+
+namespace {
+constexpr float kCheckSeconds = 0.1f;
+// Positions closer than 1e-5 count as equal.
+constexpr float kMovedSquaredDistance = 1e-10f;
+constexpr std::string_view kSprayGunName = "Nozzle";
+
+bool toolHeld() {
+  const DragObjects* drag = DragObjects::instance.get();
+  return drag && drag->DownBool;
+}
+}  // namespace
+
+void SoundingWorkinfg::onStart() { instance = ref<SoundingWorkinfg>(); }
+
+void SoundingWorkinfg::onUpdate() { startRoutine(CheckMoving()); }
+
+eng::Routine SoundingWorkinfg::CheckMoving() {
+  const eng::Vec3 start = object().position();
+  co_await eng::Wait{kCheckSeconds};
+  const bool moved = (object().position() - start).sqrMagnitude() >= kMovedSquaredDistance;
+  if (moved && toolHeld()) startSound();
+  else silence();
+}
+
+// The first check of a stretch of dragged motion toggles the sound; the rest leave it alone.
+void SoundingWorkinfg::startSound() {
+  if (Stop) return;
+  if (object().name == kSprayGunName) tools::sprayJetOn(object());
+  if (eng::AudioSource* sound = check.get()) sound->isPlaying() ? sound->stop() : sound->play();
+  Stop = true;
+}
+
+// At rest or let go.
+void SoundingWorkinfg::silence() {
+  Stop = false;
+  if (check) check->stop();
+  if (object().name == kSprayGunName) tools::sprayJetOff(object());
+}
+
+}  // namespace loom

@@ -1,0 +1,23 @@
+#include "tools/ThreadRenderer.h"
+
+#include "tools/AttacherObjects.h"
+
+namespace loom {
+
+void ThreadRenderer::onStart() {
+  eng::LineRenderer* line = object().get<eng::LineRenderer>();
+  myThreadRenderer = line ? line->ref<eng::LineRenderer>() : eng::Ref<eng::LineRenderer>{};
+  length = static_cast<int>(arrayOfThreadPoints.size());
+  if (line) line->setPositionCount(length);
+}
+
+void ThreadRenderer::onLateUpdate() {
+  const AttacherObjects* attacher = AttacherObjects::instance.get();
+  eng::LineRenderer* line = myThreadRenderer.get();
+  if (!attacher || !attacher->Stop || !line) return;
+  for (int i = 0; i < length; ++i)
+    if (eng::SceneObject* point = arrayOfThreadPoints[static_cast<std::size_t>(i)].get())
+      line->setPosition(i, point->position());
+}
+
+}  // namespace loom

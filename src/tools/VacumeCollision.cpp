@@ -1,0 +1,33 @@
+#include "tools/VacumeCollision.h"
+
+#include "tools/tool_levels.h"
+#include "tools/tool_support.h"
+
+namespace loom {
+
+namespace {
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kStageEndDelay = 0.3f;
+}  // namespace
+
+void VacumeCollision::onContactBegin(eng::BoxCollider2D& other) {
+  if (object().name != "CollisionObj") return;
+  eng::SceneObject& waste = other.object();
+  if (waste.tag != "Waste") return;
+  waste.remove<eng::BoxCollider2D>();
+  engine().tweens.scale(waste, {0, 0, 0}, kShrinkSeconds).ease(eng::Ease::InElastic);
+
+  const int quota = tool_levels::wasteQuota(tools::playedLevel());
+  if (quota == 0) return;
+  LevelController* controller = tools::playedController();
+  if (!controller) return;
+  controller->AllWastedObj.push_back(waste.ref());
+  if (static_cast<int>(controller->AllWastedObj.size()) == quota) invoke("Call", kStageEndDelay, [this] { Call(); });
+}
+
+void VacumeCollision::Call() {
+  if (tool_levels::wasteQuota(tools::playedLevel()) == 0) return;
+  if (LevelController* controller = tools::playedController()) controller->VacumeOut();
+}
+
+}  // namespace loom

@@ -1,0 +1,30 @@
+#include "tools/spray_gun.h"
+
+#include "tools/tool_levels.h"
+#include "tools/tool_support.h"
+
+namespace loom::tools {
+
+namespace {
+void tilt(eng::SceneObject& gun, bool spraying) {
+  gun.engine().tweens.rotate(gun, {0, 0, spraying ? kGunTiltDegrees : 0.0f}, kGunTiltSeconds);
+  setChildActive(gun, kGunSprayingChild, spraying);
+  setChildActive(gun, kGunRestingChild, !spraying);
+}
+}  // namespace
+
+void sprayJetOn(eng::SceneObject& gun) {
+  const int level = playedLevel();
+  if (tool_levels::tiltsSprayGun(level)) tilt(gun, true);
+  if (tool_levels::anyLevel(level))
+    if (LevelController* controller = levelController(level)) play(controller->WaterParticle);
+}
+
+void sprayJetOff(eng::SceneObject& gun) {
+  const int level = playedLevel();
+  if (tool_levels::tiltsSprayGun(level)) tilt(gun, false);
+  if (tool_levels::anyLevel(level))
+    if (LevelController* controller = levelController(level)) stop(controller->WaterParticle);
+}
+
+}  // namespace loom::tools

@@ -1,0 +1,33 @@
+#include "tools/spray_wash.h"
+
+#include "tools/tool_support.h"
+
+namespace loom::tools {
+
+namespace {
+constexpr float kRateFactor = 0.1f;
+}
+
+bool sprayTouchesWater(const eng::Component& carrier, const eng::BoxCollider2D& touched) {
+  return carrier.object().name == "Nozzle" && touched.object().tag == "water";
+}
+
+float sprayStep(const eng::Component& carrier, int speed) {
+  return carrier.engine().clock.deltaTime() * static_cast<float>(speed) * kRateFactor;
+}
+
+void finishSprayIfDone(LevelController& controller) {
+  eng::SceneObject* water = controller.WaterLayer.get();
+  if (!water || spriteAlpha(*water) < kWaterLayerDone) return;
+  water->setActive(false);
+  if (eng::SceneObject* wet = controller.MaskingWater.get()) wet->setActive(true);
+  controller.SaprayOut();
+}
+
+void washAndFill(LevelController& controller, eng::BoxCollider2D& touched, float d) {
+  fadeBy(touched.object(), -d);
+  if (eng::SceneObject* water = controller.WaterLayer.get()) fadeBy(*water, d);
+  finishSprayIfDone(controller);
+}
+
+}  // namespace loom::tools

@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers shared by the tool behaviours: the level being played and its controller,
+// opacity of sprites, particles and numbered children.
+#include "core/GameManager.h"
+#include "level/LevelController.h"
+#include "platform/engine.h"
+
+namespace loom::tools {
+
+inline int playedLevel() { return GameManager::Instance().CarpetsSelection; }
+// The live controller of the level being played, or nullptr.
+inline LevelController* playedController() { return levelController(playedLevel()); }
+
+// Opacity of the object's sprite (0 when it has none).
+inline float spriteAlpha(const eng::SceneObject& o) {
+  const auto* sprite = o.get<eng::SpriteRenderer>();
+  return sprite ? sprite->color.a : 0.0f;
+}
+// Tool handlers always write white with the new, unclamped alpha.
+inline void setWhiteAlpha(eng::SceneObject& o, float alpha) {
+  if (auto* sprite = o.get<eng::SpriteRenderer>()) sprite->color = {1, 1, 1, alpha};
+}
+inline void fadeBy(eng::SceneObject& o, float delta) { setWhiteAlpha(o, spriteAlpha(o) + delta); }
+
+inline void play(const LevelController::ParticleRef& particle) {
+  if (particle) particle->play();
+}
+inline void stop(const LevelController::ParticleRef& particle) {
+  if (particle) particle->stop();
+}
+
+inline void setChildActive(eng::SceneObject& o, int index, bool active) {
+  if (eng::SceneObject* child = o.child(index)) child->setActive(active);
+}
+
+}  // namespace loom::tools
