@@ -16,8 +16,9 @@ constexpr std::uint32_t kAlphaBits = 0xFF000000u;
 constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
 
 // Four pixels at a time through the compiler's portable vector types (SSE on desktops, NEON on
-// phones); the scalar tails handle the rest of each run.
+// phones), two of them per loop step; the scalar tails handle the rest of each run.
 using Lanes = std::uint32_t __attribute__((vector_size(16)));
+using LaneMask = std::int32_t __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 
 Lanes load(const std::uint32_t* at) {
@@ -26,9 +27,13 @@ Lanes load(const std::uint32_t* at) {
   return v;
 }
 void store(std::uint32_t* at, Lanes v) { std::memcpy(at, &v, sizeof v); }
-std::int64_t laneSum(Lanes v) { return std::int64_t{v[0]} + v[1] + v[2] + v[3]; }
-// 1 in every lane whose alpha byte is 0.
-Lanes zeroAlphaLanes(Lanes v) { return Lanes((v & kAlphaBits) == 0) & 1u; }
+std::int64_t laneSum(LaneMask v) {
+  std::int64_t sum = 0;
+  for (int i = 0; i < kLanes; ++i) sum += v[i];
+  return sum;
+}
+// -1 in every lane whose alpha byte is 0, so that subtracting it counts those lanes.
+LaneMask zeroAlphaLanes(Lanes v) { return (v >> 24) == 0; }
 
 std::uint32_t pack(eng::Color32 c) {
   return std::uint32_t{c.r} | std::uint32_t{c.g} << 8 | std::uint32_t{c.b} << 16 |
@@ -36,49 +41,80 @@ std::uint32_t pack(eng::Color32 c) {
 }
 
 std::int64_t countZeroAlpha(const std::uint32_t* words, std::size_t n) {
-  Lanes a{}, b{};
+  LaneMask a{}, b{};
   std::size_t i = 0;
   for (; i + 2 * kLanes <= n; i += 2 * kLanes) {
-    a += zeroAlphaLanes(load(words + i));
-    b += zeroAlphaLanes(load(words + i + kLanes));
+    a -= zeroAlphaLanes(load(words + i));
+    b -= zeroAlphaLanes(load(words + i + kLanes));
   }
   std::int64_t zeros = laneSum(a) + laneSum(b);
-  for (; i < n; ++i) zeros += (words[i] & kAlphaBits) == 0;
+  for (; i < n; ++i) zeros += (words[i] >> 24) == 0;
   return zeros;
 }
 
 // Each run helper returns the change in the number of transparent pixels.
 std::int64_t setAlphaRun(std::uint32_t* p, int n, std::uint32_t alphaBits) {
-  Lanes wasZero{};
+  LaneMask wasZero{};
   int i = 0;
-  for (; i + kLanes <= n; i += kLanes) {
-    const Lanes v = load(p + i);
-    wasZero += zeroAlphaLanes(v);
+  for (; i + 2 * kLanes <= n; i += 2 * kLanes) {
+    const Lanes v = load(p + i), w = load(p + i + kLanes);
+    wasZero -= zeroAlphaLanes(v) + zeroAlphaLanes(w);
     store(p + i, (v & kColourBits) | alphaBits);
+    store(p + i + kLanes, (w & kColourBits) | alphaBits);
   }
   std::int64_t zeros = laneSum(wasZero);
   for (; i < n; ++i) {
-    zeros += (p[i] & kAlphaBits) == 0;
+    zeros += (p[i] >> 24) == 0;
     p[i] = (p[i] & kColourBits) | alphaBits;
   }
   return alphaBits == 0 ? n - zeros : -zeros;
 }
 
-std::int64_t copyAlphaRun(std::uint32_t* p, const std::uint32_t* src, int n) {
-  Lanes turnZero{}, wasZero{};
+// Alpha bytes of the clearing image's alpha plane moved into the alpha position of words:
+// sixteen bytes give four groups of lanes, four bytes one group (unpacks on SSE and NEON).
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Halves = std::uint16_t __attribute__((vector_size(16)));
+
+void alphaBitsOf16(const std::uint8_t* at, Lanes out[4]) {
+  Bytes bytes;
+  std::memcpy(&bytes, at, sizeof bytes);
+  const Bytes zeroBytes{};
+  const Halves zeroHalves{};
+  const auto low = Halves(__builtin_shufflevector(zeroBytes, bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+  const auto high = Halves(__builtin_shufflevector(zeroBytes, bytes, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+  out[0] = Lanes(__builtin_shufflevector(zeroHalves, low, 0, 8, 1, 9, 2, 10, 3, 11));
+  out[1] = Lanes(__builtin_shufflevector(zeroHalves, low, 4, 12, 5, 13, 6, 14, 7, 15));
+  out[2] = Lanes(__builtin_shufflevector(zeroHalves, high, 0, 8, 1, 9, 2, 10, 3, 11));
+  out[3] = Lanes(__builtin_shufflevector(zeroHalves, high, 4, 12, 5, 13, 6, 14, 7, 15));
+}
+
+Lanes alphaBitsOf4(const std::uint8_t* at) {
+  Bytes bytes{};
+  std::memcpy(&bytes, at, 4);
+  const Bytes zeroBytes{};
+  const Halves zeroHalves{};
+  const auto low = Halves(__builtin_shufflevector(zeroBytes, bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+  return Lanes(__builtin_shufflevector(zeroHalves, low, 0, 8, 1, 9, 2, 10, 3, 11));
+}
+
+std::int64_t copyAlphaRun(std::uint32_t* p, const std::uint8_t* alphas, int n) {
+  LaneMask lostMinusGained{};
+  const auto copyFour = [&](std::uint32_t* at, Lanes alphaBits) {
+    const Lanes v = load(at);
+    lostMinusGained += zeroAlphaLanes(alphaBits) - zeroAlphaLanes(v);
+    store(at, (v & kColourBits) | alphaBits);
+  };
   int i = 0;
-  for (; i + kLanes <= n; i += kLanes) {
-    const Lanes v = load(p + i);
-    const Lanes alpha = load(src + i) & kAlphaBits;
-    turnZero += zeroAlphaLanes(alpha);
-    wasZero += zeroAlphaLanes(v);
-    store(p + i, (v & kColourBits) | alpha);
+  for (; i + 4 * kLanes <= n; i += 4 * kLanes) {
+    Lanes alphaBits[4];
+    alphaBitsOf16(alphas + i, alphaBits);
+    for (int k = 0; k < 4; ++k) copyFour(p + i + k * kLanes, alphaBits[k]);
   }
-  std::int64_t change = laneSum(turnZero) - laneSum(wasZero);
+  for (; i + kLanes <= n; i += kLanes) copyFour(p + i, alphaBitsOf4(alphas + i));
+  std::int64_t change = -laneSum(lostMinusGained);
   for (; i < n; ++i) {
-    const std::uint32_t alpha = src[i] & kAlphaBits;
-    change += (alpha == 0) - ((p[i] & kAlphaBits) == 0);
-    p[i] = (p[i] & kColourBits) | alpha;
+    change += (alphas[i] == 0) - ((p[i] >> 24) == 0);
+    p[i] = (p[i] & kColourBits) | std::uint32_t{alphas[i]} << 24;
   }
   return change;
 }
@@ -97,6 +133,7 @@ void SpanCanvasPixels::resize(int width, int height) {
   const std::size_t count = static_cast<std::size_t>(width_) * height_;
   pixels_.assign(count, 0);
   clearing_.assign(count, 0);
+  clearingAlpha_.assign(count, 0);
   transparent_ = clearingTransparent_ = static_cast<std::int64_t>(count);
   rowStart_.assign(height_, INT_MAX);
   rowEnd_.assign(height_, INT_MIN);
@@ -109,6 +146,7 @@ void SpanCanvasPixels::resize(int width, int height) {
 void SpanCanvasPixels::setClearingImage(std::span<const std::uint8_t> image) {
   const std::size_t bytesToCopy = std::min(image.size(), clearing_.size() * 4);
   std::memcpy(clearing_.data(), image.data(), bytesToCopy);
+  for (std::size_t i = 0; i < clearing_.size(); ++i) clearingAlpha_[i] = static_cast<std::uint8_t>(clearing_[i] >> 24);
   clearingTransparent_ = countZeroAlpha(clearing_.data(), clearing_.size());
 }
 
@@ -138,32 +176,54 @@ const std::vector<RowSpan>& SpanCanvasPixels::spansFor(const CircleBrush& brush)
   return spans_;
 }
 
-void SpanCanvasPixels::stampCircle(int x, int y, const CircleBrush& brush, std::uint8_t paintAlpha) {
-  const bool restore = paintAlpha == 255;
-  const std::uint32_t alphaBits = std::uint32_t{paintAlpha} << 24;
-  for (const RowSpan& span : spansFor(brush)) {
+template <SpanCanvasPixels::Reads kReads, class RunOp>
+void SpanCanvasPixels::forEachStampRun(int x, int y, const CircleBrush& brush, RunOp&& run) {
+  const std::vector<RowSpan>& spans = spansFor(brush);
+  // Each row of a large stamp starts on another page, out of reach of the hardware prefetcher:
+  // ask for the rows a few steps ahead while this one is written.
+  constexpr std::size_t kRowsAhead = 3;
+  const auto prefetch = [&](const RowSpan& span) {
+    const int row = y + span.dy;
+    if (row < 0 || row >= height_) return;
+    const int from = std::max(x + span.lo, 0), to = std::min(x + span.hi, width_ - 1);
+    const std::size_t start = static_cast<std::size_t>(row) * width_;
+    for (int column = from; column <= to; column += 16) {
+      __builtin_prefetch(&pixels_[start + column], 1);
+      if constexpr (kReads == Reads::ClearingImage) __builtin_prefetch(&clearing_[start + column], 0);
+      if constexpr (kReads == Reads::ClearingAlpha) {
+        if (column % 64 < 16) __builtin_prefetch(&clearingAlpha_[start + column], 0);
+      }
+    }
+  };
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (i + kRowsAhead < spans.size()) prefetch(spans[i + kRowsAhead]);
+    const RowSpan& span = spans[i];
     const int row = y + span.dy;
     if (row < 0 || row >= height_) continue;
     const int from = std::max(x + span.lo, 0), to = std::min(x + span.hi, width_ - 1);
     if (from > to) continue;
-    const std::size_t at = static_cast<std::size_t>(row) * width_ + from;
-    const int n = to - from + 1;
-    transparent_ += restore ? copyAlphaRun(&pixels_[at], &clearing_[at], n)
-                            : setAlphaRun(&pixels_[at], n, alphaBits);
+    transparent_ += run(static_cast<std::size_t>(row) * width_ + from, to - from + 1);
     markRow(row, from, to + 1);
   }
 }
 
-void SpanCanvasPixels::eraseWithImage(int x, int y, const CircleBrush& brush) {
-  for (const RowSpan& span : spansFor(brush)) {
-    const int row = y + span.dy;
-    if (row < 0 || row >= height_) continue;
-    const int from = std::max(x + span.lo, 0), to = std::min(x + span.hi, width_ - 1);
-    if (from > to) continue;
-    const std::size_t at = static_cast<std::size_t>(row) * width_ + from;
-    transparent_ += copyPixelRun(&pixels_[at], &clearing_[at], to - from + 1);
-    markRow(row, from, to + 1);
+void SpanCanvasPixels::stampCircle(int x, int y, const CircleBrush& brush, std::uint8_t paintAlpha) {
+  if (paintAlpha == 255) {
+    forEachStampRun<Reads::ClearingAlpha>(x, y, brush, [this](std::size_t at, int n) {
+      return copyAlphaRun(&pixels_[at], &clearingAlpha_[at], n);
+    });
+    return;
   }
+  const std::uint32_t alphaBits = std::uint32_t{paintAlpha} << 24;
+  forEachStampRun<Reads::Nothing>(x, y, brush, [this, alphaBits](std::size_t at, int n) {
+    return setAlphaRun(&pixels_[at], n, alphaBits);
+  });
+}
+
+void SpanCanvasPixels::eraseWithImage(int x, int y, const CircleBrush& brush) {
+  forEachStampRun<Reads::ClearingImage>(x, y, brush, [this](std::size_t at, int n) {
+    return copyPixelRun(&pixels_[at], &clearing_[at], n);
+  });
 }
 
 void SpanCanvasPixels::stampCustom(int x, int y, const CustomStamp& stamp, std::uint8_t paintAlpha) {

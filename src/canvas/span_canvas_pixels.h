@@ -45,11 +45,17 @@ class SpanCanvasPixels final : public CanvasPixels {
   }
   std::size_t pixelCount() const { return pixels_.size(); }
   const std::vector<RowSpan>& spansFor(const CircleBrush& brush);
+  // Calls run(first pixel index, count) on every clipped row of the circular stamp at (x, y);
+  // run returns the change in transparent pixels; kReads says what to prefetch besides the pixels.
+  enum class Reads { Nothing, ClearingImage, ClearingAlpha };
+  template <Reads kReads, class RunOp>
+  void forEachStampRun(int x, int y, const CircleBrush& brush, RunOp&& run);
   void markRow(int y, int x0, int x1);
   void markAll();
 
   int width_ = 0, height_ = 0;
   Words pixels_, clearing_;
+  std::vector<std::uint8_t> clearingAlpha_;  // alpha bytes of clearing_ alone: a quarter of the reads
   std::int64_t transparent_ = 0;          // alpha bytes that are 0 in pixels_
   std::int64_t clearingTransparent_ = 0;  // the same in clearing_
 
