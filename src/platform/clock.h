@@ -4,12 +4,15 @@
 
 namespace eng {
 
+class Trace;
+
 class Clock {
  public:
   static constexpr double kFixedStep = 0.02;
 
   float timeScale() const { return timeScale_; }
-  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  void setTimeScale(float s);
+  Trace* trace = nullptr;  // records every change of the time scale
 
   // Frame time as the current callback sees it: the fixed step inside physics contacts.
   float deltaTime() const { return inFixedStep_ ? static_cast<float>(kFixedStep) : static_cast<float>(scaledDelta_); }

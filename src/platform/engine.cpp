@@ -14,6 +14,7 @@ Engine* currentEngine = nullptr;
 Engine::Engine(Backend& backend) : backend_(backend), previous_(currentEngine) {
   currentEngine = this;
   log.trace = &trace;
+  clock.trace = &trace;
 }
 
 Engine::~Engine() {
