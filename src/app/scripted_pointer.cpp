@@ -17,9 +17,9 @@ void ScriptedPointer::apply(double time, eng::RawInput& raw) {
   }
   while (next_ < events_.size() && events_[next_].t <= time + kEpsilon) {
     const ScriptEvent& e = events_[next_];
-    // A change the engine would not see this frame waits for the next one.
-    const bool pointerChange = e.type == Type::Down || e.type == Type::Up || e.type == Type::Click;
-    if ((pointerChange && (pressed || released)) || (e.type == Type::Back && back)) break;
+    // After a press or release, pointer events wait for the next frame so the engine sees each step.
+    const bool pointerEvent = e.type != Type::Back;
+    if ((pointerEvent && (pressed || released)) || (e.type == Type::Back && back)) break;
     if (e.type == Type::Click && held_) {  // let go of the held pointer first; the click comes next frame
       held_ = false;
       released = true;

@@ -1,0 +1,171 @@
+// The demo scene run headless through the program: pixels at known places, scripted clicks,
+// timed screenshots, the state dump, the trace and the preference file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/demo_scene.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/png.h"
+#include "program_runner.h"
+
+namespace {
+
+using app::demo::uiPixel;
+using app::demo::worldPixel;
+using eng::Color32;
+using eng::Vec2;
+
+class DemoScene : public ::testing::Test {
+ protected:
+  std::filesystem::path folder = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+  std::string file(const std::string& name) const { return (folder / name).string(); }
+  ProgramRun run(std::vector<std::string> args, const std::vector<std::string>& environment = {}) const {
+    std::vector<std::string> all{"--scene", "DemoScene"};
+    if (std::find(args.begin(), args.end(), "--prefs") == args.end()) {
+      all.insert(all.end(), {"--prefs", file("prefs.json")});
+    }
+    all.insert(all.end(), args.begin(), args.end());
+    return runProgram(all, environment);
+  }
+  static nlohmann::json readJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+  }
+};
+
+struct Screenshot {
+  eng::RgbaImage image;
+  Color32 at(Vec2 p) const {
+    const std::uint8_t* px = &image.pixels[(static_cast<std::size_t>(p.y) * image.width + static_cast<std::size_t>(p.x)) * 4];
+    return {px[0], px[1], px[2], px[3]};
+  }
+};
+
+void expectColour(Color32 actual, Color32 expected, const char* what, int tolerance = 4) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+  EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+  EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+}
+
+constexpr Color32 kBackground{26, 26, 51, 255};
+
+TEST_F(DemoScene, HeadlessFrameShowsEveryRendererInPlace) {
+  const ProgramRun r = run({"--headless", "--frames", "3", "--screenshot", file("shot.png")});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  Screenshot shot;
+  ASSERT_TRUE(eng::readPng(file("shot.png"), shot.image));
+  ASSERT_EQ(shot.image.width, eng::kScreenWidth);
+  ASSERT_EQ(shot.image.height, eng::kScreenHeight);
+
+  expectColour(shot.at({5, 5}), kBackground, "camera background");
+  // The red sprite sorts above the blue one that overlaps it, although it was created first.
+  const Vec2 overlap = worldPixel({app::demo::kFrontSprite.x + 0.25f, app::demo::kFrontSprite.y});
+  expectColour(shot.at(overlap), {255, 0, 0, 255}, "front sprite over the overlap");
+  expectColour(shot.at(worldPixel({app::demo::kBackSprite.x + 0.25f, app::demo::kBackSprite.y})), {51, 102, 255, 255},
+               "tinted back sprite");
+  // The textured mesh shows its four texels, row 0 at the top.
+  const Vec2 m = app::demo::kMeshCentre;
+  expectColour(shot.at(worldPixel({m.x - 0.5f, m.y + 0.5f})), {255, 0, 0, 255}, "mesh top left");
+  expectColour(shot.at(worldPixel({m.x + 0.5f, m.y + 0.5f})), {0, 255, 0, 255}, "mesh top right");
+  expectColour(shot.at(worldPixel({m.x - 0.5f, m.y - 0.5f})), {0, 0, 255, 255}, "mesh bottom left");
+  expectColour(shot.at(worldPixel({m.x + 0.5f, m.y - 0.5f})), {255, 255, 255, 255}, "mesh bottom right");
+  expectColour(shot.at(worldPixel({0, app::demo::kLineY})), {255, 230, 0, 255}, "line");
+  // The image filled to 0.5 draws only its left half.
+  const Vec2 half = uiPixel(app::demo::kHalfImage);
+  expectColour(shot.at({half.x - 100, half.y}), {26, 204, 51, 255}, "filled half");
+  expectColour(shot.at({half.x + 100, half.y}), kBackground, "unfilled half");
+  // The button that is not interactable is greyed; the live one keeps its colour.
+  const Color32 grey = shot.at(uiPixel(app::demo::kGreyButton));
+  EXPECT_LT(grey.r, 200);
+  EXPECT_GT(grey.r, 100);
+  EXPECT_NEAR(grey.r, grey.g, 4);
+  expectColour(shot.at(uiPixel(app::demo::kLiveButton) + Vec2{-150, 0}), {255, 140, 26, 255}, "live button");
+  // The title's letters are there.
+  int lit = 0;
+  const Vec2 title = uiPixel(app::demo::kTitle);
+  for (int y = static_cast<int>(title.y) - 60; y < title.y + 60; ++y) {
+    for (int x = 100; x < 980; ++x) lit += shot.at({static_cast<float>(x), static_cast<float>(y)}).r > 200;
+  }
+  EXPECT_GT(lit, 2000);
+}
+
+TEST_F(DemoScene, WindowFrameMatchesTheHeadlessOne) {
+  // The window draws into the same logical frame; SDL's dummy video driver stands in for a display.
+  const ProgramRun window = run({"--frames", "1", "--screenshot", file("window.png")}, {"SDL_VIDEODRIVER=dummy"});
+  ASSERT_EQ(window.exitCode, 0) << window.output;
+  const ProgramRun headless = run({"--headless", "--frames", "1", "--screenshot", file("headless.png")});
+  ASSERT_EQ(headless.exitCode, 0) << headless.output;
+  eng::RgbaImage a, b;
+  ASSERT_TRUE(eng::readPng(file("window.png"), a));
+  ASSERT_TRUE(eng::readPng(file("headless.png"), b));
+  ASSERT_EQ(a.pixels.size(), b.pixels.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += std::abs(a.pixels[i] - b.pixels[i]) > 8;
+  EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(DemoScene, ScriptedClicksReachTheLiveButtonOnly) {
+  const Vec2 live = uiPixel(app::demo::kLiveButton);
+  std::ofstream(file("input.jsonl")) << "{\"t\":0.1,\"type\":\"click\",\"object\":\"LiveButton\"}\n"
+                                     << "{\"t\":0.3,\"type\":\"click\",\"object\":\"GreyButton\"}\n"
+                                     << "{\"t\":0.5,\"type\":\"click\",\"screen\":[" << live.x / eng::kScreenWidth << ","
+                                     << live.y / eng::kScreenHeight << "]}\n"
+                                     << "{\"t\":0.7,\"type\":\"down\",\"world\":[1.3,-2.6]}\n"
+                                     << "{\"t\":0.7,\"type\":\"move\",\"screen\":[0.1,0.1]}\n"
+                                     << "{\"t\":0.7,\"type\":\"up\"}\n";
+  const ProgramRun r = run({"--headless", "--seconds", "1", "--input", file("input.jsonl"), "--dump-state",
+                            file("state.json"), "--trace", file("trace.jsonl")});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+
+  const nlohmann::json state = readJson(file("state.json"));
+  ASSERT_TRUE(state.is_object());
+  EXPECT_EQ(state["scene"], "DemoScene");
+  EXPECT_EQ(state["frames"], 60);
+  EXPECT_NEAR(state["realTime"].get<double>(), 1.0, 1e-6);
+  EXPECT_NEAR(state["time"].get<double>(), 1.0, 1e-6);
+  EXPECT_EQ(state["timeScale"], 1.0);
+  // Two clicks on the live button (by name and by screen point); the greyed one does not count,
+  // and a press that moves off the button before its release clicks nothing.
+  EXPECT_EQ(state["prefs"][app::demo::kClicksKey], 2);
+  for (const char* key : {"ForUI", "addcount", "LineDraw", "Carpet1", "CarpetsSelection"}) {
+    EXPECT_TRUE(state["gameManager"].contains(key)) << key;
+  }
+  // Preferences are saved at exit.
+  EXPECT_EQ(readJson(file("prefs.json"))[app::demo::kClicksKey], 2);
+  // The trace is written.
+  std::ifstream trace(file("trace.jsonl"));
+  std::string first;
+  ASSERT_TRUE(std::getline(trace, first));
+  EXPECT_NE(first.find("DemoScene"), std::string::npos) << first;
+}
+
+TEST_F(DemoScene, TimedScreenshotsShowTheFirstFrameAtOrAfterTheirTime) {
+  // Held from 0.5 s the live button draws pressed (darker).
+  const Vec2 live = uiPixel(app::demo::kLiveButton);
+  std::ofstream(file("input.jsonl")) << "{\"t\":0.5,\"type\":\"down\",\"screen\":[" << live.x / eng::kScreenWidth << ","
+                                     << live.y / eng::kScreenHeight << "]}\n";
+  const ProgramRun r = run({"--headless", "--frames", "40", "--input", file("input.jsonl"), "--screenshot-at",
+                            "0.4:" + file("before.png"), "--screenshot-at", "0.5:" + file("pressed.png"),
+                            "--screenshot-at", "9:" + file("never.png")});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  Screenshot before, pressed;
+  ASSERT_TRUE(eng::readPng(file("before.png"), before.image));
+  ASSERT_TRUE(eng::readPng(file("pressed.png"), pressed.image));
+  EXPECT_FALSE(std::filesystem::exists(file("never.png")));
+  const Vec2 button = uiPixel(app::demo::kLiveButton) + Vec2{-150, 0};
+  expectColour(before.at(button), {255, 140, 26, 255}, "not yet pressed");
+  EXPECT_LT(pressed.at(button).r, 230) << "pressed";
+}
+
+TEST_F(DemoScene, PreferencesDefaultToTheUsersDataFolder) {
+  const ProgramRun r = runProgram({"--headless", "--scene", "DemoScene", "--frames", "1"},
+                                  {"XDG_DATA_HOME=" + folder.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_TRUE(std::filesystem::exists(folder / "loomshine" / "prefs.json"));
+}
+
+}  // namespace

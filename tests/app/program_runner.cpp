@@ -1,0 +1,41 @@
+#include "program_runner.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+}  // namespace
+
+std::filesystem::path freshFolder(const std::string& name) {
+  const auto folder = std::filesystem::temp_directory_path() / ("loomshine_app_test_" + name);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+  const auto log = std::filesystem::temp_directory_path() / "loomshine_app_test_output.txt";
+  std::string command = "env -u DISPLAY LOOMSHINE_TEST_SCENES=1";
+  for (const std::string& e : environment) command += " " + quoted(e);
+  command += " " + quoted(LOOM_BINARY);
+  for (const std::string& a : args) command += " " + quoted(a);
+  command += " > " + quoted(log.string()) + " 2>&1 < /dev/null";
+  const int status = std::system(command.c_str());
+  ProgramRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.output = text.str();
+  return run;
+}
