@@ -1,0 +1,65 @@
+#pragma once
+// The one implementation of the stage chains that every level controller shares: it runs its
+// level's script (level_scripts.cpp), holds the camera at the level view size, drives the
+// progress bar and its stars, and ends the level (completion step, NextFunction, Forward).
+// Each level's named class derives from it and only claims its own `instance`.
+#include "level/LevelController.h"
+#include "level/stage_steps.h"
+#include "platform/routine.h"
+
+namespace loom {
+
+class StageChainController : public LevelController {
+ public:
+  // Orthographic size the level camera is held at.
+  static constexpr float kCameraSize = 9.7f;
+
+  int levelNumber() const override { return level_; }
+
+  void onStart() override;
+  void onUpdate() override;
+
+  void Waiting() override { run(Operation::Waiting); }
+  void VacumeOut() override { run(Operation::VacumeOut); }
+  void Waiting1() override { run(Operation::Waiting1); }
+  void BrushOut() override { run(Operation::BrushOut); }
+  void SoapMachioneWorkOut() override { run(Operation::SoapMachioneWorkOut); }
+  void SaprayOut() override { run(Operation::SaprayOut); }
+  void WiperOut() override { run(Operation::WiperOut); }
+  void BlurOut() override { run(Operation::BlurOut); }
+  void VacumeCome() override { run(Operation::VacumeCome); }
+
+  void WorkBar1() override { workBar(1); }
+  void WorkBar2() override { workBar(2); }
+  void WorkBar3() override { workBar(3); }
+  void WorkBar4() override { workBar(4); }
+  void WorkBar5() override { workBar(5); }
+
+  void NextFunction() override;
+  void WatchVideo() override;
+  void WatchVideo_yes() override;
+  void WatchVideo_No() override;
+  void Ok_CheckInternet() override;
+  void ok_RewardedPannel() override;
+  void RewardSuccessfull() override;
+  void RewardFailed() override;
+
+ protected:
+  explicit StageChainController(int level) : level_(level) {}
+  // Points the level class's own `instance` at this controller.
+  virtual void claimInstance() = 0;
+
+ private:
+  void run(Operation op);
+  void run(const Steps& list, Operation op);
+  void runStep(const Step& step, Operation op);
+  void workBar(int n);
+  void growStars(int n, std::size_t index);
+  void complete();
+  eng::Routine Forward();
+
+  int level_;
+  const LevelScript* script_ = nullptr;
+};
+
+}  // namespace loom

@@ -1,0 +1,37 @@
+// The end of a level: the completion step after the last tool has left, the next button and
+// the routine that records progress and returns to the level's grid.
+#include "ads/AdsNetwork.h"
+#include "core/SoundManager.h"
+#include "core/scene_names.h"
+#include "frontend/LoadingMenu.h"
+#include "level/StageChainController.h"
+#include "level/level_scripts.h"
+#include "platform/packages/rate_prompt.h"
+
+namespace loom {
+
+void StageChainController::complete() {
+  if (winPartice) winPartice->play();
+  if (TaskComplete) TaskComplete->play();
+  if (script_->levelCompleteJingle)
+    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->LevelCompleteSound);
+  eng::RatePrompt prompt(engine());
+  prompt.showPrompt();
+  prompt.incrementCustomEvent();
+  if (SkipLevel) SkipLevel->setActive(false);
+  if (NextBtn) NextBtn->setActive(true);
+  AdsNetwork::instance.call(&AdsNetwork::ShowInterstitial);
+}
+
+void StageChainController::NextFunction() {
+  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);
+  startRoutine(Forward());
+}
+
+eng::Routine StageChainController::Forward() {
+  co_await eng::Wait{0.5f};
+  for (const std::string& key : script_->forwardKeys) engine().prefs.setInt(key, level_);
+  LoadingMenu::goTo(engine(), scenes::gridOf(level_));
+}
+
+}  // namespace loom

@@ -1,0 +1,66 @@
+#include "platform/packages/rate_prompt.h"
+
+#include "platform/engine.h"
+
+namespace eng {
+
+namespace {
+
+SceneObject& uiBox(Engine& engine, SceneObject& parent, const std::string& name, Vec3 at, Vec2 size, Color color) {
+  SceneObject& o = engine.create(name, &parent);
+  o.localPosition = at;
+  auto& image = o.add<Image>();
+  image.size = size;
+  image.color = color;
+  return o;
+}
+
+void label(Engine& engine, SceneObject& parent, const std::string& text, float fontSize, Vec2 size) {
+  SceneObject& o = engine.create(parent.name + "Text", &parent);
+  auto& t = o.add<Text>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.size = size;
+  t.color = {0.25f, 0.18f, 0.12f, 1};
+}
+
+}  // namespace
+
+int RatePrompt::countedEvents() const { return engine_.prefs.getInt(kEventsKey); }
+
+bool RatePrompt::answered() const { return engine_.prefs.getInt(kAnsweredKey) == 1; }
+
+SceneObject* RatePrompt::dialog() const { return engine_.findIncludingInactive(kDialogName); }
+
+void RatePrompt::incrementCustomEvent() { engine_.prefs.setInt(kEventsKey, countedEvents() + 1); }
+
+void RatePrompt::showPrompt() {
+  if (answered() || dialog() || countedEvents() < eventsBeforeDialog) return;
+  buildDialog();
+}
+
+void RatePrompt::answer(bool rate) {
+  engine_.prefs.setInt(kAnsweredKey, 1);
+  if (rate) engine_.device.openAddress("market://details?id=" + engine_.device.applicationIdentifier);
+  if (SceneObject* d = dialog()) engine_.destroy(*d);
+}
+
+// A compact card in the upper part of the screen, so that it never hides the buttons below.
+void RatePrompt::buildDialog() {
+  SceneObject& root = engine_.create(kDialogName);
+  root.add<ScreenCanvas>().sortingOrder = 100;
+  SceneObject& card = uiBox(engine_, root, "RatePromptCard", {0, 420, 0}, {760, 360}, {1, 0.97f, 0.9f, 1});
+  label(engine_, card, "Enjoying the game? Rate it!", 46, {700, 120});
+  card.children().back()->localPosition = {0, 80, 0};
+
+  Engine* engine = &engine_;
+  auto button = [&](const std::string& name, const std::string& caption, float x, Color color, bool rate) {
+    SceneObject& b = uiBox(engine_, card, name, {x, -90, 0}, {300, 110}, color);
+    b.add<Button>().addListener([engine, rate] { RatePrompt(*engine).answer(rate); });
+    label(engine_, b, caption, 40, {300, 110});
+  };
+  button("RatePromptRate", "Rate", 170, {0.35f, 0.7f, 0.35f, 1}, true);
+  button("RatePromptNoThanks", "No thanks", -170, {0.75f, 0.72f, 0.68f, 1}, false);
+}
+
+}  // namespace eng
