@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "app/demo_scene.h"
+#include "scenes/scenes.h"
 
 namespace app {
 
 void registerScenes() {
+  loom::registerLoadingScene();
   const char* testScenes = std::getenv(demo::kEnableVariable);
   if (testScenes && std::string_view(testScenes) == "1") demo::registerScene();
 }
