@@ -1,0 +1,196 @@
+#include "art/sounds.h"
+
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+constexpr float kFade = 0.15f;  // seconds of crossfade for noise loops
+
+// Noise filtered through `filter` for a loop of `seconds`, crossfaded so that it wraps.
+template <class Filter>
+Signal noiseLoop(float seconds, std::uint32_t seed, Filter&& filter) {
+  const int n = samplesFor(seconds), fade = samplesFor(kFade);
+  Noise noise(seed);
+  Signal s(static_cast<std::size_t>(n + fade));
+  for (float& v : s) v = filter(noise.next());
+  return loopCrossfade(s, n, fade);
+}
+
+float timeOf(std::size_t i) { return static_cast<float>(i) / kRate; }
+
+// Smooth periodic bump: 0 at the ends of each of `count` equal parts of the loop, 1 in the middle.
+float strokes(float t, float loop, int count) {
+  const float ph = std::fmod(t / loop * count, 1.0f);
+  const float s = std::sin(ph * 3.14159265f);
+  return s * s;
+}
+
+float midi(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
+
+}  // namespace
+
+Pcm vacuumLoop() {
+  const float len = 2.0f;
+  Biquad lp = Biquad::lowpass(1600), lp2 = Biquad::lowpass(2400);
+  Signal s = noiseLoop(len, 11, [&](float x) { return lp2.process(lp.process(x)) * 0.9f; });
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeOf(i);
+    float hum = 0;
+    for (int k = 1; k <= 6; ++k) hum += sine(120.0f * k * t) / std::pow(static_cast<float>(k), 1.5f);
+    const float whine = sine(1320 * t + 0.8f * sine(3 * t)) * 0.05f;
+    s[i] = (s[i] + hum * 0.35f + whine) * (0.92f + 0.08f * sine(2 * t));
+  }
+  return toPcm(s, 0.45f);
+}
+
+Pcm brushLoop() {
+  const float len = 1.2f;
+  Biquad bp = Biquad::bandpass(3200, 0.8f), hp = Biquad::highpass(6000);
+  Signal s = noiseLoop(len, 21, [&](float x) { return bp.process(x) + 0.3f * hp.process(x); });
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] *= 0.15f + 0.85f * strokes(timeOf(i), len, 4);
+  return toPcm(s, 0.45f);
+}
+
+Pcm sprayLoop() {
+  Biquad hp = Biquad::highpass(2500), lp = Biquad::lowpass(9000);
+  Signal s = noiseLoop(1.5f, 31, [&](float x) { return lp.process(hp.process(x)); });
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] *= 0.9f + 0.1f * sine(4 * timeOf(i));
+  return toPcm(s, 0.4f);
+}
+
+Pcm wiperLoop() {
+  const float len = 1.6f;
+  Biquad lp = Biquad::lowpass(1200);
+  Signal s = noiseLoop(len, 41, [&](float x) { return lp.process(x) * 0.5f; });
+  for (int q = 0; q < 2; ++q) {  // squeaks, written round the loop so that they may cross the wrap
+    const float start = q * len / 2 + 0.2f, dur = 0.38f;
+    float phase = 0;
+    for (int i = 0; i < samplesFor(dur); ++i) {
+      const float t = timeOf(static_cast<std::size_t>(i)), u = t / dur;
+      const float hz = 720 + 320 * u + 25 * sine(11 * t);
+      phase += hz / kRate;
+      const float env = std::sin(u * 3.14159265f);
+      s[static_cast<std::size_t>(samplesFor(start) + i) % s.size()] +=
+          0.35f * env * env * (sine(phase) + 0.2f * sine(2 * phase));
+    }
+  }
+  return toPcm(s, 0.4f);
+}
+
+Pcm blowerLoop() {
+  const float len = 2.0f;
+  Biquad lp = Biquad::lowpass(900, 0.8f), bp = Biquad::bandpass(2200, 0.6f);
+  Signal s = noiseLoop(len, 51, [&](float x) { return lp.process(x) + 0.25f * bp.process(x); });
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeOf(i);
+    const float fan = 0.06f * (sine(180 * t) + 0.5f * sine(360 * t));
+    s[i] = s[i] * (0.7f + 0.3f * sine(t)) + fan;
+  }
+  return toPcm(s, 0.45f);
+}
+
+Pcm soapMachineLoop() {
+  const float len = 2.0f;
+  Biquad lp = Biquad::lowpass(500);
+  Signal s = noiseLoop(len, 61, [&](float x) { return lp.process(x) * 0.6f; });
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeOf(i);
+    s[i] += 0.25f * (sine(90 * t) + 0.4f * sine(180 * t) + 0.2f * sine(270 * t));
+  }
+  Noise pick(62);
+  for (int b = 0; b < 14; ++b) {  // bubbles popping, wrapped round the loop
+    const float start = (pick.next() * 0.5f + 0.5f) * len, hz = 320 + (pick.next() * 0.5f + 0.5f) * 420;
+    float phase = 0;
+    for (int i = 0; i < samplesFor(0.09f); ++i) {
+      const float t = timeOf(static_cast<std::size_t>(i));
+      phase += hz * (1 + 6 * t) / kRate;
+      s[static_cast<std::size_t>(samplesFor(start) + i) % s.size()] += 0.3f * sine(phase) * pluck(t, 0.003f, 0.025f);
+    }
+  }
+  return toPcm(s, 0.4f);
+}
+
+Pcm buttonClick() {
+  Signal s = silence(0.12f);
+  Noise noise(71);
+  Biquad bp = Biquad::bandpass(2000, 1.2f);
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeOf(i);
+    s[i] = sine(1250 * t) * pluck(t, 0.001f, 0.018f) + 0.5f * sine(2750 * t) * pluck(t, 0.001f, 0.008f) +
+           0.6f * bp.process(noise.next()) * pluck(t, 0.0005f, 0.003f);
+  }
+  return toPcm(s, 0.5f);
+}
+
+Pcm playClick() {
+  Signal s = silence(0.28f);
+  float phase = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeOf(i);
+    phase += (520 + 520 * std::min(1.0f, t / 0.12f)) / kRate;
+    s[i] = 0.8f * sine(phase) * pluck(t, 0.004f, 0.07f) + 0.4f * sine(1600 * t) * pluck(t, 0.001f, 0.012f);
+  }
+  return toPcm(s, 0.5f);
+}
+
+Pcm levelComplete() {
+  Signal s = silence(2.0f);
+  const int run[4] = {72, 76, 79, 84};
+  for (int k = 0; k < 4; ++k) addBell(s, k * 0.11f, midi(run[k]), 0.6f, 0.5f);
+  for (int note : {84, 88, 91}) addBell(s, 0.48f, midi(note), 1.5f, 0.35f);
+  for (int k = 0; k < 6; ++k) addBell(s, 0.55f + k * 0.07f, midi(96 + (k % 3) * 4), 0.3f, 0.08f);
+  return toPcm(s, 0.6f);
+}
+
+Pcm cheer(int i) {
+  static const std::vector<std::vector<int>> kChimes = {{79, 84}, {76, 79, 84}, {84, 88, 91, 96}};
+  const auto& notes = kChimes[static_cast<std::size_t>(((i % 3) + 3) % 3)];
+  Signal s = silence(1.0f);
+  for (std::size_t k = 0; k < notes.size(); ++k) addBell(s, k * 0.08f, midi(notes[k]), 0.8f, 0.4f);
+  return toPcm(s, 0.55f);
+}
+
+Pcm stageDone() {
+  Signal s = silence(0.9f);
+  float phase = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeOf(i);
+    phase += (70 + 90 * std::exp(-t / 0.05f)) / kRate;
+    s[i] = 0.8f * sine(phase) * pluck(t, 0.003f, 0.14f);
+  }
+  addBell(s, 0.02f, midi(88), 0.8f, 0.25f);
+  addBell(s, 0.05f, midi(95), 0.7f, 0.15f);
+  return toPcm(s, 0.55f);
+}
+
+Pcm menuMusic() {
+  const float beat = 0.5f, bar = 4 * beat, len = 8 * bar;  // 120 beats a minute, eight bars
+  Signal s = silence(len);
+  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};  // C, Am, F, G
+  for (int b = 0; b < 8; ++b) {
+    const int* chord = chords[b % 4];
+    const float start = b * bar;
+    for (int k = 0; k < 3; ++k) {  // pad: soft swell per bar, tails wrap into the next bar
+      const float hz = midi(chord[k]);
+      const int n = samplesFor(bar + 0.6f);
+      for (int i = 0; i < n; ++i) {
+        const float t = timeOf(static_cast<std::size_t>(i));
+        const float env = std::min(1.0f, t / 0.4f) * (t < bar ? 1.0f : std::max(0.0f, 1 - (t - bar) / 0.6f));
+        s[static_cast<std::size_t>(samplesFor(start) + i) % s.size()] +=
+            0.06f * env * (sine(hz * t) + 0.3f * triangle(hz * 0.5f * t));
+      }
+    }
+    addPluck(s, start, midi(chord[0] - 24), 0.9f, 0.22f);  // bass on beats one and three
+    addPluck(s, start + 2 * beat, midi(chord[0] - 24), 0.9f, 0.18f);
+    const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+    for (int e = 0; e < 8; ++e) {  // arpeggio in eighths
+      const int note = chord[pattern[e]] + 12 + (e == 5 ? 12 : 0);
+      addPluck(s, start + e * beat / 2, midi(note), 0.6f, 0.11f);
+    }
+  }
+  return toPcm(s, 0.5f);
+}
+
+}  // namespace art

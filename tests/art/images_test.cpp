@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "art/carpet.h"
+#include "art/catalogue.h"
+#include "art/dirt.h"
+#include "art/image.h"
+#include "art/tools.h"
+
+namespace {
+
+int opaqueCount(const art::Image& img) {
+  int n = 0;
+  for (std::size_t i = 3; i < img.rgba.size(); i += 4) n += img.rgba[i] > 0;
+  return n;
+}
+
+double meanDifference(const art::Image& a, const art::Image& b) {
+  double sum = 0;
+  for (std::size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(a.rgba[i] - b.rgba[i]);
+  return sum / a.rgba.size();
+}
+
+TEST(Primitives, CircleCoverageMatchesItsArea) {
+  art::Image img(100, 100);
+  art::fillCircle(img, 50.3f, 49.6f, 30, art::hex(0xFFFFFF));
+  double alpha = 0;
+  for (std::size_t i = 3; i < img.rgba.size(); i += 4) alpha += img.rgba[i] / 255.0;
+  EXPECT_NEAR(alpha, 3.14159265 * 30 * 30, 3.14159265 * 30 * 30 * 0.005);
+  // Anti-aliased: the edge has partly covered pixels.
+  EXPECT_GT(img.px(50, 20)[3], 0);
+  EXPECT_LT(img.px(50, 19)[3], 255);
+}
+
+TEST(Primitives, HalfTransparentOverOpaqueMixesAndStaysOpaque) {
+  art::Image img(4, 4);
+  art::fill(img, art::hex(0x000000));
+  art::fillRect(img, 0, 0, 4, 4, art::hex(0xFFFFFF, 0.5f));
+  EXPECT_NEAR(img.px(1, 1)[0], 128, 1);
+  EXPECT_EQ(img.px(1, 1)[3], 255);
+}
+
+TEST(Primitives, BlurKeepsTotalAlphaAndSpreadsIt) {
+  art::Image img(64, 64);
+  art::fillRect(img, 24, 24, 16, 16, art::hex(0xFF0000));
+  auto total = [](const art::Image& i) {
+    double s = 0;
+    for (std::size_t k = 3; k < i.rgba.size(); k += 4) s += i.rgba[k];
+    return s;
+  };
+  const double before = total(img);
+  art::blur(img, 3);
+  EXPECT_NEAR(total(img), before, before * 0.01);
+  EXPECT_GT(img.px(21, 32)[3], 0);
+  EXPECT_EQ(img.px(21, 32)[0], 255);  // colour does not darken towards transparent neighbours
+}
+
+TEST(Catalogue, EveryPictureHasItsSizeAndVisiblePixels) {
+  for (const auto& [name, img] : art::catalogue()) {
+    SCOPED_TRACE(name);
+    ASSERT_GT(img.w, 0);
+    ASSERT_EQ(img.rgba.size(), static_cast<std::size_t>(img.w) * img.h * 4);
+    EXPECT_GT(opaqueCount(img), img.w * img.h / 50);
+  }
+}
+
+TEST(Carpets, SameArgumentsGiveSameBytes) {
+  EXPECT_EQ(art::carpet(1).rgba, art::carpet(1).rgba);
+  EXPECT_EQ(art::dustLayer(200, 300, 4).rgba, art::dustLayer(200, 300, 4).rgba);
+  EXPECT_NE(art::dustLayer(200, 300, 4).rgba, art::dustLayer(200, 300, 5).rgba);
+}
+
+TEST(Carpets, EveryLevelLooksVisiblyDifferent) {
+  std::vector<art::Image> carpets;
+  for (int level = 1; level <= 24; ++level) carpets.push_back(art::carpet(level, 172, 248));
+  for (int a = 0; a < 24; ++a)
+    for (int b = a + 1; b < 24; ++b)
+      EXPECT_GT(meanDifference(carpets[a], carpets[b]), 12) << "levels " << a + 1 << " and " << b + 1;
+}
+
+TEST(Carpets, RectangularBodiesAreSolidAndShapedOnesLeaveTransparentCorners) {
+  for (int level : {1, 11, 23}) {
+    const art::Image c = art::carpet(level, 300, 420);
+    const int f = art::carpetFringe(420);
+    for (int y = f + 1; y < 420 - f - 1; y += 7)
+      for (int x = 0; x < 300; x += 7) ASSERT_EQ(c.px(x, y)[3], 255) << level << " at " << x << "," << y;
+  }
+  for (int level : {20, 21, 22, 24}) {
+    const art::Image c = art::carpet(level, 300, 420);
+    EXPECT_EQ(c.px(2, 2 + art::carpetFringe(420))[3], 0) << level;
+    EXPECT_EQ(c.px(150, 210)[3], 255) << level;
+  }
+}
+
+TEST(Carpets, LevelsOutsideTheRosterAreClamped) {
+  EXPECT_EQ(art::carpet(0, 100, 140).rgba, art::carpet(1, 100, 140).rgba);
+  EXPECT_EQ(art::carpet(99, 100, 140).rgba, art::carpet(24, 100, 140).rgba);
+}
+
+TEST(Dirt, DustCoversTheWholeCarpetInsideItsSoftEdge) {
+  const art::Image dust = art::dustLayer(300, 400, 1);
+  for (int y = 8; y < 392; ++y)
+    for (int x = 8; x < 292; ++x) ASSERT_GE(dust.px(x, y)[3], 240) << x << "," << y;
+  EXPECT_LT(dust.px(0, 200)[3], 128);
+}
+
+TEST(Tools, SizeIsThePictureHeight) {
+  EXPECT_EQ(art::brush(false, 110).h, 110);
+  EXPECT_EQ(art::vacuumHead(true, 450).h, 450);
+  EXPECT_GT(art::sprayGun(true).w, art::sprayGun(false).w);  // the jet needs room
+}
+
+}  // namespace
