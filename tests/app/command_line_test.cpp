@@ -34,7 +34,7 @@ struct BadCase {
 class BadArguments : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadArguments, ExitWithTheirCodeAndNameTheCulprit) {
-  const auto folder = freshFolder("bad_arguments");
+  const auto folder = freshFolder();
   std::ofstream(folder / "script.jsonl") << "{\"t\":0,\"type\":\"back\"}\n{\"t\":0.5,\"type\":\"down\"}\n";
   std::ofstream(folder / "unordered.jsonl") << "{\"t\":1,\"type\":\"back\"}\n\n{\"t\":0.5,\"type\":\"back\"}\n";
   std::vector<std::string> args{"--headless", "--frames", "1", "--prefs", (folder / "prefs.json").string()};

@@ -20,7 +20,7 @@ using eng::Vec2;
 
 class DemoScene : public ::testing::Test {
  protected:
-  std::filesystem::path folder = freshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path folder = freshFolder();
 
   std::string file(const std::string& name) const { return (folder / name).string(); }
   ProgramRun run(std::vector<std::string> args, const std::vector<std::string>& environment = {}) const {

@@ -1,6 +1,9 @@
 #include "program_runner.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -16,7 +19,12 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
-std::filesystem::path freshFolder(const std::string& name) {
+std::filesystem::path freshFolder() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
   const auto folder = std::filesystem::temp_directory_path() / ("loomshine_app_test_" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -24,7 +32,10 @@ std::filesystem::path freshFolder(const std::string& name) {
 }
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
-  const auto log = std::filesystem::temp_directory_path() / "loomshine_app_test_output.txt";
+  // CTest runs cases in parallel processes: one output file per process and call.
+  static int calls = 0;
+  const auto log = std::filesystem::temp_directory_path() /
+                   ("loomshine_app_test_output_" + std::to_string(getpid()) + "_" + std::to_string(++calls) + ".txt");
   std::string command = "env -u DISPLAY LOOMSHINE_TEST_SCENES=1";
   for (const std::string& e : environment) command += " " + quoted(e);
   command += " " + quoted(LOOM_BINARY);
@@ -37,5 +48,6 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
   std::stringstream text;
   text << in.rdbuf();
   run.output = text.str();
+  std::filesystem::remove(log);
   return run;
 }

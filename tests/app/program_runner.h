@@ -12,5 +12,5 @@ struct ProgramRun {
 // `environment` entries are "NAME=value" prefixes for the command; the demo scene is always enabled.
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
-// A fresh empty folder for one test.
-std::filesystem::path freshFolder(const std::string& name);
+// A fresh empty folder named after the running test.
+std::filesystem::path freshFolder();

@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, LetterboxFit,
                                            LetterboxCase{1080, 1920, 0, 0, 1.0f},        // native
                                            LetterboxCase{1920, 1080, 656.25f, 0, 0.5625f},  // landscape: side bars
                                            LetterboxCase{540, 1200, 0, 120, 0.5f},       // tall: bars above and below
-                                           LetterboxCase{1000, 1000, 218.75f, 0, 1000.0f / 1920}));
+                                           LetterboxCase{1000, 1000, 218.75f, 0, 1000.0f / 1920}),
+                         [](const ::testing::TestParamInfo<LetterboxCase>& testCase) {
+                           return std::to_string(testCase.param.windowW) + "x" + std::to_string(testCase.param.windowH);
+                         });
 
 TEST(Letterbox, PointsInTheBarsFallOutsideTheScreen) {
   const Letterbox box = fitLetterbox(1920, 1080);
