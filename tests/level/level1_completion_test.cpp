@@ -1,0 +1,87 @@
+// Level 1 from the vacuum to the next button: every exit in turn, the completion step, and the
+// keys and hand-over that Forward writes.
+#include "core/GameManager.h"
+#include "frontend/LoadingMenu.h"
+#include "level/level_dispatch.h"
+#include "level1_scene.h"
+#include "platform/packages/rate_prompt.h"
+
+namespace leveltest {
+namespace {
+
+using loom::LevelOperation;
+
+class Level1Completion : public Level1Scene {
+ protected:
+  eng::SilentAudio& audio() { return backend_.silent; }
+
+  void playToTheEnd() {
+    runOpening();
+    loom::callLevelOperation(1, LevelOperation::VacumeOut);
+    runUntilDraggable("Brush");
+    loom::callLevelOperation(1, LevelOperation::BrushOut);
+    runUntilDraggable("Watersapray");
+    loom::callLevelOperation(1, LevelOperation::SaprayOut);
+    runUntilDraggable("Wiper");
+    loom::callLevelOperation(1, LevelOperation::WiperOut);
+    runUntilDraggable("AirBlur");
+    loom::callLevelOperation(1, LevelOperation::BlurOut);
+    ASSERT_TRUE(runUntil([&] { return object("NextBtn").activeSelf(); }, 1));
+  }
+};
+
+TEST_F(Level1Completion, TheLastExitShowsTheNextButtonWhileTheBarIsStillFilling) {
+  playToTheEnd();
+  EXPECT_FALSE(object("SkipLevel").activeSelf());
+  EXPECT_FALSE(draggable("AirBlur"));
+  EXPECT_TRUE(object("CleanCarpet").activeSelf());
+  EXPECT_FALSE(object("WaterLayer").activeSelf());
+  EXPECT_EQ(ads->interstitials, 1);
+  EXPECT_EQ(audio().oneShots, 1) << "the level-complete jingle";
+  EXPECT_TRUE(object("TaskComplete").get<eng::ParticleSystem>()->isPlaying());
+  EXPECT_EQ(prefs().getInt(eng::RatePrompt::kEventsKey), 1);
+  EXPECT_LT(barFill(), 1.0f);
+  EXPECT_FALSE(prefs().has("Level")) << "nothing is recorded before the next button";
+
+  runSeconds(2.5);
+  EXPECT_FLOAT_EQ(barFill(), 1.0f);
+  EXPECT_EQ(ads->interstitials, 1);
+}
+
+TEST_F(Level1Completion, TheNextButtonRecordsTheLevelAndLeavesForTheGridThroughTheLoadingScreen) {
+  playToTheEnd();
+  loom::LoadingMenu::_nameOfscene.clear();
+  controller().NextFunction();
+  EXPECT_EQ(audio().oneShots, 2) << "jingle, then the click";
+
+  runSeconds(0.45);
+  EXPECT_FALSE(prefs().has("Level"));
+  EXPECT_EQ(engine().activeScene(), kSceneName);
+
+  runSeconds(0.1);
+  step();
+  EXPECT_EQ(prefs().getInt("Level"), 1);
+  EXPECT_EQ(prefs().getInt("Level1"), 1);
+  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "SelectionMode2");
+  EXPECT_EQ(engine().activeScene(), "LoadingMenu");
+
+  // Until the grids exist, the loading screen fails to load the grid and stays.
+  runSeconds(4.5);
+  EXPECT_EQ(engine().activeScene(), "LoadingMenu");
+  EXPECT_TRUE(log().contains(eng::LogLevel::Error,
+                             "Scene 'SelectionMode2' couldn't be loaded because it is not registered"));
+}
+
+TEST_F(Level1Completion, PressingTheNextButtonTwiceWithinTheWaitLoadsOnce) {
+  playToTheEnd();
+  controller().NextFunction();
+  step(6);
+  controller().NextFunction();
+  runSeconds(0.6);
+  EXPECT_EQ(engine().activeScene(), "LoadingMenu");
+  EXPECT_EQ(prefs().getInt("Level1"), 1);
+  EXPECT_EQ(loom::GameManager::Instance().addcount, 1) << "the second request died with the level scene";
+}
+
+}  // namespace
+}  // namespace leveltest

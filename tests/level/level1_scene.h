@@ -1,0 +1,31 @@
+#pragma once
+// A small level-1 scene: every field of GeneralCarpetScript set to plain objects, tools waiting
+// off screen at the right, and a sound manager. Tests run the real stage chain in it.
+#include "core/SoundManager.h"
+#include "level/GeneralCarpetScript.h"
+#include "support/harness.h"
+#include "support/recording_ads.h"
+
+namespace leveltest {
+
+inline constexpr const char* kSceneName = "Level1Test";
+inline constexpr const char* kElsewhere = "ElsewhereTest";
+inline const eng::Vec3 kWaitingRight{13.6f, 3.61f, 0};
+
+class Level1Scene : public Harness {
+ protected:
+  void SetUp() override;
+
+  loom::GeneralCarpetScript& controller() { return *loom::GeneralCarpetScript::instance; }
+  eng::SceneObject& object(const std::string& name);
+  float barFill();
+  bool draggable(const std::string& name);
+
+  // From the load to the vacuum stage, then through each exit until the named tool is draggable.
+  void runOpening();
+  void runUntilDraggable(const std::string& tool);
+
+  RecordingAds* ads = nullptr;
+};
+
+}  // namespace leveltest
