@@ -67,7 +67,7 @@ loom::DragObjects& ToolScene::makeDraggable(eng::SceneObject& t) {
 }
 
 void ToolScene::fixedSteps(int n) {
-  for (int i = 0; i < n; ++i) engine().step(kFixedStep);
+  for (int i = 0; i < n; ++i) engine().step(kFixedFrame);
 }
 
 std::string ToolScene::activeChildren(const eng::SceneObject& t) const {

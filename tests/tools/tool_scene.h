@@ -15,7 +15,9 @@ namespace tooltest {
 
 class ToolScene : public Harness {
  protected:
-  static constexpr double kFixedStep = eng::Clock::kFixedStep;
+  // A hair over one physics step: the engine sums frame times as floats, and a float 0.02
+  // falls just short of the step now and then.
+  static constexpr double kFixedFrame = eng::Clock::kFixedStep + 1.5e-9;
   static constexpr int kToolChildren = 5;
 
   void SetUp() override;
