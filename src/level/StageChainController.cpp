@@ -3,7 +3,6 @@
 #include "ads/AdsNetwork.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
-#include "core/stored_keys.h"
 #include "level/level_scripts.h"
 #include "tools/AttacherObjects.h"
 #include "tools/DragObjects.h"
@@ -46,6 +45,7 @@ void StageChainController::onStart() {
     engine().log.error(std::string(className()) + " has no stage script for level " + std::to_string(level_));
     return;
   }
+  for (const std::string& key : script_->startKeys) engine().prefs.setInt(key, level_);
   run(Operation::Start);
 }
 
@@ -119,10 +119,6 @@ void StageChainController::runStep(const Step& step, Operation op) {
       break;
     }
     case StepKind::Banner: AdsNetwork::instance.call(&AdsNetwork::ShowBanner); break;
-    case StepKind::WriteStartKeys:
-      e.prefs.setInt(keys::Level, level_);
-      e.prefs.setInt(keys::levelKey(level_), level_);
-      break;
     case StepKind::Complete: complete(); break;
   }
 }

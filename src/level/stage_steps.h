@@ -55,7 +55,6 @@ enum class StepKind {
   ClearStop,      // attacher's Stop := false
   After,          // operation `operation` after `seconds`
   Banner,         // AdsNetwork.ShowBanner()
-  WriteStartKeys, // "Level" := N, then the level's own key := N
   Complete,       // the completion step
 };
 
@@ -72,12 +71,13 @@ struct Step {
 };
 using Steps = std::vector<Step>;
 
-// One level: what each operation does, and what the level's end records.
+// One level: what each operation does, and what the level records at its start and its end.
 struct LevelScript {
   int level = 0;
   std::array<Steps, kOperationCount> operations;
-  bool levelCompleteJingle = true;      // the completion step plays LevelCompleteSound
-  std::vector<std::string> forwardKeys; // written with value N by Forward, in order
+  std::vector<std::string> startKeys;    // written with value N when the controller starts, in order
+  std::vector<std::string> forwardKeys;  // written with value N by Forward, in order
+  bool levelCompleteJingle = true;       // the completion step plays LevelCompleteSound
   const Steps& steps(Operation op) const { return operations[static_cast<int>(op)]; }
 };
 
@@ -111,7 +111,6 @@ inline Step after(float seconds, Operation op) {
   return {StepKind::After, nullptr, nullptr, {}, seconds, eng::kDefaultEase, 0, op};
 }
 inline Step banner() { return {StepKind::Banner}; }
-inline Step writeStartKeys() { return {StepKind::WriteStartKeys}; }
 inline Step complete() { return {StepKind::Complete}; }
 }  // namespace steps
 
