@@ -63,7 +63,7 @@ Image wetLayer(int w, int h) {
     for (int x = 0; x < w; ++x) {
       const float ad = 0.5f + (depth.at(x, y) - 0.5f) * 0.2f + (hash2(x, y, 403) - 0.5f) * 0.03f;
       const float diag = (x * 0.8f + y * 0.6f) / 140 + sheen.at(x, y) * 3;
-      const float ah = 0.3f * smoothstep(0.9f, 1.0f, std::sin(diag)) + 0.04f * smoothstep(0.5f, 1, sheen.at(x, y));
+      const float ah = 0.16f * smoothstep(0.93f, 1.0f, fastSin(diag)) + 0.04f * smoothstep(0.5f, 1, sheen.at(x, y));
       const float a = ad + ah * (1 - ad);
       const Rgba c = mix(dark, hex(0xEAF4FF), ah / a);
       put(img, x, y, {c.r, c.g, c.b, a});
@@ -85,7 +85,7 @@ Image waterFilm(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const float r = ripple.at(x, y);
-      const float line = 1 - std::fabs(std::sin(r * 26));  // caustic-like bright lines
+      const float line = 1 - std::fabs(fastSin(r * 26));  // caustic-like bright lines
       const float ah = 0.3f * smoothstep(0.9f, 1.0f, line);
       const float ab = 0.36f + (body.at(x, y) - 0.5f) * 0.16f;
       const float a = ab + ah * (1 - ab);
@@ -106,8 +106,8 @@ Image cleanGlow(int w, int h) {
   const float r = std::hypot(w * 0.5f, h * 0.55f);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const float t = std::hypot(x - c.x, y - c.y) / r;
-      const float band = smoothstep(0.9f, 1.0f, std::sin((x - y * 0.7f) / w * 3.2f + 1.2f));
+      const float t = std::sqrt((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y)) / r;
+      const float band = smoothstep(0.9f, 1.0f, fastSin((x - y * 0.7f) / w * 3.2f + 1.2f));
       put(img, x, y, {1, 0.98f, 0.9f, 0.16f * (1 - t * 0.6f) + 0.12f * band});
     }
   Rng rng(601);

@@ -202,25 +202,25 @@ std::vector<P> rotatedRect(P c, float w, float h, float rotationDeg) {
 
 namespace {
 
-// One box pass along rows (step 1) or columns (step w) over four interleaved channels.
-void boxPass(std::vector<float>& buf, std::vector<float>& tmp, int count, int length, int stride, int step,
-             int radius) {
-  const float inv = 1.0f / (2 * radius + 1);
-  for (int line = 0; line < count; ++line) {
-    const std::size_t base = static_cast<std::size_t>(line) * stride * 4;
-    for (int ch = 0; ch < 4; ++ch) {
-      auto at = [&](int i) {
-        i = std::clamp(i, 0, length - 1);
-        return buf[base + static_cast<std::size_t>(i) * step * 4 + ch];
-      };
-      float sum = 0;
-      for (int i = -radius; i <= radius; ++i) sum += at(i);
-      for (int i = 0; i < length; ++i) {
-        tmp[static_cast<std::size_t>(i)] = sum * inv;
-        sum += at(i + radius + 1) - at(i - radius);
-      }
-      for (int i = 0; i < length; ++i) buf[base + static_cast<std::size_t>(i) * step * 4 + ch] = tmp[i];
-    }
+// One box average of radius r along a line of n values `stride` apart, edges clamped.
+void boxLine(float* line, int n, int stride, int r, std::vector<float>& padded) {
+  padded.resize(static_cast<std::size_t>(n + 2 * r + 1));
+  for (int i = 0; i < n + 2 * r + 1; ++i) padded[i] = line[static_cast<std::size_t>(std::clamp(i - r, 0, n - 1)) * stride];
+  const float inv = 1.0f / (2 * r + 1);
+  float sum = 0;
+  for (int i = 0; i <= 2 * r; ++i) sum += padded[i];
+  for (int i = 0; i < n; ++i) {
+    line[static_cast<std::size_t>(i) * stride] = sum * inv;
+    sum += padded[i + 2 * r + 1] - padded[i];
+  }
+}
+
+// Three box passes each way approximate a gaussian.
+void blurPlane(std::vector<float>& plane, int w, int h, int radius) {
+  std::vector<float> padded;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int y = 0; y < h; ++y) boxLine(&plane[static_cast<std::size_t>(y) * w], w, 1, radius, padded);
+    for (int x = 0; x < w; ++x) boxLine(&plane[x], h, w, radius, padded);
   }
 }
 
@@ -229,20 +229,18 @@ void boxPass(std::vector<float>& buf, std::vector<float>& tmp, int count, int le
 void blur(Image& img, int radius) {
   if (radius <= 0) return;
   const std::size_t n = static_cast<std::size_t>(img.w) * img.h;
-  std::vector<float> buf(n * 4), tmp(std::max(img.w, img.h));
+  std::vector<float> planes[4];
+  for (auto& p : planes) p.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const float a = img.rgba[i * 4 + 3] / 255.0f;
-    for (int c = 0; c < 3; ++c) buf[i * 4 + c] = img.rgba[i * 4 + c] / 255.0f * a;
-    buf[i * 4 + 3] = a;
+    for (int c = 0; c < 3; ++c) planes[c][i] = img.rgba[i * 4 + c] / 255.0f * a;
+    planes[3][i] = a;
   }
-  for (int pass = 0; pass < 3; ++pass) {
-    boxPass(buf, tmp, img.h, img.w, img.w, 1, radius);
-    boxPass(buf, tmp, img.w, img.h, 1, img.w, radius);
-  }
+  for (auto& p : planes) blurPlane(p, img.w, img.h, radius);
   for (std::size_t i = 0; i < n; ++i) {
-    const float a = buf[i * 4 + 3];
+    const float a = planes[3][i];
     for (int c = 0; c < 3; ++c)
-      img.rgba[i * 4 + c] = static_cast<std::uint8_t>(clamp01(a > 0 ? buf[i * 4 + c] / a : 0) * 255 + 0.5f);
+      img.rgba[i * 4 + c] = static_cast<std::uint8_t>(clamp01(a > 0 ? planes[c][i] / a : 0) * 255 + 0.5f);
     img.rgba[i * 4 + 3] = static_cast<std::uint8_t>(clamp01(a) * 255 + 0.5f);
   }
 }
@@ -250,6 +248,38 @@ void blur(Image& img, int radius) {
 void fade(Image& img, float opacity) {
   for (std::size_t i = 3; i < img.rgba.size(); i += 4)
     img.rgba[i] = static_cast<std::uint8_t>(img.rgba[i] * clamp01(opacity) + 0.5f);
+}
+
+Image upscale2x(const Image& src) {
+  // Each doubled pixel weighs its nearest source pixel 3/4 and the next one 1/4 along each axis;
+  // rows are first widened into four-times-scaled integers, then paired vertically.
+  const int w = src.w, h = src.h, ow = w * 2;
+  std::vector<std::uint16_t> wide(static_cast<std::size_t>(h) * ow * 4);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* row = src.px(0, y);
+    std::uint16_t* out = &wide[static_cast<std::size_t>(y) * ow * 4];
+    for (int x = 0; x < w; ++x) {
+      const int left = std::max(x - 1, 0) * 4, here = x * 4, right = std::min(x + 1, w - 1) * 4;
+      for (int k = 0; k < 4; ++k) {
+        out[here * 2 + k] = static_cast<std::uint16_t>(3 * row[here + k] + row[left + k]);
+        out[here * 2 + 4 + k] = static_cast<std::uint16_t>(3 * row[here + k] + row[right + k]);
+      }
+    }
+  }
+  Image img(ow, h * 2);
+  const std::size_t rowLen = static_cast<std::size_t>(ow) * 4;
+  for (int y = 0; y < h; ++y) {
+    const std::uint16_t* here = &wide[y * rowLen];
+    const std::uint16_t* up = &wide[std::max(y - 1, 0) * rowLen];
+    const std::uint16_t* down = &wide[std::min(y + 1, h - 1) * rowLen];
+    std::uint8_t* a = img.px(0, 2 * y);
+    std::uint8_t* b = img.px(0, 2 * y + 1);
+    for (std::size_t i = 0; i < rowLen; ++i) {
+      a[i] = static_cast<std::uint8_t>((3 * here[i] + up[i] + 8) >> 4);
+      b[i] = static_cast<std::uint8_t>((3 * here[i] + down[i] + 8) >> 4);
+    }
+  }
+  return img;
 }
 
 void blendOver(Image& dst, const Image& src, int x, int y, float opacity) {
@@ -272,18 +302,17 @@ void blendOver(Image& dst, const Image& src, int x, int y, float opacity) {
 }
 
 void addDropShadow(Image& img, int dx, int dy, int blurRadius, float opacity) {
+  // Only the silhouette's alpha is blurred: the shadow has one colour.
+  std::vector<float> alpha(static_cast<std::size_t>(img.w) * img.h, 0.0f);
+  for (int y = std::max(0, dy); y < std::min(img.h, img.h + dy); ++y)
+    for (int x = std::max(0, dx); x < std::min(img.w, img.w + dx); ++x)
+      alpha[static_cast<std::size_t>(y) * img.w + x] = img.px(x - dx, y - dy)[3] / 255.0f;
+  blurPlane(alpha, img.w, img.h, std::max(1, blurRadius));
   Image shadow(img.w, img.h);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      const int sx = x - dx, sy = y - dy;
-      if (sx < 0 || sy < 0 || sx >= img.w || sy >= img.h) continue;
-      shadow.px(x, y)[3] = img.px(sx, sy)[3];
-    }
-  blur(shadow, blurRadius);
-  for (std::size_t i = 0; i < shadow.rgba.size(); i += 4) {
-    shadow.rgba[i] = 24, shadow.rgba[i + 1] = 16, shadow.rgba[i + 2] = 10;
+  for (std::size_t i = 0; i < alpha.size(); ++i) {
+    shadow.rgba[i * 4] = 24, shadow.rgba[i * 4 + 1] = 16, shadow.rgba[i * 4 + 2] = 10;
+    shadow.rgba[i * 4 + 3] = static_cast<std::uint8_t>(clamp01(alpha[i] * opacity) * 255 + 0.5f);
   }
-  fade(shadow, opacity);
   blendOver(shadow, img, 0, 0);
   img = std::move(shadow);
 }

@@ -51,6 +51,14 @@ struct Paint {
   Rgba at(float x, float y) const;
 };
 
+// A parabolic sine, within 6% of the real one and several times cheaper: for per-pixel bands,
+// grain and highlights where the exact curve does not show.
+inline float fastSin(float x) {
+  float t = x * 0.15915494f;
+  t -= static_cast<float>(static_cast<int>(t + (t >= 0 ? 0.5f : -0.5f)));
+  t *= 2;
+  return 4 * t * (1 - (t < 0 ? -t : t));
+}
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float smoothstep(float e0, float e1, float x) {
   const float t = clamp01((x - e0) / (e1 - e0));
@@ -159,6 +167,8 @@ std::vector<P> rotatedRect(P centre, float w, float h, float rotationDeg);
 void blur(Image& img, int radius);
 // Multiplies every pixel's alpha (and keeps colour) by `opacity`.
 void fade(Image& img, float opacity);
+// A picture twice the size, bilinearly interpolated: for soft backgrounds drawn at half resolution.
+Image upscale2x(const Image& src);
 // Draws `src` over `dst` with its top-left corner at (x, y).
 void blendOver(Image& dst, const Image& src, int x, int y, float opacity = 1);
 // Puts a soft shadow of the picture's own silhouette beneath it, offset by (dx, dy).
