@@ -30,6 +30,36 @@ class Level1Completion : public Level1Scene {
   }
 };
 
+TEST_F(Level1Completion, TheVacuumTheSprayAndTheBlowerEachGetAThreadThatTheirStageEndRemoves) {
+  runOpening();
+  EXPECT_EQ(liveThreads(), 1);
+  EXPECT_TRUE(threadFollows());
+  loom::callLevelOperation(1, LevelOperation::VacumeOut);
+  runUntilDraggable("Brush");
+  EXPECT_EQ(liveThreads(), 0);
+  EXPECT_FALSE(threadFollows());
+
+  loom::callLevelOperation(1, LevelOperation::BrushOut);
+  ASSERT_TRUE(runUntil([&] { return liveThreads() == 1; }, 1));
+  EXPECT_NEAR(object("Brush").localPosition.x, 23.6f, 1e-4f) << "created once the brush has left, as the spray sets off";
+  EXPECT_FALSE(draggable("Watersapray"));
+  runUntilDraggable("Watersapray");
+  loom::callLevelOperation(1, LevelOperation::SaprayOut);
+  step();
+  EXPECT_EQ(liveThreads(), 0);
+  EXPECT_FALSE(threadFollows());
+
+  runUntilDraggable("Wiper");
+  loom::callLevelOperation(1, LevelOperation::WiperOut);
+  runUntilDraggable("AirBlur");
+  EXPECT_EQ(liveThreads(), 1);
+  loom::callLevelOperation(1, LevelOperation::BlurOut);
+  runSeconds(1);
+  EXPECT_EQ(liveThreads(), 1) << "the blower's thread stays after the level";
+  EXPECT_TRUE(threadFollows());
+  EXPECT_EQ(loom::GameManager::Instance().LineDraw, 3);
+}
+
 TEST_F(Level1Completion, TheLastExitShowsTheNextButtonWhileTheBarIsStillFilling) {
   playToTheEnd();
   EXPECT_FALSE(object("SkipLevel").activeSelf());

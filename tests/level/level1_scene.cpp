@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "scenes/scenes.h"
+#include "tools/AttacherObjects.h"
 #include "tools/DragObjects.h"
 
 namespace leveltest {
@@ -98,6 +99,9 @@ void build(eng::Engine& e) {
     c.Stars[static_cast<std::size_t>(i)] = star.ref();
   }
   c.NextBtn = plain("NextBtn", false, &canvas);
+
+  auto& attacher = e.create("ThreadAttacher").add<loom::AttacherObjects>();
+  attacher.ThreadPrefab = {"Thread", [](eng::Engine& engine) -> eng::SceneObject& { return engine.create("Thread"); }};
   c.SkipLevel = plain("SkipLevel", true, &canvas);
 }
 
@@ -125,6 +129,14 @@ bool Level1Scene::draggable(const std::string& name) {
   eng::SceneObject* o = find(name);
   return o && o->get<loom::DragObjects>() != nullptr;
 }
+
+int Level1Scene::liveThreads() {
+  int n = 0;
+  for (auto& o : engine().objects()) n += o->alive() && o->name == "Thread(Clone)";
+  return n;
+}
+
+bool Level1Scene::threadFollows() { return loom::AttacherObjects::instance->Stop; }
 
 void Level1Scene::runOpening() { ASSERT_TRUE(runUntil([&] { return draggable("VacumeMoveObj"); }, 3)); }
 

@@ -20,6 +20,8 @@ class Level1Scene : public Harness {
   eng::SceneObject& object(const std::string& name);
   float barFill();
   bool draggable(const std::string& name);
+  int liveThreads();
+  bool threadFollows();  // the attacher's Stop flag
 
   // From the load to the vacuum stage, then through each exit until the named tool is draggable.
   void runOpening();
