@@ -1,0 +1,199 @@
+#include "autoplay/bot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "tools/DragObjects.h"
+
+namespace loom::autoplay {
+
+namespace {
+
+// Tags of the surfaces that the tools work on by touching them.
+constexpr const char* kSurfaceTags[] = {"water", "clean", "Dust"};
+constexpr const char* kWasteTag = "Waste";
+constexpr const char* kNextButton = "NextBtn";
+constexpr float kEdgeMargin = 0.35f;
+constexpr double kFallbackFrameTime = 1.0 / 60.0;
+// A held tool that stays this far from where the pointer puts it for this many frames was not
+// picked up (the press was blocked or missed it).
+constexpr float kLostGripDistance = 0.75f;
+constexpr int kLostGripFrames = 20;
+
+struct Bounds {
+  eng::Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  eng::Vec2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  bool empty() const { return lo.x > hi.x; }
+  void add(eng::Vec2 p) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+};
+
+bool enabledCollider(const eng::SceneObject& o) {
+  const auto* box = o.get<eng::BoxCollider2D>();
+  return box && box->enabled();
+}
+
+// The centre of the tool's collider: the part that touches waste.
+eng::Vec2 workingPoint(const eng::SceneObject& tool) {
+  if (const auto* box = tool.get<eng::BoxCollider2D>()) {
+    eng::Vec2 c[4];
+    box->corners(c);
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+  }
+  return tool.position().xy();
+}
+
+float distance(eng::Vec2 a, eng::Vec2 b) { return (a - b).length(); }
+
+}  // namespace
+
+Bot::Bot(eng::Engine& engine) : engine_(engine) {}
+
+eng::SceneObject* Bot::draggableTool() const {
+  if (DragObjects* current = DragObjects::instance.get(); current && current->isActiveAndEnabled() && !current->mainCheck)
+    return &current->object();
+  for (DragObjects* drag : engine_.findComponents<DragObjects>())
+    if (!drag->mainCheck) return &drag->object();
+  return nullptr;
+}
+
+eng::SceneObject* Bot::nextButton() const {
+  eng::SceneObject* next = engine_.find(kNextButton);
+  if (!next) return nullptr;
+  auto* button = next->getInChildren<eng::Button>();
+  if (!button || !button->interactable || !button->isActiveAndEnabled()) return nullptr;
+  return &button->object();
+}
+
+void Bot::pointAt(eng::Vec2 world, bool held) {
+  pointer_ = world;
+  raw_->pointerHeld = held;
+  const eng::Camera* camera = engine_.mainCamera();
+  if (!camera) return;
+  const eng::Vec3 screen = camera->worldToScreen({world.x, world.y, 0});
+  raw_->pointerAvailable = true;
+  raw_->pointer = {screen.x, eng::kScreenHeight - screen.y};
+}
+
+void Bot::feed(eng::RawInput& raw) {
+  raw_ = &raw;
+  eng::SceneObject* tool = draggableTool();
+  switch (phase_) {
+    case Phase::Dragging:
+      if (tool && tool == tool_.get() && !lostGrip(*tool)) {
+        drag(*tool);
+        return;
+      }
+      pointAt(pointer_, false);  // the stage is over, or the press missed: let go
+      phase_ = Phase::Idle;
+      return;
+    case Phase::Clicking:
+      raw_->pointerHeld = false;
+      raw_->pointerAvailable = true;
+      phase_ = Phase::Idle;
+      return;
+    case Phase::Idle:
+      break;
+  }
+  if (tool) {
+    startDrag(*tool);
+    return;
+  }
+  eng::SceneObject* next = nextButton();
+  if (next && next != clicked_.get()) {
+    const eng::Rect r = next->get<eng::UiElement>()->screenRect();
+    raw_->pointerAvailable = true;
+    raw_->pointer = {r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)};
+    raw_->pointerHeld = true;
+    clicked_ = next->ref();
+    phase_ = Phase::Clicking;
+    return;
+  }
+  raw_->pointerHeld = false;
+}
+
+bool Bot::lostGrip(const eng::SceneObject& tool) {
+  const bool off = distance(tool.position().xy(), pointer_ - grip_) > kLostGripDistance;
+  lostFrames_ = off ? lostFrames_ + 1 : 0;
+  return lostFrames_ > kLostGripFrames;
+}
+
+void Bot::startDrag(eng::SceneObject& tool) {
+  tool_ = tool.ref();
+  const eng::Vec2 press = workingPoint(tool);
+  grip_ = press - tool.position().xy();
+  sweep_.clear();
+  sweepAt_ = 0;
+  sweepsDone_ = 0;
+  lostFrames_ = 0;
+  pointAt(press, true);
+  phase_ = Phase::Dragging;
+}
+
+std::optional<eng::Vec2> Bot::nextTarget(const eng::SceneObject& tool) {
+  // Waste first, nearest piece first; a collected piece loses its collider.
+  const eng::Vec2 work = workingPoint(tool);
+  const eng::SceneObject* nearest = nullptr;
+  for (eng::SceneObject* waste : engine_.findAllWithTag(kWasteTag))
+    if (enabledCollider(*waste) && (!nearest || distance(waste->position().xy(), work) < distance(nearest->position().xy(), work)))
+      nearest = waste;
+  if (nearest) return nearest->position().xy() - (work - tool.position().xy());
+
+  if (sweepAt_ >= sweep_.size()) planSweep();
+  if (sweep_.empty()) return std::nullopt;
+  return sweep_[sweepAt_];
+}
+
+void Bot::planSweep() {
+  Bounds bounds;
+  for (eng::MeshCollider* mesh : engine_.findComponents<eng::MeshCollider>()) {
+    if (!mesh->mesh) continue;
+    const eng::Affine m = mesh->object().localToWorld();
+    for (const eng::Vec3& v : mesh->mesh->vertices) bounds.add(m.apply(v).xy());
+  }
+  for (const char* tag : kSurfaceTags)
+    for (eng::SceneObject* surface : engine_.findAllWithTag(tag)) {
+      auto* box = surface->get<eng::BoxCollider2D>();
+      if (!box || !box->enabled()) continue;
+      eng::Vec2 c[4];
+      box->corners(c);
+      for (const eng::Vec2& p : c) bounds.add(p);
+    }
+  sweep_.clear();
+  sweepAt_ = 0;
+  if (bounds.empty()) return;
+  // Rows from the top down, alternating direction; every other pass shifts by half a row.
+  const float left = bounds.lo.x + kEdgeMargin, right = bounds.hi.x - kEdgeMargin;
+  const float shift = (sweepsDone_ % 2) * rowSpacing * 0.5f;
+  bool leftToRight = true;
+  for (float y = bounds.hi.y - kEdgeMargin - shift; y >= bounds.lo.y + kEdgeMargin; y -= rowSpacing) {
+    sweep_.push_back({leftToRight ? left : right, y});
+    sweep_.push_back({leftToRight ? right : left, y});
+    leftToRight = !leftToRight;
+  }
+  ++sweepsDone_;
+}
+
+void Bot::drag(eng::SceneObject& tool) {
+  const std::optional<eng::Vec2> target = nextTarget(tool);
+  if (!target) {
+    pointAt(pointer_, true);
+    return;
+  }
+  const eng::Vec2 wanted = *target + grip_;
+  const double dt = engine_.clock.unscaledDeltaTime() > 0 ? engine_.clock.unscaledDeltaTime() : kFallbackFrameTime;
+  const float stepLength = dragSpeed * static_cast<float>(dt);
+  const eng::Vec2 way = wanted - pointer_;
+  const float left = way.length();
+  if (left <= stepLength) {
+    pointAt(wanted, true);
+    if (sweepAt_ < sweep_.size() && distance(*target, sweep_[sweepAt_]) < 1e-4f) ++sweepAt_;
+    return;
+  }
+  pointAt(pointer_ + way * (stepLength / left), true);
+}
+
+}  // namespace loom::autoplay

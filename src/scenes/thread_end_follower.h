@@ -1,0 +1,19 @@
+#pragma once
+// Keeps the threads' moving end on the corded tool now in play. Each corded tool carries a
+// hose point; the follower sits on the last of them whose tool is still in the scene and
+// active, which is the tool that came in most recently.
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace loom {
+
+class ThreadEndFollower : public eng::Component {
+ public:
+  // Hose points in the order their tools come in.
+  std::vector<eng::Ref<eng::SceneObject>> hosePoints;
+
+  void onUpdate() override;
+};
+
+}  // namespace loom

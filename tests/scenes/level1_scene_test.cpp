@@ -1,0 +1,145 @@
+// The level-1 scene: every field the level controller reads is set, and the objects carry the
+// names, tags, children and starting states that the tools and the canvas rely on.
+#include <gtest/gtest.h>
+
+#include "canvas/TavrinMasking.h"
+#include "canvas/terynaam.h"
+#include "core/GameManager.h"
+#include "level/GeneralCarpetScript.h"
+#include "scenes/level1_values.h"
+#include "scenes/scenes.h"
+#include "support/harness.h"
+
+namespace {
+
+using loom::GeneralCarpetScript;
+using loom::LevelController;
+
+class Level1Scene : public Harness {
+ protected:
+  void SetUp() override {
+    Harness::SetUp();
+    loom::GameManager::Instance().resetForTests();
+    loom::registerLevel1Scene();
+    load("CarpetCleaningScene");
+    controller = GeneralCarpetScript::instance.get();
+    ASSERT_NE(controller, nullptr);
+  }
+  // Screen pixel (origin bottom left) of a tool's resting place, given as a local position
+  // below the tool rack.
+  eng::Vec3 screenOfRest(eng::Vec3 local) {
+    return engine().mainCamera()->worldToScreen(find("Tools")->localToWorld().apply(local));
+  }
+  GeneralCarpetScript* controller = nullptr;
+};
+
+struct ObjectField {
+  const char* name;
+  LevelController::ObjectRef LevelController::*field;
+};
+
+TEST_F(Level1Scene, EveryObjectFieldOfTheControllerIsSet) {
+  const ObjectField fields[] = {
+      {"AllCarpets", &LevelController::AllCarpets},     {"VacumeMachine", &LevelController::VacumeMachine},
+      {"VacumeMoveObj", &LevelController::VacumeMoveObj}, {"StartPoint", &LevelController::StartPoint},
+      {"Brush", &LevelController::Brush},               {"Watersapray", &LevelController::Watersapray},
+      {"WaterLayer", &LevelController::WaterLayer},     {"Ketchup", &LevelController::Ketchup},
+      {"Wiper", &LevelController::Wiper},               {"MaskingWater", &LevelController::MaskingWater},
+      {"AirBlur", &LevelController::AirBlur},           {"CleanCarpet", &LevelController::CleanCarpet},
+      {"MaskingDust", &LevelController::MaskingDust},   {"_filingBar", &LevelController::_filingBar},
+      {"NextBtn", &LevelController::NextBtn},           {"CheckInternet", &LevelController::CheckInternet},
+      {"PermissionForAd", &LevelController::PermissionForAd}, {"youAreRewarded", &LevelController::youAreRewarded},
+      {"SkipLevel", &LevelController::SkipLevel},       {"VacumeSound", &LevelController::VacumeSound},
+      {"BrushSound", &LevelController::BrushSound},     {"ShowerSound", &LevelController::ShowerSound},
+      {"WiperSound", &LevelController::WiperSound},     {"AirBlurSound", &LevelController::AirBlurSound},
+  };
+  for (const ObjectField& f : fields) EXPECT_TRUE(controller->*f.field) << f.name;
+  for (const auto& star : controller->Stars) EXPECT_TRUE(star);
+  EXPECT_TRUE(controller->mainCamera);
+  EXPECT_TRUE(controller->SettingBtn);
+  for (auto particle : {controller->DustParticle, controller->WaterParticle, controller->TaskComplete, controller->winPartice})
+    EXPECT_TRUE(particle);
+  // Level 1 counts its waste into this list as the vacuum collects it, so it starts empty.
+  EXPECT_TRUE(controller->AllWastedObj.empty());
+}
+
+TEST_F(Level1Scene, ToolsCarryTheNamesAndChildrenTheirBehavioursLookFor) {
+  EXPECT_EQ(controller->VacumeMoveObj->name, "CollisionObj");
+  EXPECT_NE(controller->VacumeMoveObj->get<eng::BoxCollider2D>(), nullptr);
+  EXPECT_EQ(controller->Brush->name, "DustBrush");
+  EXPECT_EQ(controller->Watersapray->name, "Nozzle");
+  EXPECT_EQ(controller->Wiper->name, "Wiper");
+  EXPECT_EQ(controller->AirBlur->name, "Blur");
+
+  eng::SceneObject& gun = *controller->Watersapray;
+  ASSERT_NE(gun.child(4), nullptr);
+  EXPECT_TRUE(gun.child(3)->activeSelf());   // resting look
+  EXPECT_FALSE(gun.child(4)->activeSelf());  // spraying look
+  eng::SceneObject& blower = *controller->AirBlur;
+  ASSERT_NE(blower.child(2), nullptr);
+  EXPECT_FALSE(blower.child(1)->activeSelf());
+  EXPECT_FALSE(blower.child(2)->activeSelf());
+
+  // Tools that come in later wait switched off until the controller needs them.
+  EXPECT_FALSE(gun.activeSelf());
+  EXPECT_FALSE(blower.activeSelf());
+  for (auto sound : {controller->VacumeSound, controller->BrushSound, controller->ShowerSound, controller->WiperSound,
+                     controller->AirBlurSound})
+    EXPECT_FALSE(sound->activeSelf()) << sound->name;
+}
+
+TEST_F(Level1Scene, ToolsWaitOffScreenAndRestWithinReachOfTheRightThumb) {
+  for (auto tool : {controller->VacumeMachine, controller->Brush, controller->Wiper})
+    EXPECT_GT(engine().mainCamera()->worldToScreen(tool->position()).x, eng::kScreenWidth) << tool->name;
+  for (eng::Vec3 rest : {eng::Vec3{2.6f, 3.61f, 0}, eng::Vec3{3.6f, 3.61f, 0}}) {
+    const eng::Vec3 s = screenOfRest(rest);
+    EXPECT_GT(s.x, eng::kScreenWidth * 0.5f);
+    EXPECT_LT(s.x, eng::kScreenWidth);
+    EXPECT_GT(s.y, 250.0f);  // above the banner strip, tool and all
+    EXPECT_LT(s.y, eng::kScreenHeight * 0.3f);
+  }
+}
+
+TEST_F(Level1Scene, LayersStartAsTheStagesNeedThem) {
+  eng::SceneObject& dust = *controller->MaskingDust;
+  auto* canvas = dust.get<loom::TavrinMasking>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_NE(dust.get<loom::terynaam>(), nullptr);
+  EXPECT_TRUE(canvas->IsRemove);
+  EXPECT_TRUE(canvas->isFollowObject);
+  EXPECT_EQ(canvas->objectToFollow.get(), controller->Brush.get());
+  EXPECT_TRUE(dust.activeInHierarchy());
+
+  eng::SceneObject& wet = *controller->MaskingWater;
+  auto* wiperCanvas = wet.get<loom::TavrinMasking>();
+  ASSERT_NE(wiperCanvas, nullptr);
+  EXPECT_TRUE(wiperCanvas->IsRemove);
+  EXPECT_EQ(wiperCanvas->objectToFollow.get(), controller->Wiper.get());
+  EXPECT_FALSE(wet.activeSelf());
+
+  eng::SceneObject& water = *controller->WaterLayer;
+  EXPECT_EQ(water.tag, "water");
+  EXPECT_FALSE(water.activeSelf());
+  eng::SceneObject& clean = *controller->CleanCarpet;
+  EXPECT_EQ(clean.tag, "clean");
+  EXPECT_FALSE(clean.activeSelf());
+  EXPECT_EQ(clean.get<eng::SpriteRenderer>()->color.a, 0);
+  EXPECT_FALSE(controller->Ketchup->get<eng::BoxCollider2D>()->enabled());
+
+  const auto wastes = engine().findAllWithTag("Waste");
+  EXPECT_EQ(wastes.size(), 7u);
+  for (eng::SceneObject* w : wastes) EXPECT_NE(w->get<eng::BoxCollider2D>(), nullptr) << w->name;
+}
+
+TEST_F(Level1Scene, InterfaceStartsWithAnEmptyBarAndTheOffersHidden) {
+  EXPECT_EQ(engine().mainCamera()->object().tag, "MainCamera");
+  EXPECT_FLOAT_EQ(engine().mainCamera()->orthographicSize, 9.7f);
+  EXPECT_NE(engine().findComponent<eng::EventSystem>(), nullptr);
+  EXPECT_FLOAT_EQ(controller->_filingBar->get<eng::Image>()->fillAmount, 0);
+  for (const auto& star : controller->Stars) EXPECT_EQ(star->localScale.x, 0);
+  for (auto hidden : {controller->NextBtn, controller->CheckInternet, controller->PermissionForAd, controller->youAreRewarded})
+    EXPECT_FALSE(hidden->activeSelf()) << hidden->name;
+  EXPECT_TRUE(controller->SkipLevel->activeSelf());
+}
+
+}  // namespace
