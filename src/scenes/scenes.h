@@ -6,5 +6,7 @@ namespace loom {
 
 // "LoadingMenu": the loading screen between any two screens.
 void registerLoadingScene();
+// "CarpetCleaningScene": level 1.
+void registerLevel1Scene();
 
 }  // namespace loom
