@@ -28,7 +28,7 @@ enum class TextAlign { Left, Center, Right };
 struct DrawCommand {
   enum class Kind { Triangles, Text } kind = Kind::Triangles;
   // Triangles: texture may be null (solid colour); indices reference vertices.
-  const Texture* texture = nullptr;
+  Texture* texture = nullptr;
   std::vector<Vertex> vertices;
   std::vector<int> indices;
   // Text: drawn inside `box` (logical pixels, top-left origin), vertically centred.

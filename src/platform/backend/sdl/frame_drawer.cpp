@@ -33,7 +33,7 @@ void FrameDrawer::drawTriangles(const DrawCommand& command) {
   if (command.texture) {
     // The draw list only borrows textures for reading; taking the dirty rectangle is the one
     // bookkeeping write the upload protocol needs, on a texture the engine owns as non-const.
-    gpu = textures_.acquire(const_cast<Texture&>(*command.texture), frame_);
+    gpu = textures_.acquire(*command.texture, frame_);
     if (!gpu) return;
   }
   vertices_.resize(command.vertices.size());
