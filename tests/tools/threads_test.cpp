@@ -1,0 +1,194 @@
+// Threads: creation and anchor placement, the far end following the tool, redrawing while
+// live, removal at the end of a stage, and the sorting layer switch on press.
+#include "tool_scene.h"
+#include "tools/AttacherObjects.h"
+#include "tools/ThreadHandler.h"
+#include "tools/ThreadRenderer.h"
+
+namespace tooltest {
+namespace {
+
+using eng::Vec3;
+
+constexpr int kThreadPoints = 4;
+
+void expectNear(Vec3 a, Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+}
+
+class ThreadTest : public ToolScene {
+ protected:
+  void SetUp() override {
+    ToolScene::SetUp();
+    anchor = &engine().create("anchor");
+    anchor->localPosition = {-1, -1, 0};
+    gun = &tool("Tool", {2, 1, 0});
+    tip = &engine().create("tip", gun);
+    tip->localPosition = {0.4f, 0, 0};
+    attacher = &engine().create("attacher").add<loom::AttacherObjects>();
+    attacher->startingStaticPoint = anchor->ref();
+    attacher->endingMovingPoint = tip->ref();
+    attacher->threadColor = {0.2f, 0.4f, 0.9f, 0.3f};
+    attacher->threadWidth = 0.15f;
+    attacher->ThreadPrefab = {"Thread", [](eng::Engine& e) -> eng::SceneObject& {
+                                eng::SceneObject& t = e.create("Thread");
+                                t.tag = "Thread";
+                                t.add<eng::LineRenderer>();
+                                auto& chain = t.add<loom::ThreadRenderer>();
+                                for (int i = 0; i < kThreadPoints; ++i) {
+                                  eng::SceneObject& p = e.create("point", &t);
+                                  p.localPosition = {static_cast<float>(i), 5, 0};
+                                  chain.arrayOfThreadPoints.push_back(p.ref());
+                                }
+                                return t;
+                              }};
+    step();
+  }
+  eng::SceneObject* thread() { return engine().find("Thread(Clone)"); }
+  eng::LineRenderer& line(eng::SceneObject& t) { return *t.get<eng::LineRenderer>(); }
+  // The stage's end as a level controller does it.
+  void removeThread(bool clearStop = true) {
+    engine().destroy(*thread());
+    if (clearStop) attacher->Stop = false;
+  }
+
+  eng::SceneObject* anchor = nullptr;
+  eng::SceneObject* gun = nullptr;
+  eng::SceneObject* tip = nullptr;
+  loom::AttacherObjects* attacher = nullptr;
+};
+
+TEST_F(ThreadTest, NewMethodMakesALiveUniformThreadFromTheAnchorToTheTool) {
+  attacher->NewMethod();
+  step();
+  eng::SceneObject* t = thread();
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->tag, "Thread");
+  EXPECT_TRUE(attacher->Stop);
+  EXPECT_EQ(attacher->threadUsing.get(), t->get<loom::ThreadRenderer>());
+  const eng::Color expected{0.2f, 0.4f, 0.9f, 1};
+  EXPECT_EQ(line(*t).startColor, expected);
+  EXPECT_EQ(line(*t).endColor, expected);
+  EXPECT_FLOAT_EQ(line(*t).startWidth, 0.15f);
+  EXPECT_FLOAT_EQ(line(*t).endWidth, 0.15f);
+  ASSERT_EQ(line(*t).points.size(), static_cast<std::size_t>(kThreadPoints));
+  expectNear(line(*t).points.front(), {3.5f, 4, 0});
+  expectNear(line(*t).points.back(), tip->position());
+  expectNear(line(*t).points[1], {1, 5, 0});
+}
+
+TEST_F(ThreadTest, AMaterialReplacesTheTemplatesOnlyWhenSet) {
+  attacher->NewMethod();
+  EXPECT_EQ(line(*thread()).material, nullptr);
+  removeThread();
+  step();
+  attacher->threadMaterial = std::make_shared<eng::Material>();
+  attacher->NewMethod();
+  EXPECT_EQ(line(*thread()).material, attacher->threadMaterial);
+}
+
+struct AnchorCase {
+  int lineDraw;
+  Vec3 anchor;
+};
+
+class AnchorTest : public ThreadTest, public ::testing::WithParamInterface<AnchorCase> {};
+
+TEST_P(AnchorTest, LineDrawPlacesTheFixedEnd) {
+  game().LineDraw = GetParam().lineDraw;
+  attacher->NewMethod();
+  step();
+  expectNear(anchor->position(), GetParam().anchor);
+  expectNear(line(*thread()).points.front(), GetParam().anchor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AnchorTest,
+                         ::testing::Values(AnchorCase{0, {3.5f, 4, 0}}, AnchorCase{1, {3.5f, 3.5f, 0}},
+                                           AnchorCase{2, {3.5f, 3.5f, 0}}, AnchorCase{3, {-1, -1, 0}},
+                                           AnchorCase{5, {-1, -1, 0}}));
+
+TEST_F(ThreadTest, ALaterThreadKeepsTheAnchorWhereThePreviousOneLeftIt) {
+  attacher->NewMethod();
+  removeThread();
+  step();
+  game().LineDraw = 3;
+  attacher->NewMethod();
+  step();
+  expectNear(line(*thread()).points.front(), {3.5f, 4, 0});
+}
+
+TEST_F(ThreadTest, DraggingStretchesTheLineAndReleasingLetsItFollowTheToolHome) {
+  makeDraggable(*gun);
+  attacher->NewMethod();
+  step();
+  press({2, 1});
+  for (float x : {0.0f, -2.0f, -4.0f}) {
+    moveTo({x, 3});
+    expectNear(line(*thread()).points.back(), {x + 0.4f, 3, 0});
+    expectNear(line(*thread()).points.front(), {3.5f, 4, 0});
+  }
+  release();
+  runSeconds(1.5);
+  expectNear(line(*thread()).points.back(), {2.4f, 1, 0});
+}
+
+TEST_F(ThreadTest, AfterTheStageASurvivingThreadIsNoLongerRedrawn) {
+  attacher->NewMethod();
+  attacher->NewMethod();  // two copies; the stage's end removes the first one it finds
+  step();
+  removeThread();
+  step();
+  eng::SceneObject* survivor = thread();
+  ASSERT_NE(survivor, nullptr);
+  const auto drawn = line(*survivor).points;
+  gun->localPosition = {-3, -3, 0};
+  survivor->child(1)->localPosition = {9, 9, 0};
+  step(3);
+  EXPECT_EQ(line(*survivor).points, drawn);
+}
+
+TEST_F(ThreadTest, ARemovedThreadIsLeftAloneWhileStopIsStillSet) {
+  attacher->NewMethod();
+  step();
+  removeThread(false);
+  gun->localPosition = {-3, -3, 0};
+  step(3);
+  EXPECT_FALSE(attacher->endPoint);
+  EXPECT_EQ(thread(), nullptr);
+}
+
+TEST_F(ThreadTest, ASecondThreadTakesOverTheToolWhileTheFirstIsStillRedrawn) {
+  attacher->NewMethod();
+  step();
+  eng::SceneObject* first = thread();
+  attacher->NewMethod();
+  step();
+  first->name = "first";
+  const Vec3 firstEnd = first->child(kThreadPoints - 1)->position();
+  gun->localPosition = {-3, -3, 0};
+  first->child(1)->localPosition = {7, 7, 0};
+  step();
+  expectNear(first->child(kThreadPoints - 1)->position(), firstEnd);
+  expectNear(line(*first).points[1], {7, 7, 0});
+  expectNear(line(*thread()).points.back(), {-2.6f, -3, 0});
+}
+
+TEST_F(ThreadTest, PressingAToolWithTheHandlerMovesEveryThreadToTheDragLayer) {
+  gun->add<loom::ThreadHandler>();
+  makeDraggable(*gun);
+  press({2, 1});  // no thread yet: nothing to change, and the drag goes on
+  moveTo({0, 0});
+  expectNear(gun->position(), {0, 0, 0});
+  release();
+  attacher->NewMethod();
+  attacher->NewMethod();
+  step();
+  for (auto* t : engine().findAllWithTag("Thread")) EXPECT_EQ(line(*t).sortingLayer, "Default");
+  press(gun->position().xy());
+  for (auto* t : engine().findAllWithTag("Thread")) EXPECT_EQ(line(*t).sortingLayer, "Drag_Layer");
+  EXPECT_EQ(engine().findAllWithTag("Thread").size(), 2u);
+}
+
+}  // namespace
+}  // namespace tooltest
