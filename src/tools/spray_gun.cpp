@@ -1,5 +1,6 @@
 #include "tools/spray_gun.h"
 
+#include "tools/SprayGunTilt.h"
 #include "tools/tool_levels.h"
 #include "tools/tool_support.h"
 
@@ -7,7 +8,9 @@ namespace loom::tools {
 
 namespace {
 void tilt(eng::SceneObject& gun, bool spraying) {
-  gun.engine().tweens.rotate(gun, {0, 0, spraying ? kGunTiltDegrees : 0.0f}, kGunTiltSeconds);
+  auto* turner = gun.get<SprayGunTilt>();
+  if (!turner) turner = &gun.add<SprayGunTilt>();
+  turner->turnTo(spraying ? kGunTiltDegrees : 0.0f);
   setChildActive(gun, kGunSprayingChild, spraying);
   setChildActive(gun, kGunRestingChild, !spraying);
 }

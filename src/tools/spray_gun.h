@@ -11,7 +11,6 @@ namespace loom::tools {
 constexpr int kGunRestingChild = 3;
 constexpr int kGunSprayingChild = 4;
 constexpr float kGunTiltDegrees = 45;
-constexpr float kGunTiltSeconds = 0.5f;
 
 void sprayJetOn(eng::SceneObject& gun);
 void sprayJetOff(eng::SceneObject& gun);
