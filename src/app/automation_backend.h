@@ -19,10 +19,13 @@ class AutomationBackend : public eng::Backend {
   void setFrameEndTime(double time) { frameEndTime_ = time; }
   // Asked at each frame's draw; unset means every frame is drawn.
   std::function<bool()> shouldDraw;
+  // Writes into each frame's input after the device and the script (the bot of --autoplay).
+  std::function<void(eng::RawInput&)> player;
 
   void pollInput(eng::RawInput& out) override {
     device_.pollInput(out);
     if (script_) script_->apply(frameEndTime_, out);
+    if (player) player(out);
   }
   void present(const eng::DrawList& list) override {
     if (!shouldDraw || shouldDraw()) device_.present(list);

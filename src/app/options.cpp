@@ -57,7 +57,7 @@ ParseResult parseOptions(int argc, char** argv) {
                  "Scripted input: JSON lines ordered by \"t\" (unscaled seconds), types down, move, up, back, "
                  "click; points as \"world\":[x,y] or \"screen\":[fx,fy]; click may name \"object\"")
       ->type_name("FILE");
-  cli.add_flag("--autoplay", o.autoplay, "Reserved for the bot that plays the levels; not available yet");
+  cli.add_flag("--autoplay", o.autoplay, "Let the bot play: it drags the current tool over what its stage needs, then presses next");
   cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of the last frame")->type_name("FILE");
   cli.add_option_function<std::vector<std::string>>(
          "--screenshot-at",

@@ -8,6 +8,7 @@
 #include "app/automation_backend.h"
 #include "app/input_script.h"
 #include "app/state_dump.h"
+#include "autoplay/bot.h"
 #include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
@@ -133,7 +134,6 @@ int run(const Options& o) {
       return kExitBadArguments;
     }
   }
-  if (o.autoplay) std::fprintf(stderr, "Warning: --autoplay is reserved and does nothing yet\n");
 
   std::unique_ptr<eng::SdlBackend> device;
   try {
@@ -147,6 +147,10 @@ int run(const Options& o) {
   if (!script.empty()) {
     backend.setScript(std::make_unique<ScriptedPointer>(
         std::move(script), [&engine](const ScriptEvent& e) { return locate(engine, e); }));
+  }
+  if (o.autoplay) {
+    auto bot = std::make_shared<loom::autoplay::Bot>(engine);
+    backend.player = [bot](eng::RawInput& raw) { bot->feed(raw); };
   }
   if (!o.tracePath.empty() && !engine.trace.open(o.tracePath)) {
     std::fprintf(stderr, "Error: --trace: cannot write %s\n", o.tracePath.c_str());

@@ -91,8 +91,9 @@ void Bot::feed(eng::RawInput& raw) {
       phase_ = Phase::Idle;
       return;
     case Phase::Clicking:
-      raw_->pointerHeld = false;
       raw_->pointerAvailable = true;
+      raw_->pointer = clickAt_;  // released where it was pressed, so the click lands
+      raw_->pointerHeld = false;
       phase_ = Phase::Idle;
       return;
     case Phase::Idle:
@@ -105,8 +106,9 @@ void Bot::feed(eng::RawInput& raw) {
   eng::SceneObject* next = nextButton();
   if (next && next != clicked_.get()) {
     const eng::Rect r = next->get<eng::UiElement>()->screenRect();
+    clickAt_ = {r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)};
     raw_->pointerAvailable = true;
-    raw_->pointer = {r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)};
+    raw_->pointer = clickAt_;
     raw_->pointerHeld = true;
     clicked_ = next->ref();
     phase_ = Phase::Clicking;
@@ -142,12 +144,12 @@ std::optional<eng::Vec2> Bot::nextTarget(const eng::SceneObject& tool) {
       nearest = waste;
   if (nearest) return nearest->position().xy() - (work - tool.position().xy());
 
-  if (sweepAt_ >= sweep_.size()) planSweep();
+  if (sweepAt_ >= sweep_.size()) planSweep(tool.position().xy());
   if (sweep_.empty()) return std::nullopt;
   return sweep_[sweepAt_];
 }
 
-void Bot::planSweep() {
+void Bot::planSweep(eng::Vec2 from) {
   Bounds bounds;
   for (eng::MeshCollider* mesh : engine_.findComponents<eng::MeshCollider>()) {
     if (!mesh->mesh) continue;
@@ -165,11 +167,16 @@ void Bot::planSweep() {
   sweep_.clear();
   sweepAt_ = 0;
   if (bounds.empty()) return;
-  // Rows from the top down, alternating direction; every other pass shifts by half a row.
+  // Rows starting from the edge nearest the tool, alternating direction; every other pass
+  // shifts by half a row.
   const float left = bounds.lo.x + kEdgeMargin, right = bounds.hi.x - kEdgeMargin;
-  const float shift = (sweepsDone_ % 2) * rowSpacing * 0.5f;
-  bool leftToRight = true;
-  for (float y = bounds.hi.y - kEdgeMargin - shift; y >= bounds.lo.y + kEdgeMargin; y -= rowSpacing) {
+  const float top = bounds.hi.y - kEdgeMargin, bottom = bounds.lo.y + kEdgeMargin;
+  const float shift = static_cast<float>(sweepsDone_ % 2) * rowSpacing * 0.5f;
+  const bool upwards = from.y < (top + bottom) * 0.5f;
+  bool leftToRight = from.x < (left + right) * 0.5f;
+  const int rows = static_cast<int>((top - bottom - shift) / rowSpacing) + 1;
+  for (int i = 0; i < rows; ++i) {
+    const float y = upwards ? bottom + shift + rowSpacing * static_cast<float>(i) : top - shift - rowSpacing * static_cast<float>(i);
     sweep_.push_back({leftToRight ? left : right, y});
     sweep_.push_back({leftToRight ? right : left, y});
     leftToRight = !leftToRight;

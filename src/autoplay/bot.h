@@ -34,7 +34,8 @@ class Bot {
   void drag(eng::SceneObject& tool);
   // Where the tool's working point should go next, or nothing when the stage needs nothing.
   std::optional<eng::Vec2> nextTarget(const eng::SceneObject& tool);
-  void planSweep();
+  // Rows over every active layer and work surface, beginning near `from`.
+  void planSweep(eng::Vec2 from);
   void pointAt(eng::Vec2 world, bool held);
 
   eng::Engine& engine_;
@@ -44,6 +45,7 @@ class Bot {
   eng::Ref<eng::SceneObject> clicked_;
   eng::Vec2 grip_;     // pointer minus tool position, fixed at the press
   eng::Vec2 pointer_;  // world point the pointer is at
+  eng::Vec2 clickAt_;  // screen pixel (top left) of the button being clicked
   std::vector<eng::Vec2> sweep_;
   std::size_t sweepAt_ = 0;
   int sweepsDone_ = 0;

@@ -97,10 +97,10 @@ void buildCarpet(eng::Engine& engine, Built& built) {
   c.AllCarpets = carpets.ref();
 
   SceneObject& shadow = kit::spriteObject(engine, "CarpetShadow", &carpets, kShadowOffset,
-                                          picture("carpet-shadow", [] { return art::carpetShadow(920, 1300); },
+                                          picture("carpet-shadow", [] { return art::carpetShadow(kShadowWidthPx, kShadowHeightPx); },
                                                   kCarpetPixelsPerUnit),
                                           {"Background", 1});
-  shadow.localEuler = {0, 0, kShadowTiltDegrees};
+  shadow.get<eng::SpriteRenderer>()->color = {1, 1, 1, kShadowOpacity};
   kit::spriteObject(engine, "Carpet", &carpets, {},
                     picture("carpet-1", [] { return art::carpet(1, kCarpetWidthPx, kCarpetHeightPx); },
                             kCarpetPixelsPerUnit),

@@ -19,8 +19,11 @@ inline constexpr int kCarpetHeightPx = 1240;
 inline constexpr float kCarpetPixelsPerUnit = 105;
 inline constexpr eng::Vec3 kCarpetCentre{0, 11.2f, 0};
 inline constexpr eng::Vec3 kCarpetStartScale{0.2f, 0.2f, 1};
-inline constexpr eng::Vec3 kShadowOffset{0.18f, -0.22f, 0};
-inline constexpr float kShadowTiltDegrees = -2.5f;
+// The shadow picture is a little larger than the carpet and already turned slightly.
+inline constexpr int kShadowWidthPx = 900;
+inline constexpr int kShadowHeightPx = 1290;
+inline constexpr eng::Vec3 kShadowOffset{0.1f, -0.2f, 0};
+inline constexpr float kShadowOpacity = 0.85f;
 
 // Dirt layers cover the woven body (the carpet without its fringe).
 inline constexpr int kLayerWidthPx = 860;

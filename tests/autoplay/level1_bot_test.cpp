@@ -41,7 +41,10 @@ class Level1Bot : public Harness {
     loom::autoplay::Bot bot(engine());
     while (engine().clock.time() < seconds) {
       if (engine().activeScene() == "LoadingMenu") return true;
-      bot.feed(backend_.next);
+      // A fresh record every frame, as a device reports it: the bot must say everything.
+      eng::RawInput raw;
+      bot.feed(raw);
+      backend_.next = raw;
       step();
     }
     return false;
