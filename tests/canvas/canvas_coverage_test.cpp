@@ -1,0 +1,147 @@
+// The coverage check of the dirt canvas: the countdown, the reports to listeners, completion of
+// erasing and painting layers, and the signal to the level controller.
+#include <gtest/gtest.h>
+
+#include "canvas_fixture.h"
+
+namespace loom {
+namespace {
+
+class CanvasCoverage : public CanvasFixture {
+ protected:
+  // A 100 x 100 erasing layer that starts opaque, or painting layer that starts transparent,
+  // with a recording listener besides its companion.
+  TavrinMasking& layer(bool erasing, float complete, CanvasScene scene = {}) {
+    TavrinMasking& canvas = makeCanvas(picture(100, 100), [=](TavrinMasking& c) {
+      c.IsRemove = erasing;
+      c.Complete = complete;
+      c.isInitialAlphaZero = !erasing;
+      c.paintColor = {0, 0, 0, static_cast<std::uint8_t>(erasing ? 0 : 255)};
+    }, scene);
+    canvas.add_OnPrecentageAlphaChange({this, [this](float value) { reports.push_back(value); }});
+    return canvas;
+  }
+  std::vector<float> reports;
+};
+
+TEST_F(CanvasCoverage, ScanOnEveryThirtiethStampReportsTheValue) {
+  TavrinMasking& canvas = layer(true, 200);
+  canvas.SetBrushSize(1);
+  for (int i = 0; i < 29; ++i) canvas.DrawCircle(-10, -10);
+  EXPECT_TRUE(reports.empty());
+  canvas.DrawCircle(-10, -10);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_FLOAT_EQ(reports[0], -100);
+  EXPECT_FLOAT_EQ(canvas.TotalPainted, -100);
+  EXPECT_EQ(canvas.checkAlphaValue, 30);
+  for (int i = 0; i < 30; ++i) canvas.DrawCircle(50, 50);  // radius 1: three cells
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_FLOAT_EQ(reports[1], 100.0f * (3 - 9997) / 10000);
+}
+
+TEST_F(CanvasCoverage, ErasingLayerCompletesAtThresholdLessOne) {
+  GameManager::Instance().CarpetsSelection = 1;
+  TavrinMasking& canvas = layer(true, 90);
+  canvas.SetBrushSize(50);  // one stamp clears a disc of about 78.5 % of the layer
+  // 94.5 % transparent gives 89: the first stamp's scan must wait for the 30th stamp.
+  for (int i = 0; i < 29; ++i) canvas.DrawCircle(50, 50);
+  EXPECT_FALSE(canvas.completed);
+  canvas.DrawCircle(50, 50);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_LT(reports[0], 89);
+  EXPECT_FALSE(canvas.completed);
+  for (int i = 0; i < 15; ++i) canvas.DrawCircle(0, 0);
+  for (int i = 0; i < 15; ++i) canvas.DrawCircle(99, 99);
+  for (int i = 0; i < 15; ++i) canvas.DrawCircle(0, 99);
+  for (int i = 0; i < 14; ++i) canvas.DrawCircle(99, 0);
+  EXPECT_FALSE(canvas.completed);
+  canvas.DrawCircle(99, 0);
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_GE(reports[2], 89);
+  EXPECT_TRUE(canvas.completed);
+  EXPECT_FALSE(canvas.enableTouch);
+  EXPECT_FALSE(layerObject->get<eng::MeshCollider>()->enabled());
+  for (std::size_t i = 3; i < canvas.pixels().size(); i += 4) ASSERT_EQ(canvas.pixels()[i], 0);
+  EXPECT_TRUE(textureMatchesBuffer(canvas));
+  const auto& lines = log().lines();
+  const auto removed = std::find_if(lines.begin(), lines.end(), [](const eng::LogLine& l) { return l.text == "removed"; });
+  ASSERT_NE(removed, lines.end());
+  ASSERT_NE(std::next(removed), lines.end());
+  EXPECT_EQ(std::next(removed)->text, "Doneeee");
+  EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{1, LevelOperation::BrushOut}}));
+
+  // A second crossing after completion does nothing more.
+  for (int i = 0; i < 60; ++i) canvas.DrawCircle(50, 50);
+  EXPECT_EQ(recordedLevelCalls().size(), 1u);
+}
+
+TEST_F(CanvasCoverage, PaintingLayerCompletesAtThresholdAndShowsThePicture) {
+  GameManager::Instance().CarpetsSelection = 4;
+  GameManager::Instance().Carpet1 = 1;
+  TavrinMasking& canvas = layer(false, -80);
+  canvas.SetBrushSize(50);
+  for (int i = 0; i < 30; ++i) canvas.DrawCircle(50, 50);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_GT(reports[0], -80);  // the disc leaves the corners transparent
+  EXPECT_FALSE(canvas.completed);
+  for (int i = 0; i < 30; ++i) canvas.DrawCircle(i % 2 ? 0 : 99, i % 4 < 2 ? 0 : 99);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_LE(reports[1], -80);
+  EXPECT_TRUE(canvas.completed);
+  EXPECT_TRUE(log().contains("Completed"));
+  EXPECT_FALSE(log().contains("Doneeee"));
+  EXPECT_TRUE(sameBytes(canvas.pixels(), canvas.clearPixels()));
+  EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{4, LevelOperation::SoapMachioneWorkOut}}));
+}
+
+TEST_F(CanvasCoverage, SignalByLevelKindAndMarker) {
+  struct Case { int level; bool erasing; int marker; std::vector<LevelCall> calls; };
+  const Case cases[] = {
+      {2, true, 0, {{2, LevelOperation::BrushOut}}},
+      {2, true, 2, {{2, LevelOperation::WiperOut}}},
+      {2, true, 1, {}},
+      {1, true, 1, {{1, LevelOperation::WiperOut}}},
+      {1, false, 1, {}},
+      {8, false, 1, {{8, LevelOperation::VacumeOut}}},
+      {30, true, 0, {}},
+  };
+  for (const Case& c : cases) {
+    restart();
+    GameManager::Instance().CarpetsSelection = c.level;
+    GameManager::Instance().Carpet1 = c.marker;
+    TavrinMasking& canvas = layer(c.erasing, c.erasing ? -100 : 100);
+    for (int i = 0; i < 30; ++i) canvas.DrawCircle(-99, -99);
+    EXPECT_TRUE(canvas.completed) << c.level;
+    EXPECT_EQ(recordedLevelCalls(), c.calls) << "level " << c.level << " marker " << c.marker;
+  }
+}
+
+TEST_F(CanvasCoverage, WithoutListenerTheLayerNeverCompletes) {
+  TavrinMasking& canvas = makeCanvas(picture(20, 20), [](TavrinMasking& c) { c.IsRemove = true; c.Complete = -100; },
+                                     {.companion = false});
+  for (int i = 0; i < 90; ++i) canvas.DrawCircle(10, 10);
+  EXPECT_FALSE(canvas.completed);
+  EXPECT_EQ(canvas.TotalPainted, 0);
+  EXPECT_EQ(canvas.checkAlphaValue, 30);
+}
+
+TEST_F(CanvasCoverage, CompanionListensOnlyWhileItsObjectIsActive) {
+  TavrinMasking& canvas = makeCanvas(picture(20, 20), [](TavrinMasking& c) { c.IsRemove = true; c.Complete = -100; });
+  layerObject->setActive(false);
+  for (int i = 0; i < 30; ++i) canvas.DrawCircle(10, 10);
+  EXPECT_FALSE(canvas.completed);
+  layerObject->setActive(true);
+  for (int i = 0; i < 30; ++i) canvas.DrawCircle(10, 10);
+  EXPECT_TRUE(canvas.completed);
+}
+
+TEST_F(CanvasCoverage, ListenersUnsubscribe) {
+  TavrinMasking& canvas = layer(true, 200);
+  canvas.remove_OnPrecentageAlphaChange({this, {}});
+  for (int i = 0; i < 30; ++i) canvas.DrawCircle(10, 10);
+  EXPECT_TRUE(reports.empty());
+  EXPECT_LT(canvas.TotalPainted, 0);  // the companion still listens
+}
+
+}  // namespace
+}  // namespace loom
