@@ -10,7 +10,7 @@
 namespace eng {
 namespace {
 
-DrawCommand quad(Rect r, Color32 color, const Texture* texture = nullptr) {
+DrawCommand quad(Rect r, Color32 color, Texture* texture = nullptr) {
   DrawCommand c;
   c.texture = texture;
   c.vertices = {{{r.x, r.y}, color, {0, 0}},
