@@ -1,9 +1,12 @@
 // Threads: creation and anchor placement, the far end following the tool, redrawing while
 // live, removal at the end of a stage, and the sorting layer switch on press.
+#include <cmath>
+
 #include "tool_scene.h"
 #include "tools/AttacherObjects.h"
 #include "tools/ThreadHandler.h"
 #include "tools/ThreadRenderer.h"
+#include "tools/ThreadSag.h"
 
 namespace tooltest {
 namespace {
@@ -31,10 +34,11 @@ class ThreadTest : public ToolScene {
     attacher->endingMovingPoint = tip->ref();
     attacher->threadColor = {0.2f, 0.4f, 0.9f, 0.3f};
     attacher->threadWidth = 0.15f;
-    attacher->ThreadPrefab = {"Thread", [](eng::Engine& e) -> eng::SceneObject& {
+    attacher->ThreadPrefab = {"Thread", [this](eng::Engine& e) -> eng::SceneObject& {
                                 eng::SceneObject& t = e.create("Thread");
                                 t.tag = "Thread";
                                 t.add<eng::LineRenderer>();
+                                if (sagLength > 0) t.add<loom::ThreadSag>().length = sagLength;
                                 auto& chain = t.add<loom::ThreadRenderer>();
                                 for (int i = 0; i < kThreadPoints; ++i) {
                                   eng::SceneObject& p = e.create("point", &t);
@@ -53,6 +57,7 @@ class ThreadTest : public ToolScene {
     if (clearStop) attacher->Stop = false;
   }
 
+  float sagLength = 0;  // a ThreadSag of this length on the template when above 0
   eng::SceneObject* anchor = nullptr;
   eng::SceneObject* gun = nullptr;
   eng::SceneObject* tip = nullptr;
@@ -188,6 +193,24 @@ TEST_F(ThreadTest, PressingAToolWithTheHandlerMovesEveryThreadToTheDragLayer) {
   press(gun->position().xy());
   for (auto* t : engine().findAllWithTag("Thread")) EXPECT_EQ(line(*t).sortingLayer, "Drag_Layer");
   EXPECT_EQ(engine().findAllWithTag("Thread").size(), 2u);
+}
+
+TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsAndPullsStraightWhenStretched) {
+  sagLength = 8;
+  attacher->NewMethod();
+  gun->localPosition = {0.5f - 0.4f, 4, 0};  // tip 3 to the left of the anchor at (3.5, 4)
+  step(2);
+  const auto& points = line(*thread()).points;
+  expectNear(points.front(), {3.5f, 4, 0});
+  expectNear(points.back(), {0.5f, 4, 0});
+  const float depth = std::sqrt(3.0f * 3 * (8 - 3) / 8);
+  EXPECT_NEAR(points[1].y, 4 - 4 * depth * (2.0f / 9), 1e-4f);
+  EXPECT_NEAR(points[1].x, 2.5f, 1e-4f);
+  EXPECT_NEAR(points[2].y, points[1].y, 1e-4f);
+
+  gun->localPosition = {-6, 4, 0};  // further apart than the thread is long
+  step();
+  for (const Vec3& p : line(*thread()).points) EXPECT_NEAR(p.y, 4, 1e-4f);
 }
 
 }  // namespace
