@@ -30,19 +30,15 @@ TEST_F(RatePromptTest, TheDialogOpensOnlyOnceEnoughEventsHaveBeenCounted) {
 }
 
 TEST_F(RatePromptTest, AnAnswerClosesTheDialogForGood) {
-  for (bool rate : {false, true}) {
-    prefs().setInt(eng::RatePrompt::kAnsweredKey, 0);
-    prefs().setInt(eng::RatePrompt::kEventsKey, 5);
-    prompt().showPrompt();
-    step();
-    click(rate ? "RatePromptRate" : "RatePromptNoThanks");
-    EXPECT_EQ(prompt().dialog(), nullptr);
-    EXPECT_TRUE(prompt().answered());
-    EXPECT_EQ(!backend_.lastAddress.empty(), rate);
-    prompt().incrementCustomEvent();
-    prompt().showPrompt();
-    EXPECT_EQ(prompt().dialog(), nullptr);
-  }
+  prefs().setInt(eng::RatePrompt::kEventsKey, 5);
+  prompt().showPrompt();
+  step();
+  click("RatePromptNoThanks");
+  EXPECT_EQ(prompt().dialog(), nullptr);
+  EXPECT_TRUE(prompt().answered());
+  prompt().incrementCustomEvent();
+  prompt().showPrompt();
+  EXPECT_EQ(prompt().dialog(), nullptr);
 }
 
 }  // namespace

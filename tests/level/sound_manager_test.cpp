@@ -40,34 +40,39 @@ TEST_F(SoundManagerTest, WakingClaimsTheInstanceAndTwoEffectsInOneFrameBothSound
 
 // Both loop channels behave alike.
 struct LoopChannel {
-  void (loom::SoundManager::*play)(const eng::ClipPtr&);
-  void (loom::SoundManager::*stopChannel)();
-  eng::Ref<eng::AudioSource> loom::SoundManager::*source;
+  const char* name;
+  void (*play)(loom::SoundManager&, const eng::ClipPtr&);
+  void (*stop)(loom::SoundManager&);
+  eng::AudioSource& (*source)(loom::SoundManager&);
 };
 
 TEST_F(SoundManagerTest, ALoopChannelHoldsOneClipAndIsEmptyAfterItsStop) {
   const LoopChannel channels[] = {
-      {&loom::SoundManager::PlayLoop, &loom::SoundManager::StopLoop, &loom::SoundManager::loopSource},
-      {&loom::SoundManager::PlayOtherLoop, &loom::SoundManager::StopOtherLoop, &loom::SoundManager::OtherloopSource},
+      {"loop", [](loom::SoundManager& m, const eng::ClipPtr& c) { m.PlayLoop(c); },
+       [](loom::SoundManager& m) { m.StopLoop(); }, [](loom::SoundManager& m) -> eng::AudioSource& { return *m.loopSource; }},
+      {"other loop", [](loom::SoundManager& m, const eng::ClipPtr& c) { m.PlayOtherLoop(c); },
+       [](loom::SoundManager& m) { m.StopOtherLoop(); },
+       [](loom::SoundManager& m) -> eng::AudioSource& { return *m.OtherloopSource; }},
   };
   for (const LoopChannel& ch : channels) {
-    eng::AudioSource& source = *(sounds->*ch.source);
+    SCOPED_TRACE(ch.name);
+    eng::AudioSource& source = ch.source(*sounds);
     const int playsBefore = audio().plays;
-    (sounds->*ch.stopChannel)();
+    ch.stop(*sounds);
     EXPECT_FALSE(source.isPlaying()) << "stopping an empty channel leaves it empty";
     EXPECT_EQ(source.clip, nullptr);
 
     auto hum = clip("hum");
-    (sounds->*ch.play)(hum);
-    (sounds->*ch.play)(hum);
+    ch.play(*sounds, hum);
+    ch.play(*sounds, hum);
     EXPECT_EQ(audio().plays, playsBefore + 1) << "the same clip is not restarted";
     auto hiss = clip("hiss");
-    (sounds->*ch.play)(hiss);
+    ch.play(*sounds, hiss);
     EXPECT_EQ(source.clip, hiss);
     EXPECT_TRUE(source.isPlaying());
     EXPECT_EQ(audio().plays, playsBefore + 2) << "a different clip takes over the channel";
 
-    (sounds->*ch.stopChannel)();
+    ch.stop(*sounds);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.clip, nullptr);
   }
