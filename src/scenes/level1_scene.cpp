@@ -442,7 +442,7 @@ void buildSoundManager(eng::Engine& engine, const GameSounds& sounds) {
   manager.ViperSound = sounds.wiper;
   manager.WaterShoewerSound = sounds.spray;
   manager.AirBlurSound = sounds.blower;
-  manager.SoapMachineSound = sounds.vacuum;
+  manager.SoapMachineSound = sounds.soapMachine;
 }
 
 void buildScene(eng::Engine& engine) {

@@ -5,6 +5,7 @@
 #include "canvas/TavrinMasking.h"
 #include "canvas/terynaam.h"
 #include "core/GameManager.h"
+#include "core/SoundManager.h"
 #include "level/GeneralCarpetScript.h"
 #include "scenes/level1_values.h"
 #include "scenes/scenes.h"
@@ -129,6 +130,21 @@ TEST_F(Level1Scene, LayersStartAsTheStagesNeedThem) {
   const auto wastes = engine().findAllWithTag("Waste");
   EXPECT_EQ(wastes.size(), 7u);
   for (eng::SceneObject* w : wastes) EXPECT_NE(w->get<eng::BoxCollider2D>(), nullptr) << w->name;
+}
+
+TEST_F(Level1Scene, EverySoundHasItsClip) {
+  loom::SoundManager* sounds = loom::SoundManager::instance.get();
+  ASSERT_NE(sounds, nullptr);
+  for (auto channel : {sounds->effectSource, sounds->loopSource, sounds->OtherloopSource}) EXPECT_TRUE(channel);
+  for (const auto& clip : {sounds->NormalButtonSound, sounds->PlayButtonSound, sounds->hitPSEffect, sounds->LevelCompleteSound})
+    ASSERT_TRUE(clip && !clip->samples.empty());
+  EXPECT_GE(sounds->arrayOfCheerUps.size(), 3u);
+  for (auto sound : {controller->VacumeSound, controller->BrushSound, controller->ShowerSound, controller->WiperSound,
+                     controller->AirBlurSound}) {
+    auto* source = sound->get<eng::AudioSource>();
+    ASSERT_NE(source, nullptr) << sound->name;
+    EXPECT_TRUE(source->clip && source->loop) << sound->name;
+  }
 }
 
 TEST_F(Level1Scene, InterfaceStartsWithAnEmptyBarAndTheOffersHidden) {
