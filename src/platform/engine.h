@@ -30,6 +30,8 @@
 namespace eng {
 
 class Engine {
+  Backend& backend_;  // first: the services below are built on it
+
  public:
   explicit Engine(Backend& backend);
   Engine(const Engine&) = delete;
@@ -117,7 +119,6 @@ class Engine {
   void freeDestroyed();
   void markDestroyed(SceneObject& object);
 
-  Backend& backend_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Invocation> invocations_;

@@ -15,7 +15,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
                            "--version"}) {
     EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
   }
-  EXPECT_NE(run.output.find("Reserved"), std::string::npos) << "--autoplay says it is reserved";
+  EXPECT_NE(run.output.find("Let the bot play"), std::string::npos) << "--autoplay explains itself";
 }
 
 TEST(CommandLine, VersionPrintsTheVersion) {
