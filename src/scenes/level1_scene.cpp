@@ -10,6 +10,7 @@
 #include "canvas/TavrinMasking.h"
 #include "canvas/terynaam.h"
 #include "core/SoundManager.h"
+#include "scenes/stage_cheer.h"
 #include "core/scene_names.h"
 #include "level/GeneralCarpetScript.h"
 #include "platform/render/idle_motion.h"
@@ -318,6 +319,7 @@ void buildEffects(eng::Engine& engine, Built& built) {
   c.winPartice = kit::particleObject(engine, "winPartice", nullptr, kCarpetCentre,
                                      kit::particles::stageDoneBurst(picture("star-particle", [] { return art::starParticle(64); })))
                      .ref<eng::ParticleSystem>();
+  c.winPartice->object().add<StageCheer>();
   c.TaskComplete = kit::particleObject(engine, "TaskComplete", nullptr,
                                        {kCameraPosition.x, kCameraPosition.y + kCameraSize + 0.5f, 0},
                                        kit::particles::confetti(picture("confetti", [] { return art::confetti(0); })))
