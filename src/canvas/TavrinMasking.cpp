@@ -545,7 +545,7 @@ void TavrinMasking::CoverageTick() {
   checkAlphaValue = 30;
   const std::int32_t sum = layer_->coverageSum();
   if (listeners_.empty()) return;
-  const float value = coverageValue(sum, layer_->bytes().size());
+  const float value = coverageValue(sum, static_cast<std::size_t>(texWidth) * texHeight * 4);
   const auto listeners = listeners_;
   for (const onAlphaChange& listener : listeners)
     if (listener.call) listener.call(value);

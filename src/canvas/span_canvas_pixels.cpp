@@ -15,69 +15,139 @@ namespace {
 constexpr std::uint32_t kAlphaBits = 0xFF000000u;
 constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
 
-// Four pixels at a time through the compiler's portable vector types (SSE on desktops, NEON on
-// phones), two of them per loop step; the scalar tails handle the rest of each run.
+// The compiler's portable vector types (SSE on desktops, NEON on phones): sixteen bytes, or four
+// words, at a time; scalar tails handle the rest of each run.
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Halves = std::uint16_t __attribute__((vector_size(16)));
 using Lanes = std::uint32_t __attribute__((vector_size(16)));
 using LaneMask = std::int32_t __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
+constexpr int kBytes = 16;
 
-Lanes load(const std::uint32_t* at) {
-  Lanes v;
+template <class V, class T>
+V load(const T* at) {
+  V v;
   std::memcpy(&v, at, sizeof v);
   return v;
 }
-void store(std::uint32_t* at, Lanes v) { std::memcpy(at, &v, sizeof v); }
-std::int64_t laneSum(LaneMask v) {
-  std::int64_t sum = 0;
-  for (int i = 0; i < kLanes; ++i) sum += v[i];
-  return sum;
+template <class V, class T>
+void store(T* at, V v) {
+  std::memcpy(at, &v, sizeof v);
 }
-// -1 in every lane whose alpha byte is 0, so that subtracting it counts those lanes.
-LaneMask zeroAlphaLanes(Lanes v) { return (v >> 24) == 0; }
 
 std::uint32_t pack(eng::Color32 c) {
   return std::uint32_t{c.r} | std::uint32_t{c.g} << 8 | std::uint32_t{c.b} << 16 |
          std::uint32_t{c.a} << 24;
 }
 
-std::int64_t countZeroAlpha(const std::uint32_t* words, std::size_t n) {
+// Sum of the eight bytes of a word.
+std::int64_t byteSum(std::uint64_t v) {
+  v = (v & 0x00FF00FF00FF00FFull) + ((v >> 8) & 0x00FF00FF00FF00FFull);
+  return static_cast<std::int64_t>((v * 0x0001000100010001ull) >> 48);
+}
+
+std::int64_t countZeroBytes(const std::uint8_t* p, std::size_t n) {
+  std::int64_t zeros = 0;
+  std::size_t i = 0;
+  while (i + kBytes <= n) {
+    // Byte counters hold up to 255 steps before they are summed.
+    const std::size_t steps = std::min<std::size_t>((n - i) / kBytes, 255);
+    Bytes counts{};
+    for (std::size_t s = 0; s < steps; ++s, i += kBytes) counts -= Bytes(load<Bytes>(p + i) == 0);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &counts, sizeof halves);
+    zeros += byteSum(halves[0]) + byteSum(halves[1]);
+  }
+  for (; i < n; ++i) zeros += p[i] == 0;
+  return zeros;
+}
+
+// The mask of the first k lanes (k in 0..16) starts at kMaskBytes[16 - k]: for the last,
+// partial chunk of a run.
+constexpr std::uint8_t kMaskBytes[2 * kBytes] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+Bytes firstLanes(int k) { return load<Bytes>(kMaskBytes + kBytes - k); }
+
+// Byte counters of zero lanes, summed before they can wrap.
+class ZeroCounter {
+ public:
+  void add(Bytes zeroLanes) {
+    counts_ -= zeroLanes;
+    if (++steps_ == 255) flush();
+  }
+  std::int64_t total() {
+    flush();
+    return total_;
+  }
+
+ private:
+  void flush() {
+    std::uint64_t halves[2];
+    std::memcpy(halves, &counts_, sizeof halves);
+    total_ += byteSum(halves[0]) + byteSum(halves[1]);
+    counts_ = Bytes{};
+    steps_ = 0;
+  }
+  Bytes counts_{};
+  int steps_ = 0;
+  std::int64_t total_ = 0;
+};
+
+// Runs of alpha bytes go by whole chunks; the last chunk reads past the run (the planes carry
+// kBytes of padding) and writes back what lies beyond it unchanged.
+std::int64_t setAlphaRun(std::uint8_t* a, int n, std::uint8_t value) {
+  const Bytes fill = Bytes{} + value;
+  ZeroCounter wasZero;
+  int i = 0;
+  for (; i + kBytes <= n; i += kBytes) {
+    wasZero.add(Bytes(load<Bytes>(a + i) == 0));
+    store(a + i, fill);
+  }
+  if (i < n) {
+    const Bytes mask = firstLanes(n - i);
+    const Bytes old = load<Bytes>(a + i);
+    wasZero.add(Bytes(old == 0) & mask);
+    store(a + i, (old & ~mask) | (fill & mask));
+  }
+  const std::int64_t zeros = wasZero.total();
+  return value == 0 ? n - zeros : -zeros;
+}
+
+std::int64_t copyAlphaRun(std::uint8_t* a, const std::uint8_t* src, int n) {
+  ZeroCounter wasZero, turnsZero;
+  int i = 0;
+  for (; i + kBytes <= n; i += kBytes) {
+    const Bytes old = load<Bytes>(a + i), incoming = load<Bytes>(src + i);
+    wasZero.add(Bytes(old == 0));
+    turnsZero.add(Bytes(incoming == 0));
+    store(a + i, incoming);
+  }
+  if (i < n) {
+    const Bytes mask = firstLanes(n - i);
+    const Bytes old = load<Bytes>(a + i), incoming = load<Bytes>(src + i);
+    wasZero.add(Bytes(old == 0) & mask);
+    turnsZero.add(Bytes(incoming == 0) & mask);
+    store(a + i, (old & ~mask) | (incoming & mask));
+  }
+  return turnsZero.total() - wasZero.total();
+}
+
+std::int64_t countZeroAlphaWords(const std::uint32_t* words, std::size_t n) {
   LaneMask a{}, b{};
   std::size_t i = 0;
   for (; i + 2 * kLanes <= n; i += 2 * kLanes) {
-    a -= zeroAlphaLanes(load(words + i));
-    b -= zeroAlphaLanes(load(words + i + kLanes));
+    a -= (load<Lanes>(words + i) >> 24) == 0;
+    b -= (load<Lanes>(words + i + kLanes) >> 24) == 0;
   }
-  std::int64_t zeros = laneSum(a) + laneSum(b);
+  std::int64_t zeros = 0;
+  for (int k = 0; k < kLanes; ++k) zeros += std::int64_t{a[k]} + b[k];
   for (; i < n; ++i) zeros += (words[i] >> 24) == 0;
   return zeros;
 }
 
-// Each run helper returns the change in the number of transparent pixels.
-std::int64_t setAlphaRun(std::uint32_t* p, int n, std::uint32_t alphaBits) {
-  LaneMask wasZero{};
-  int i = 0;
-  for (; i + 2 * kLanes <= n; i += 2 * kLanes) {
-    const Lanes v = load(p + i), w = load(p + i + kLanes);
-    wasZero -= zeroAlphaLanes(v) + zeroAlphaLanes(w);
-    store(p + i, (v & kColourBits) | alphaBits);
-    store(p + i + kLanes, (w & kColourBits) | alphaBits);
-  }
-  std::int64_t zeros = laneSum(wasZero);
-  for (; i < n; ++i) {
-    zeros += (p[i] >> 24) == 0;
-    p[i] = (p[i] & kColourBits) | alphaBits;
-  }
-  return alphaBits == 0 ? n - zeros : -zeros;
-}
-
-// Alpha bytes of the clearing image's alpha plane moved into the alpha position of words:
-// sixteen bytes give four groups of lanes, four bytes one group (unpacks on SSE and NEON).
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-using Halves = std::uint16_t __attribute__((vector_size(16)));
-
+// Sixteen alpha bytes moved into the alpha position of four groups of words (two unpacks).
 void alphaBitsOf16(const std::uint8_t* at, Lanes out[4]) {
-  Bytes bytes;
-  std::memcpy(&bytes, at, sizeof bytes);
+  const Bytes bytes = load<Bytes>(at);
   const Bytes zeroBytes{};
   const Halves zeroHalves{};
   const auto low = Halves(__builtin_shufflevector(zeroBytes, bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
@@ -88,41 +158,18 @@ void alphaBitsOf16(const std::uint8_t* at, Lanes out[4]) {
   out[3] = Lanes(__builtin_shufflevector(zeroHalves, high, 4, 12, 5, 13, 6, 14, 7, 15));
 }
 
-Lanes alphaBitsOf4(const std::uint8_t* at) {
-  Bytes bytes{};
-  std::memcpy(&bytes, at, 4);
-  const Bytes zeroBytes{};
-  const Halves zeroHalves{};
-  const auto low = Halves(__builtin_shufflevector(zeroBytes, bytes, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
-  return Lanes(__builtin_shufflevector(zeroHalves, low, 0, 8, 1, 9, 2, 10, 3, 11));
-}
-
-std::int64_t copyAlphaRun(std::uint32_t* p, const std::uint8_t* alphas, int n) {
-  LaneMask lostMinusGained{};
-  const auto copyFour = [&](std::uint32_t* at, Lanes alphaBits) {
-    const Lanes v = load(at);
-    lostMinusGained += zeroAlphaLanes(alphaBits) - zeroAlphaLanes(v);
-    store(at, (v & kColourBits) | alphaBits);
-  };
+// The words take their alpha bytes from the plane.
+void mergeAlphaRun(std::uint32_t* words, const std::uint8_t* alphas, int n) {
   int i = 0;
-  for (; i + 4 * kLanes <= n; i += 4 * kLanes) {
+  for (; i + kBytes <= n; i += kBytes) {
     Lanes alphaBits[4];
     alphaBitsOf16(alphas + i, alphaBits);
-    for (int k = 0; k < 4; ++k) copyFour(p + i + k * kLanes, alphaBits[k]);
+    for (int k = 0; k < 4; ++k) {
+      std::uint32_t* at = words + i + k * kLanes;
+      store(at, (load<Lanes>(at) & kColourBits) | alphaBits[k]);
+    }
   }
-  for (; i + kLanes <= n; i += kLanes) copyFour(p + i, alphaBitsOf4(alphas + i));
-  std::int64_t change = -laneSum(lostMinusGained);
-  for (; i < n; ++i) {
-    change += (alphas[i] == 0) - ((p[i] >> 24) == 0);
-    p[i] = (p[i] & kColourBits) | std::uint32_t{alphas[i]} << 24;
-  }
-  return change;
-}
-
-std::int64_t copyPixelRun(std::uint32_t* p, const std::uint32_t* src, int n) {
-  const std::int64_t change = countZeroAlpha(src, n) - countZeroAlpha(p, n);
-  std::memcpy(p, src, static_cast<std::size_t>(n) * sizeof *p);
-  return change;
+  for (; i < n; ++i) words[i] = (words[i] & kColourBits) | std::uint32_t{alphas[i]} << 24;
 }
 
 }  // namespace
@@ -131,41 +178,65 @@ void SpanCanvasPixels::resize(int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   const std::size_t count = static_cast<std::size_t>(width_) * height_;
-  pixels_.assign(count, 0);
+  words_.assign(count, 0);
+  alpha_.assign(count + kBytes, 0);
   clearing_.assign(count, 0);
-  clearingAlpha_.assign(count, 0);
+  clearingAlpha_.assign(count + kBytes, 0);
   transparent_ = clearingTransparent_ = static_cast<std::int64_t>(count);
-  rowStart_.assign(height_, INT_MAX);
-  rowEnd_.assign(height_, INT_MIN);
-  dirtyTop_ = height_;
-  dirtyBottom_ = -1;
-  allChanged_ = false;
-  markAll();
+  changed_.reset(height_);
+  stale_.reset(height_);
+  changed_.markAll();
 }
 
 void SpanCanvasPixels::setClearingImage(std::span<const std::uint8_t> image) {
   const std::size_t bytesToCopy = std::min(image.size(), clearing_.size() * 4);
   std::memcpy(clearing_.data(), image.data(), bytesToCopy);
   for (std::size_t i = 0; i < clearing_.size(); ++i) clearingAlpha_[i] = static_cast<std::uint8_t>(clearing_[i] >> 24);
-  clearingTransparent_ = countZeroAlpha(clearing_.data(), clearing_.size());
+  clearingTransparent_ = countZeroBytes(clearingAlpha_.data(), clearing_.size());
+}
+
+std::span<const std::uint8_t> SpanCanvasPixels::bytes() const {
+  mergeStaleAlpha();
+  return asBytes(words_);
+}
+
+void SpanCanvasPixels::mergeStaleAlpha() const {
+  stale_.forEachRow(width_, [this](int y, int x0, int x1) {
+    const std::size_t at = static_cast<std::size_t>(y) * width_ + x0;
+    mergeAlphaRun(&words_[at], &alpha_[at], x1 - x0);
+  });
+  stale_.clear();
+}
+
+void SpanCanvasPixels::markAlphaWritten(int y, int x0, int x1) {
+  changed_.mark(y, x0, x1);
+  stale_.mark(y, x0, x1);
+}
+
+void SpanCanvasPixels::markAllRewritten() {
+  changed_.markAll();
+  stale_.clear();
 }
 
 void SpanCanvasPixels::fill(eng::Color32 colour) {
-  std::fill(pixels_.begin(), pixels_.end(), pack(colour));
+  std::fill(words_.begin(), words_.end(), pack(colour));
+  std::fill(alpha_.begin(), alpha_.end(), colour.a);
   transparent_ = colour.a == 0 ? static_cast<std::int64_t>(pixelCount()) : 0;
-  markAll();
+  markAllRewritten();
 }
 
 void SpanCanvasPixels::restoreAll() {
-  pixels_ = clearing_;
+  words_ = clearing_;
+  alpha_ = clearingAlpha_;
   transparent_ = clearingTransparent_;
-  markAll();
+  markAllRewritten();
 }
 
 void SpanCanvasPixels::zeroAlpha() {
-  for (std::uint32_t& word : pixels_) word &= kColourBits;
+  for (std::uint32_t& word : words_) word &= kColourBits;
+  std::fill(alpha_.begin(), alpha_.end(), 0);
   transparent_ = static_cast<std::int64_t>(pixelCount());
-  markAll();
+  markAllRewritten();
 }
 
 const std::vector<RowSpan>& SpanCanvasPixels::spansFor(const CircleBrush& brush) {
@@ -176,53 +247,34 @@ const std::vector<RowSpan>& SpanCanvasPixels::spansFor(const CircleBrush& brush)
   return spans_;
 }
 
-template <SpanCanvasPixels::Reads kReads, class RunOp>
+template <class RunOp>
 void SpanCanvasPixels::forEachStampRun(int x, int y, const CircleBrush& brush, RunOp&& run) {
-  const std::vector<RowSpan>& spans = spansFor(brush);
-  // Each row of a large stamp starts on another page, out of reach of the hardware prefetcher:
-  // ask for the rows a few steps ahead while this one is written.
-  constexpr std::size_t kRowsAhead = 3;
-  const auto prefetch = [&](const RowSpan& span) {
-    const int row = y + span.dy;
-    if (row < 0 || row >= height_) return;
-    const int from = std::max(x + span.lo, 0), to = std::min(x + span.hi, width_ - 1);
-    const std::size_t start = static_cast<std::size_t>(row) * width_;
-    for (int column = from; column <= to; column += 16) {
-      __builtin_prefetch(&pixels_[start + column], 1);
-      if constexpr (kReads == Reads::ClearingImage) __builtin_prefetch(&clearing_[start + column], 0);
-      if constexpr (kReads == Reads::ClearingAlpha) {
-        if (column % 64 < 16) __builtin_prefetch(&clearingAlpha_[start + column], 0);
-      }
-    }
-  };
-  for (std::size_t i = 0; i < spans.size(); ++i) {
-    if (i + kRowsAhead < spans.size()) prefetch(spans[i + kRowsAhead]);
-    const RowSpan& span = spans[i];
+  for (const RowSpan& span : spansFor(brush)) {
     const int row = y + span.dy;
     if (row < 0 || row >= height_) continue;
     const int from = std::max(x + span.lo, 0), to = std::min(x + span.hi, width_ - 1);
     if (from > to) continue;
     transparent_ += run(static_cast<std::size_t>(row) * width_ + from, to - from + 1);
-    markRow(row, from, to + 1);
+    markAlphaWritten(row, from, to + 1);
   }
 }
 
 void SpanCanvasPixels::stampCircle(int x, int y, const CircleBrush& brush, std::uint8_t paintAlpha) {
   if (paintAlpha == 255) {
-    forEachStampRun<Reads::ClearingAlpha>(x, y, brush, [this](std::size_t at, int n) {
-      return copyAlphaRun(&pixels_[at], &clearingAlpha_[at], n);
+    forEachStampRun(x, y, brush, [this](std::size_t at, int n) {
+      return copyAlphaRun(&alpha_[at], &clearingAlpha_[at], n);
     });
     return;
   }
-  const std::uint32_t alphaBits = std::uint32_t{paintAlpha} << 24;
-  forEachStampRun<Reads::Nothing>(x, y, brush, [this, alphaBits](std::size_t at, int n) {
-    return setAlphaRun(&pixels_[at], n, alphaBits);
+  forEachStampRun(x, y, brush, [this, paintAlpha](std::size_t at, int n) {
+    return setAlphaRun(&alpha_[at], n, paintAlpha);
   });
 }
 
 void SpanCanvasPixels::eraseWithImage(int x, int y, const CircleBrush& brush) {
-  forEachStampRun<Reads::ClearingImage>(x, y, brush, [this](std::size_t at, int n) {
-    return copyPixelRun(&pixels_[at], &clearing_[at], n);
+  forEachStampRun(x, y, brush, [this](std::size_t at, int n) {
+    std::memcpy(&words_[at], &clearing_[at], static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+    return copyAlphaRun(&alpha_[at], &clearingAlpha_[at], n);
   });
 }
 
@@ -250,40 +302,44 @@ void SpanCanvasPixels::stampCustom(int x, int y, const CustomStamp& stamp, std::
       if (brushAlpha == 0) continue;
       const std::size_t at = rowStart + i;
       if (stamp.lockMask && stamp.lockMask[at * 4] != 1) continue;
-      const std::uint32_t word = pixels_[at];
-      const int current = static_cast<int>(word >> 24);
-      const int target = restore ? static_cast<int>(clearing_[at] >> 24) : paintAlpha;
+      const int current = alpha_[at];
+      const int target = restore ? clearingAlpha_[at] : paintAlpha;
       const std::uint8_t blended = blendAlpha(factor[brushAlpha], current, target);
       transparent_ += (blended == 0) - (current == 0);
-      pixels_[at] = (word & kColourBits) | std::uint32_t{blended} << 24;
+      alpha_[at] = blended;
       first = std::min(first, i);
       last = i;
     }
-    if (last >= first) markRow(oy + j, ox + first, ox + last + 1);
+    if (last >= first) markAlphaWritten(oy + j, ox + first, ox + last + 1);
   }
 }
 
 void SpanCanvasPixels::drawPoint(int x, int y, eng::Color32 colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  std::uint32_t& word = pixels_[static_cast<std::size_t>(y) * width_ + x];
-  transparent_ += (colour.a == 0) - ((word & kAlphaBits) == 0);
-  word = pack(colour);
-  markRow(y, x, x + 1);
+  const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+  transparent_ += (colour.a == 0) - (alpha_[at] == 0);
+  alpha_[at] = colour.a;
+  words_[at] = pack(colour);
+  changed_.mark(y, x, x + 1);
 }
 
 void SpanCanvasPixels::drawPointAt(int byteIndex, eng::Color32 colour) {
   const std::int64_t length = static_cast<std::int64_t>(pixelCount()) * 4;
   if (byteIndex < 0 || byteIndex > length - 4) return;
-  auto* bytes = reinterpret_cast<std::uint8_t*>(pixels_.data());
+  auto* wordBytes = reinterpret_cast<std::uint8_t*>(words_.data());
   const std::uint8_t channels[4] = {colour.r, colour.g, colour.b, colour.a};
   for (int k = 0; k < 4; ++k) {
-    const int at = byteIndex + k;
     // An index that is not a pixel's first byte spreads the colour over two pixels.
-    if (at % 4 == 3) transparent_ += (channels[k] == 0) - (bytes[at] == 0);
-    bytes[at] = channels[k];
-  }
-  for (const int pixel : {byteIndex / 4, (byteIndex + 3) / 4}) {
-    markRow(pixel / width_, pixel % width_, pixel % width_ + 1);
+    const int at = byteIndex + k;
+    const auto pixel = static_cast<std::size_t>(at / 4);
+    if (at % 4 == 3) {
+      transparent_ += (channels[k] == 0) - (alpha_[pixel] == 0);
+      alpha_[pixel] = channels[k];
+      stale_.mark(static_cast<int>(pixel) / width_, static_cast<int>(pixel) % width_, static_cast<int>(pixel) % width_ + 1);
+    } else {
+      wordBytes[at] = channels[k];
+    }
+    changed_.mark(static_cast<int>(pixel) / width_, static_cast<int>(pixel) % width_, static_cast<int>(pixel) % width_ + 1);
   }
 }
 
@@ -292,46 +348,23 @@ std::int32_t SpanCanvasPixels::coverageSum() const {
 }
 
 std::int32_t SpanCanvasPixels::scanCoverageSum() const {
-  const std::int64_t zeros = countZeroAlpha(pixels_.data(), pixelCount());
+  const auto buffer = bytes();
+  const std::int64_t zeros = countZeroAlphaWords(reinterpret_cast<const std::uint32_t*>(buffer.data()), pixelCount());
   return static_cast<std::int32_t>(2 * zeros - static_cast<std::int64_t>(pixelCount()));
 }
 
-void SpanCanvasPixels::markRow(int y, int x0, int x1) {
-  if (allChanged_) return;
-  rowStart_[y] = std::min(rowStart_[y], x0);
-  rowEnd_[y] = std::max(rowEnd_[y], x1);
-  dirtyTop_ = std::min(dirtyTop_, y);
-  dirtyBottom_ = std::max(dirtyBottom_, y);
-}
-
-void SpanCanvasPixels::markAll() {
-  if (pixelCount() > 0) allChanged_ = true;
-}
-
 void SpanCanvasPixels::takeChanges(std::vector<eng::IntRect>& rects) {
-  if (allChanged_) {
-    rects.push_back({0, 0, width_, height_});
-  } else {
-    // Consecutive rows with the same columns become one rectangle.
-    const std::size_t firstNew = rects.size();
-    for (int y = dirtyTop_; y <= dirtyBottom_; ++y) {
-      const int start = rowStart_[y], end = rowEnd_[y];
-      if (start >= end) continue;
-      eng::IntRect* last = rects.size() > firstNew ? &rects.back() : nullptr;
-      if (last && last->y + last->h == y && last->x == start && last->x + last->w == end) {
-        ++last->h;
-      } else {
-        rects.push_back({start, y, end - start, 1});
-      }
+  // Consecutive rows with the same columns become one rectangle.
+  const std::size_t firstNew = rects.size();
+  changed_.forEachRow(width_, [&](int y, int x0, int x1) {
+    eng::IntRect* last = rects.size() > firstNew ? &rects.back() : nullptr;
+    if (last && last->y + last->h == y && last->x == x0 && last->x + last->w == x1) {
+      ++last->h;
+    } else {
+      rects.push_back({x0, y, x1 - x0, 1});
     }
-  }
-  for (int y = std::min(dirtyTop_, height_); y <= dirtyBottom_; ++y) {
-    rowStart_[y] = INT_MAX;
-    rowEnd_[y] = INT_MIN;
-  }
-  dirtyTop_ = height_;
-  dirtyBottom_ = -1;
-  allChanged_ = false;
+  });
+  changed_.clear();
 }
 
 }  // namespace loom

@@ -1,13 +1,16 @@
 #pragma once
-// The fast pixel layer: stamps by precomputed row spans, clipped once per row; the coverage sum
-// kept exactly by counting transparent alpha bytes at every write; changed rows recorded so that
-// an upload copies only what changed.
+// The fast pixel layer. Strokes change alpha bytes only, so the layer keeps the alpha bytes in a
+// plane of their own (a quarter of the memory traffic of whole pixels) and merges them into the
+// RGBA words only when the buffer is read, for the rows written since. Stamps go by precomputed
+// row spans, clipped once per row; the coverage sum is kept exactly by counting transparent alpha
+// bytes at every write; changed rows are recorded so that an upload copies only what changed.
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "canvas/canvas_pixels.h"
 #include "canvas/circle_spans.h"
+#include "canvas/row_extents.h"
 
 namespace loom {
 
@@ -18,7 +21,7 @@ class SpanCanvasPixels final : public CanvasPixels {
 
   int width() const override { return width_; }
   int height() const override { return height_; }
-  std::span<const std::uint8_t> bytes() const override { return asBytes(pixels_); }
+  std::span<const std::uint8_t> bytes() const override;
   std::span<const std::uint8_t> clearingImage() const override { return asBytes(clearing_); }
 
   void fill(eng::Color32 colour) override;
@@ -34,7 +37,7 @@ class SpanCanvasPixels final : public CanvasPixels {
   std::int32_t coverageSum() const override;
   void takeChanges(std::vector<eng::IntRect>& rects) override;
 
-  // The same sum by reading every alpha byte; the check on the kept count.
+  // The same sum by reading every alpha byte of the buffer; the check on the kept count.
   std::int32_t scanCoverageSum() const;
 
  private:
@@ -43,29 +46,31 @@ class SpanCanvasPixels final : public CanvasPixels {
   static std::span<const std::uint8_t> asBytes(const Words& words) {
     return {reinterpret_cast<const std::uint8_t*>(words.data()), words.size() * 4};
   }
-  std::size_t pixelCount() const { return pixels_.size(); }
+  std::size_t pixelCount() const { return words_.size(); }
   const std::vector<RowSpan>& spansFor(const CircleBrush& brush);
   // Calls run(first pixel index, count) on every clipped row of the circular stamp at (x, y);
-  // run returns the change in transparent pixels; kReads says what to prefetch besides the pixels.
-  enum class Reads { Nothing, ClearingImage, ClearingAlpha };
-  template <Reads kReads, class RunOp>
+  // run returns the change in transparent pixels.
+  template <class RunOp>
   void forEachStampRun(int x, int y, const CircleBrush& brush, RunOp&& run);
-  void markRow(int y, int x0, int x1);
-  void markAll();
+  void markAlphaWritten(int y, int x0, int x1);
+  void markAllRewritten();
+  void mergeStaleAlpha() const;
 
   int width_ = 0, height_ = 0;
-  Words pixels_, clearing_;
-  std::vector<std::uint8_t> clearingAlpha_;  // alpha bytes of clearing_ alone: a quarter of the reads
-  std::int64_t transparent_ = 0;          // alpha bytes that are 0 in pixels_
-  std::int64_t clearingTransparent_ = 0;  // the same in clearing_
+  mutable Words words_;              // RGBA pixels; alpha bytes lag alpha_ where stale_ says
+  // The alpha byte of every pixel, and of the clearing image, each plane followed by padding
+  // so that runs can be handled in whole vector chunks.
+  std::vector<std::uint8_t> alpha_;
+  Words clearing_;
+  std::vector<std::uint8_t> clearingAlpha_;
+  std::int64_t transparent_ = 0;          // zero bytes in alpha_
+  std::int64_t clearingTransparent_ = 0;  // zero bytes in clearingAlpha_
 
   CircleBrush spansBrush_{0, 0, 0, 0};
   std::vector<RowSpan> spans_;
 
-  // Changed columns [rowStart_[y], rowEnd_[y]) per row, rows dirtyTop_..dirtyBottom_ inclusive.
-  std::vector<int> rowStart_, rowEnd_;
-  int dirtyTop_ = 0, dirtyBottom_ = -1;
-  bool allChanged_ = false;
+  RowExtents changed_;        // written since the last takeChanges
+  mutable RowExtents stale_;  // alpha written since the words last took it
 };
 
 }  // namespace loom
