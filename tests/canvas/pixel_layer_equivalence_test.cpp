@@ -130,13 +130,17 @@ class Pair {
     for (const eng::IntRect& r : rects_) mirror_->loadRawRect(fast_.bytes(), r);
   }
 
-  void expectSame() const {
+  // Reading the buffer brings the fast layer's words up to date, so buffers are compared only
+  // now and then: work piles up in between as it does between two uploads.
+  void expectSame(bool buffersToo) const {
     ASSERT_EQ(fast_.width(), reference_.width());
     ASSERT_EQ(fast_.height(), reference_.height());
-    const auto a = fast_.bytes(), b = reference_.bytes();
-    ASSERT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "buffers differ";
     ASSERT_EQ(fast_.coverageSum(), reference_.coverageSum());
-    ASSERT_EQ(fast_.scanCoverageSum(), reference_.coverageSum());
+    if (buffersToo) {
+      const auto a = fast_.bytes(), b = reference_.bytes();
+      ASSERT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << "buffers differ";
+      ASSERT_EQ(fast_.scanCoverageSum(), reference_.coverageSum());
+    }
     ASSERT_EQ(fastTicks_.completedAt, referenceTicks_.completedAt);
     ASSERT_EQ(fastTicks_.reports.size(), referenceTicks_.reports.size());
     for (std::size_t i = 0; i < fastTicks_.reports.size(); ++i) {
@@ -221,7 +225,7 @@ TEST(PixelLayerEquivalence, RandomWorkGivesIdenticalBuffersSumsAndCompletions) {
     Pair pair(width, height, rng, erasing ? 40.0f : -40.0f, erasing);
     for (int step = 0; step < 400; ++step) {
       pair.randomStep();
-      ASSERT_NO_FATAL_FAILURE(pair.expectSame()) << "after step " << step;
+      ASSERT_NO_FATAL_FAILURE(pair.expectSame(step % 5 == 4)) << "after step " << step;
     }
     ASSERT_NO_FATAL_FAILURE(pair.expectMirrorMatches());
     if (pair.ticks().completedAt >= 0) ++completions;
@@ -237,7 +241,7 @@ TEST(PixelLayerEquivalence, EmptyAndSinglePixelLayers) {
     Pair pair(w, h, rng, 0.0f, true);
     for (int step = 0; step < 200; ++step) {
       pair.randomStep();
-      ASSERT_NO_FATAL_FAILURE(pair.expectSame());
+      ASSERT_NO_FATAL_FAILURE(pair.expectSame(step % 3 == 2));
     }
     ASSERT_NO_FATAL_FAILURE(pair.expectMirrorMatches());
   }
