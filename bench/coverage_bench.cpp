@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "bench_layers.h"
@@ -38,21 +39,31 @@ void BM_CoverageFullScan(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * size * size * 4);
 }
 
-// A plain sum over the same number of bytes, four independent 64-bit accumulators.
+// A plain sum over the same number of bytes, in vector lanes with four independent
+// accumulators so that memory, not arithmetic, sets the pace: the read bandwidth that a scan of
+// the buffer can hope for.
 void BM_MemoryReadProbe(benchmark::State& state) {
-  const std::size_t words = static_cast<std::size_t>(state.range(0)) * state.range(0) / 2;
-  std::vector<std::uint64_t> buffer(words, 0x0101010101010101ull);
+  using Lanes = std::uint64_t __attribute__((vector_size(16)));
+  const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * state.range(0) * 4;
+  std::vector<std::uint64_t> buffer(bytes / 8, 0x0101010101010101ull);
+  const std::uint64_t* words = buffer.data();
   for (auto _ : state) {
-    std::uint64_t a = 0, b = 0, c = 0, d = 0;
-    for (std::size_t i = 0; i + 4 <= words; i += 4) {
-      a += buffer[i];
-      b += buffer[i + 1];
-      c += buffer[i + 2];
-      d += buffer[i + 3];
+    Lanes a{}, b{}, c{}, d{};
+    const auto at = [](const std::uint64_t* p) {
+      Lanes v;
+      std::memcpy(&v, p, sizeof v);
+      return v;
+    };
+    for (std::size_t i = 0; i + 8 <= buffer.size(); i += 8) {
+      a += at(words + i);
+      b += at(words + i + 2);
+      c += at(words + i + 4);
+      d += at(words + i + 6);
     }
-    benchmark::DoNotOptimize(a + b + c + d);
+    const Lanes sum = a + b + c + d;
+    benchmark::DoNotOptimize(sum[0] + sum[1]);
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(words) * 8);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 
 BENCHMARK(BM_CoverageScan)->ArgName("size")->Arg(1024)->Arg(2048);

@@ -148,14 +148,14 @@ void TavrinMasking::InitializeEverything() {
     if (material) material->setTexture(targetTexture, drawingTexture);
     layer_->resize(texWidth, texHeight);
     // Without a picture the layer restores to its clear colour.
-    eng::Texture fill(texWidth, texHeight);
-    for (std::size_t i = 0; i < fill.rawMutable().size(); i += 4) {
-      fill.rawMutable()[i] = clearColor.r;
-      fill.rawMutable()[i + 1] = clearColor.g;
-      fill.rawMutable()[i + 2] = clearColor.b;
-      fill.rawMutable()[i + 3] = clearColor.a;
+    std::vector<std::uint8_t> fill(static_cast<std::size_t>(texWidth) * texHeight * 4);
+    for (std::size_t i = 0; i < fill.size(); i += 4) {
+      fill[i] = clearColor.r;
+      fill[i + 1] = clearColor.g;
+      fill[i + 2] = clearColor.b;
+      fill[i + 3] = clearColor.a;
     }
-    layer_->setClearingImage(fill.raw());
+    layer_->setClearingImage(fill);
   }
   drawingTexture->filter = filterMode;
 
