@@ -10,7 +10,6 @@
 #include "canvas/TavrinMasking.h"
 #include "canvas/terynaam.h"
 #include "core/SoundManager.h"
-#include "scenes/stage_cheer.h"
 #include "core/scene_names.h"
 #include "level/GeneralCarpetScript.h"
 #include "platform/render/idle_motion.h"
@@ -18,7 +17,7 @@
 #include "scenes/game_sounds.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
-#include "scenes/thread_bow.h"
+#include "scenes/stage_cheer.h"
 #include "scenes/thread_end_follower.h"
 #include "tools/AirBlurCollision.h"
 #include "tools/AttacherObjects.h"
@@ -26,6 +25,7 @@
 #include "tools/SoundingWorkinfg.h"
 #include "tools/ThreadHandler.h"
 #include "tools/ThreadRenderer.h"
+#include "tools/ThreadSag.h"
 #include "tools/VacumeCollision.h"
 #include "tools/WaterSaprayCollision.h"
 
@@ -43,6 +43,7 @@ using kit::Sorting;
 constexpr Color kFloorShade{0.16f, 0.1f, 0.07f, 1};
 constexpr float kToolPixelsPerUnit = 100;
 constexpr int kThreadPoints = 8;
+constexpr float kThreadLength = 9;  // world units of hose between the anchor and the tool
 
 // Everything the builder hands over to the level controller and the tools.
 struct Built {
@@ -289,12 +290,11 @@ eng::SceneObject& buildThreadTemplate(eng::Engine& engine) {
   line.sortingLayer = "Tools";
   line.sortingOrder = 1;
   auto& renderer = thread.add<ThreadRenderer>();
-  auto& bow = thread.add<ThreadBow>();
+  thread.add<ThreadSag>().length = kThreadLength;
   for (int i = 0; i < kThreadPoints; ++i) {
     SceneObject& point = engine.create("Point" + std::to_string(i), &thread);
     point.localPosition = kThreadStart;
     renderer.arrayOfThreadPoints.push_back(point.ref());
-    bow.points.push_back(point.ref());
   }
   return thread;
 }
