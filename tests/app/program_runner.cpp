@@ -25,7 +25,9 @@ std::filesystem::path freshFolder() {
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  const auto folder = std::filesystem::temp_directory_path() / ("loomshine_app_test_" + name);
+  // The process id keeps runs of different users and of parallel CTest processes apart.
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("loomshine_app_test_" + std::to_string(getpid()) + "_" + name);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
