@@ -112,6 +112,9 @@ void buildCarpet(eng::Engine& engine, Built& built) {
                                            picture("ketchup", [] { return art::ketchupStain(240); }, kCarpetPixelsPerUnit),
                                            {"Default", 2});
   kit::spriteCollider(ketchup, true, 0.8f).setEnabled(false);
+  // The stain fades by what the water film gains, so starting at the film's goal it is gone
+  // exactly when the spray stage ends.
+  ketchup.get<eng::SpriteRenderer>()->color = {1, 1, 1, kKetchupStartAlpha};
   c.Ketchup = ketchup.ref();
 
   // Spray stage: the water film's own opacity is the progress, so it is the "water" surface.

@@ -59,6 +59,7 @@ inline constexpr eng::Vec2 kWastePlaces[] = {
 };
 inline constexpr float kWastePixelsPerUnit = 120;
 inline constexpr eng::Vec2 kKetchupPlace{1.2f, -2.2f};
+inline constexpr float kKetchupStartAlpha = 0.92f;
 
 // UI, in pixels from the screen centre (y up).
 inline constexpr eng::Vec2 kBarPosition{-70, 870};
