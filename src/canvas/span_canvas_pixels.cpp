@@ -172,6 +172,23 @@ void mergeAlphaRun(std::uint32_t* words, const std::uint8_t* alphas, int n) {
   for (; i < n; ++i) words[i] = (words[i] & kColourBits) | std::uint32_t{alphas[i]} << 24;
 }
 
+using Floats = float __attribute__((vector_size(16)));
+using FourBytes = std::uint8_t __attribute__((vector_size(4)));
+
+bool anyLane(LaneMask m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
+Lanes widenFour(const std::uint8_t* at) { return __builtin_convertvector(load<FourBytes>(at), Lanes); }
+void narrowFour(std::uint8_t* at, Lanes v) { store(at, __builtin_convertvector(v, FourBytes)); }
+
+// The custom stamp's blend of four alpha bytes, lane for lane as blendAlpha.
+Lanes blendFour(Floats t, Lanes current, Lanes target) {
+  const Floats from = __builtin_convertvector(LaneMask(current), Floats);
+  const Floats value = t * __builtin_convertvector(LaneMask(target) - LaneMask(current), Floats) + from;
+  const Floats none{}, full = Floats{} + 255.0f;
+  Floats held = value > 0.0f ? value : none;  // negatives and NaN become 0
+  held = held >= 255.0f ? full : held;
+  return Lanes(__builtin_convertvector(held, LaneMask));
+}
+
 }  // namespace
 
 void SpanCanvasPixels::resize(int width, int height) {
@@ -292,12 +309,30 @@ void SpanCanvasPixels::stampCustom(int x, int y, const CustomStamp& stamp, std::
 
   float factor[256];
   for (int a = 0; a < 256; ++a) factor[a] = blendFactor(stamp.strength, a);
+  const Floats strength = Floats{} + stamp.strength;
   const bool restore = paintAlpha == 255;
+  LaneMask zeroGain{};
   for (int j = j0; j < j1; ++j) {
     const std::uint8_t* brushRow = stamp.bytes.data() + static_cast<std::size_t>(j) * bw * 4;
     const std::size_t rowStart = static_cast<std::size_t>(oy + j) * width_ + ox;
-    int first = INT_MAX, last = INT_MIN;
-    for (int i = i0; i < i1; ++i) {
+    bool touched = false;
+    int i = i0;
+    for (; i + kLanes <= i1; i += kLanes) {
+      const std::size_t at = rowStart + i;
+      const Lanes brushAlpha = load<Lanes>(brushRow + i * 4) >> 24;
+      LaneMask live = brushAlpha != 0;
+      if (stamp.lockMask) live &= (load<Lanes>(stamp.lockMask + at * 4) & 0xFFu) == 1;
+      if (!anyLane(live)) continue;
+      const Lanes current = widenFour(&alpha_[at]);
+      const Lanes target = restore ? widenFour(&clearingAlpha_[at]) : Lanes{} + paintAlpha;
+      // The factor as blendFactor computes it, lane for lane.
+      const Floats t = strength * __builtin_convertvector(LaneMask(brushAlpha), Floats) * 0.01f;
+      const Lanes result = live ? blendFour(t, current, target) : current;
+      zeroGain += (current == 0) - (result == 0);
+      narrowFour(&alpha_[at], result);
+      touched = true;
+    }
+    for (; i < i1; ++i) {
       const int brushAlpha = brushRow[i * 4 + 3];
       if (brushAlpha == 0) continue;
       const std::size_t at = rowStart + i;
@@ -307,11 +342,11 @@ void SpanCanvasPixels::stampCustom(int x, int y, const CustomStamp& stamp, std::
       const std::uint8_t blended = blendAlpha(factor[brushAlpha], current, target);
       transparent_ += (blended == 0) - (current == 0);
       alpha_[at] = blended;
-      first = std::min(first, i);
-      last = i;
+      touched = true;
     }
-    if (last >= first) markAlphaWritten(oy + j, ox + first, ox + last + 1);
+    if (touched) markAlphaWritten(oy + j, ox + i0, ox + i1);
   }
+  for (int k = 0; k < kLanes; ++k) transparent_ += zeroGain[k];
 }
 
 void SpanCanvasPixels::drawPoint(int x, int y, eng::Color32 colour) {
