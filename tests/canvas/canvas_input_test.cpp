@@ -180,5 +180,53 @@ TEST_F(CanvasInput, EraseWithImageAndDrawPoint) {
   EXPECT_EQ(alphaAt(canvas, 63, 63), 4);
 }
 
+TEST_F(CanvasInput, LineToolByTouchIsNotLengthened) {
+  TavrinMasking& canvas = canvasWithBrush(24, 256, DrawMode::ShapeLines);
+  canvas.enableTouch = true;
+  using Phase = eng::RawTouch::Phase;
+  backend_.next.touches = {{2, Phase::Began, devicePixel(worldAt(canvas, 60, 80))}};
+  step();
+  backend_.next.touches = {{2, Phase::Moved, devicePixel(worldAt(canvas, 180, 80))}};
+  step();
+  backend_.next.touches = {};
+  step();
+  expectStroke(canvas, 60, 80, 180, 80);
+  EXPECT_TRUE(sameBytes(canvas.pixels(), expected.bytes()));
+}
+
+TEST_F(CanvasInput, LinePreviewObjectsFollowSizeColourAndDrag) {
+  image = picture(128, 128);
+  TavrinMasking& canvas = makeCanvas(image, [&](TavrinMasking& c) {
+    c.object().add<eng::LineRenderer>();
+    c.previewLineCircle = {"Marker", [](eng::Engine& e) -> eng::SceneObject& {
+                             eng::SceneObject& o = e.create("Marker");
+                             o.add<eng::SpriteRenderer>();
+                             return o;
+                           }};
+    c.drawMode = DrawMode::ShapeLines;
+    c.brushSize = 10;
+    c.Complete = -1000;
+  });
+  ASSERT_TRUE(canvas.previewLineCircleStart && canvas.previewLineCircleEnd);
+  const eng::Vec3 parked{99999, 99999, 99999};
+  EXPECT_EQ(canvas.previewLineCircleStart->position(), parked);
+  EXPECT_EQ(canvas.lineRenderer->points, (std::vector<eng::Vec3>{parked, parked}));
+  EXPECT_FLOAT_EQ(canvas.previewLineCircleEnd->localScale.x, 8);
+  EXPECT_FLOAT_EQ(canvas.lineRenderer->startWidth, 20);
+  canvas.SetPaintColor({255, 0, 0, 51});
+  EXPECT_EQ(canvas.previewLineCircleStart->get<eng::SpriteRenderer>()->color, (eng::Color{1, 0, 0, 0.2f}));
+  EXPECT_EQ(canvas.lineRenderer->endColor, (eng::Color{1, 0, 0, 0.2f}));
+
+  press(worldAt(canvas, 32, 64));
+  moveTo(worldAt(canvas, 96, 64));
+  EXPECT_EQ(canvas.previewLineCircleStart->position(), canvas.PixelToWorld(32, 64));
+  EXPECT_EQ(canvas.lineRenderer->points[1], canvas.PixelToWorld(96, 64));
+  // Relative to the world origin, across the layer's 4 x 4 units.
+  EXPECT_EQ(canvas.PixelToWorld(96, 64), (eng::Vec3{1, 0, 0}));
+  release();
+  EXPECT_EQ(canvas.previewLineCircleEnd->position(), parked);
+  EXPECT_EQ(canvas.lineRenderer->points[0], parked);
+}
+
 }  // namespace
 }  // namespace loom
