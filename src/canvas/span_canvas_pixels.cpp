@@ -94,10 +94,11 @@ class ZeroCounter {
 };
 
 // Runs of alpha bytes go by whole chunks; the last chunk reads past the run (the planes carry
-// kBytes of padding) and writes back what lies beyond it unchanged.
-std::int64_t setAlphaRun(std::uint8_t* a, int n, std::uint8_t value) {
+// kBytes of padding) and writes back what lies beyond it unchanged. The counters gather the zero
+// bytes over all the runs of a stamp, or of one run; they travel by value so that they stay in
+// registers while the run's byte stores go on.
+ZeroCounter setAlphaRun(std::uint8_t* a, int n, std::uint8_t value, ZeroCounter wasZero) {
   const Bytes fill = Bytes{} + value;
-  ZeroCounter wasZero;
   int i = 0;
   for (; i + kBytes <= n; i += kBytes) {
     wasZero.add(Bytes(load<Bytes>(a + i) == 0));
@@ -109,10 +110,10 @@ std::int64_t setAlphaRun(std::uint8_t* a, int n, std::uint8_t value) {
     wasZero.add(Bytes(old == 0) & mask);
     store(a + i, (old & ~mask) | (fill & mask));
   }
-  const std::int64_t zeros = wasZero.total();
-  return value == 0 ? n - zeros : -zeros;
+  return wasZero;
 }
 
+// Returns the change in the number of zero bytes.
 std::int64_t copyAlphaRun(std::uint8_t* a, const std::uint8_t* src, int n) {
   ZeroCounter wasZero, turnsZero;
   int i = 0;
@@ -271,7 +272,7 @@ void SpanCanvasPixels::forEachStampRun(int x, int y, const CircleBrush& brush, R
     if (row < 0 || row >= height_) continue;
     const int from = std::max(x + span.lo, 0), to = std::min(x + span.hi, width_ - 1);
     if (from > to) continue;
-    transparent_ += run(static_cast<std::size_t>(row) * width_ + from, to - from + 1);
+    run(static_cast<std::size_t>(row) * width_ + from, to - from + 1);
     markAlphaWritten(row, from, to + 1);
   }
 }
@@ -279,19 +280,24 @@ void SpanCanvasPixels::forEachStampRun(int x, int y, const CircleBrush& brush, R
 void SpanCanvasPixels::stampCircle(int x, int y, const CircleBrush& brush, std::uint8_t paintAlpha) {
   if (paintAlpha == 255) {
     forEachStampRun(x, y, brush, [this](std::size_t at, int n) {
-      return copyAlphaRun(&alpha_[at], &clearingAlpha_[at], n);
+      transparent_ += copyAlphaRun(&alpha_[at], &clearingAlpha_[at], n);
     });
     return;
   }
-  forEachStampRun(x, y, brush, [this, paintAlpha](std::size_t at, int n) {
-    return setAlphaRun(&alpha_[at], n, paintAlpha);
+  ZeroCounter wasZero;
+  std::int64_t written = 0;
+  forEachStampRun(x, y, brush, [&](std::size_t at, int n) {
+    wasZero = setAlphaRun(&alpha_[at], n, paintAlpha, wasZero);
+    written += n;
   });
+  const std::int64_t zeros = wasZero.total();
+  transparent_ += paintAlpha == 0 ? written - zeros : -zeros;
 }
 
 void SpanCanvasPixels::eraseWithImage(int x, int y, const CircleBrush& brush) {
   forEachStampRun(x, y, brush, [this](std::size_t at, int n) {
     std::memcpy(&words_[at], &clearing_[at], static_cast<std::size_t>(n) * sizeof(std::uint32_t));
-    return copyAlphaRun(&alpha_[at], &clearingAlpha_[at], n);
+    transparent_ += copyAlphaRun(&alpha_[at], &clearingAlpha_[at], n);
   });
 }
 

@@ -48,8 +48,7 @@ class SpanCanvasPixels final : public CanvasPixels {
   }
   std::size_t pixelCount() const { return words_.size(); }
   const std::vector<RowSpan>& spansFor(const CircleBrush& brush);
-  // Calls run(first pixel index, count) on every clipped row of the circular stamp at (x, y);
-  // run returns the change in transparent pixels.
+  // Calls run(first pixel index, count) on every clipped row of the circular stamp at (x, y).
   template <class RunOp>
   void forEachStampRun(int x, int y, const CircleBrush& brush, RunOp&& run);
   void markAlphaWritten(int y, int x0, int x1);
