@@ -46,22 +46,6 @@ std::int64_t byteSum(std::uint64_t v) {
   return static_cast<std::int64_t>((v * 0x0001000100010001ull) >> 48);
 }
 
-std::int64_t countZeroBytes(const std::uint8_t* p, std::size_t n) {
-  std::int64_t zeros = 0;
-  std::size_t i = 0;
-  while (i + kBytes <= n) {
-    // Byte counters hold up to 255 steps before they are summed.
-    const std::size_t steps = std::min<std::size_t>((n - i) / kBytes, 255);
-    Bytes counts{};
-    for (std::size_t s = 0; s < steps; ++s, i += kBytes) counts -= Bytes(load<Bytes>(p + i) == 0);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &counts, sizeof halves);
-    zeros += byteSum(halves[0]) + byteSum(halves[1]);
-  }
-  for (; i < n; ++i) zeros += p[i] == 0;
-  return zeros;
-}
-
 // The mask of the first k lanes (k in 0..16) starts at kMaskBytes[16 - k]: for the last,
 // partial chunk of a run.
 constexpr std::uint8_t kMaskBytes[2 * kBytes] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
@@ -93,10 +77,19 @@ class ZeroCounter {
   std::int64_t total_ = 0;
 };
 
+std::int64_t countZeroBytes(const std::uint8_t* p, std::size_t n) {
+  ZeroCounter zeros;
+  std::size_t i = 0;
+  for (; i + kBytes <= n; i += kBytes) zeros.add(Bytes(load<Bytes>(p + i) == 0));
+  std::int64_t total = zeros.total();
+  for (; i < n; ++i) total += p[i] == 0;
+  return total;
+}
+
 // Runs of alpha bytes go by whole chunks; the last chunk reads past the run (the planes carry
-// kBytes of padding) and writes back what lies beyond it unchanged. The counters gather the zero
-// bytes over all the runs of a stamp, or of one run; they travel by value so that they stay in
-// registers while the run's byte stores go on.
+// kBytes of padding) and writes back what lies beyond it unchanged. setAlphaRun's counter gathers
+// the zero bytes over all the runs of a stamp; it travels by value so that it stays in registers
+// while the run's byte stores go on.
 ZeroCounter setAlphaRun(std::uint8_t* a, int n, std::uint8_t value, ZeroCounter wasZero) {
   const Bytes fill = Bytes{} + value;
   int i = 0;
