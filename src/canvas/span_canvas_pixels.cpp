@@ -201,7 +201,7 @@ void SpanCanvasPixels::resize(int width, int height) {
 
 void SpanCanvasPixels::setClearingImage(std::span<const std::uint8_t> image) {
   const std::size_t bytesToCopy = std::min(image.size(), clearing_.size() * 4);
-  std::memcpy(clearing_.data(), image.data(), bytesToCopy);
+  if (bytesToCopy > 0) std::memcpy(clearing_.data(), image.data(), bytesToCopy);  // an empty layer has no storage
   for (std::size_t i = 0; i < clearing_.size(); ++i) clearingAlpha_[i] = static_cast<std::uint8_t>(clearing_[i] >> 24);
   clearingTransparent_ = countZeroBytes(clearingAlpha_.data(), clearing_.size());
 }
