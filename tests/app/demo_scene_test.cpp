@@ -108,6 +108,24 @@ TEST_F(DemoScene, WindowFrameMatchesTheHeadlessOne) {
   EXPECT_EQ(differing, 0u);
 }
 
+TEST_F(DemoScene, RealWindowOnAVirtualDisplayShowsTheSameFrame) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env LOOMSHINE_TEST_SCENES=1 SDL_AUDIODRIVER=dummy " +
+                              std::string(LOOM_BINARY) + " --scene DemoScene --frames 3 --prefs " + file("prefs.json") +
+                              " --screenshot " + file("xwindow.png") + " > " + file("xwindow.log") + " 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(file("xwindow.log")).rdbuf();
+  const ProgramRun headless = run({"--headless", "--frames", "3", "--screenshot", file("headless.png")});
+  ASSERT_EQ(headless.exitCode, 0) << headless.output;
+  eng::RgbaImage a, b;
+  ASSERT_TRUE(eng::readPng(file("xwindow.png"), a));
+  ASSERT_TRUE(eng::readPng(file("headless.png"), b));
+  ASSERT_EQ(a.pixels.size(), b.pixels.size());
+  // A display's renderer may filter edges a little differently from the software one.
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += std::abs(a.pixels[i] - b.pixels[i]) > 24;
+  EXPECT_LT(differing, a.pixels.size() / 100);
+}
+
 TEST_F(DemoScene, ScriptedClicksReachTheLiveButtonOnly) {
   const Vec2 live = uiPixel(app::demo::kLiveButton);
   std::ofstream(file("input.jsonl")) << "{\"t\":0.1,\"type\":\"click\",\"object\":\"LiveButton\"}\n"
