@@ -7,12 +7,7 @@
 
 namespace eng {
 
-namespace {
-Engine* currentEngine = nullptr;
-}
-
-Engine::Engine(Backend& backend) : backend_(backend), previous_(currentEngine) {
-  currentEngine = this;
+Engine::Engine(Backend& backend) : backend_(backend) {
   log.trace = &trace;
   clock.trace = &trace;
 }
@@ -20,10 +15,7 @@ Engine::Engine(Backend& backend) : backend_(backend), previous_(currentEngine) {
 Engine::~Engine() {
   for (auto& o : objects_) markDestroyed(*o);
   freeDestroyed();
-  currentEngine = previous_;
 }
-
-Engine& Engine::current() { return *currentEngine; }
 
 SceneObject& Engine::create(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));

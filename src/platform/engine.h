@@ -37,8 +37,6 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();
-  // The engine that is running (the one created last).
-  static Engine& current();
 
   Backend& backend() { return backend_; }
   Clock clock;
@@ -130,7 +128,6 @@ class Engine {
   long creationCounter_ = 0;
   bool buildingScene_ = false;
   DrawList drawList_;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace eng
