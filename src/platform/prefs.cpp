@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -97,9 +98,18 @@ void PreferenceStore::write(const std::string& key, Value value) {
   trace_.record("pref", {{"key", key}, {"value", v}});
 }
 
+namespace {
+// JSON has no NaN or infinity (they would be written as null and make the file unreadable).
+bool storable(const PreferenceStore::Value& v) {
+  const float* f = std::get_if<float>(&v);
+  return !f || std::isfinite(*f);
+}
+}  // namespace
+
 nlohmann::json PreferenceStore::toJson() const {
   nlohmann::json doc = nlohmann::json::object();
-  for (auto& [key, v] : values_) doc[key] = std::visit([](auto x) { return nlohmann::json(x); }, v);
+  for (auto& [key, v] : values_)
+    if (storable(v)) doc[key] = std::visit([](auto x) { return nlohmann::json(x); }, v);
   return doc;
 }
 
@@ -109,6 +119,8 @@ bool PreferenceStore::save() {
   std::error_code ec;
   fs::path target(path_);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  for (auto& [key, v] : values_)
+    if (!storable(v)) log_.warning("Preference " + key + " is not a finite number and is not saved");
   const std::string temp = path_ + ".tmp";
   if (!writeFileSynced(temp, toJson().dump(2) + "\n")) {
     log_.warning("Could not write preference file " + temp);

@@ -1,6 +1,7 @@
 // The preference store on disk and the engine trace.
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,23 @@ TEST_F(PrefsTest, RoundTripAcrossARestartAndMissingKeysReadZero) {
   EXPECT_EQ(restarted.getInt("Level"), 7);
   EXPECT_FLOAT_EQ(restarted.getFloat("CameraSize"), 9.2f);
   EXPECT_EQ(restarted.getInt("Nothing"), 0);
+}
+
+// A float that JSON cannot hold must not make the next start throw the whole file away.
+TEST_F(PrefsTest, NonFiniteFloatIsLeftOutOfTheFileAndTheRestSurvives) {
+  prefs().open(path);
+  prefs().setInt("Level", 5);
+  prefs().setFloat("CameraSize", std::numeric_limits<float>::quiet_NaN());
+  prefs().setFloat("Far", std::numeric_limits<float>::infinity());
+  ASSERT_TRUE(prefs().save());
+
+  log().clear();
+  PreferenceStore restarted(log(), engine().trace);
+  restarted.open(path);
+  EXPECT_EQ(restarted.getInt("Level"), 5);
+  EXPECT_EQ(restarted.getFloat("CameraSize"), 0.0f);
+  EXPECT_FALSE(restarted.has("Far"));
+  for (auto& line : log().lines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
 }
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideWithAWarningAndDefaultsApply) {
