@@ -64,6 +64,8 @@ void Component::startRoutine(Routine routine) {
   std::erase_if(routines_, [](const Routine& r) { return r.done(); });
 }
 
-void Component::stopAllRoutines() { routines_.clear(); }
+void Component::stopAllRoutines() {
+  if (!routines_.empty()) engine().retireRoutines(routines_);
+}
 
 }  // namespace eng

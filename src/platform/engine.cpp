@@ -13,7 +13,7 @@ Engine::Engine(Backend& backend) : backend_(backend) {
 }
 
 Engine::~Engine() {
-  for (auto& o : objects_) markDestroyed(*o);
+  for (std::size_t i = 0; i < objects_.size(); ++i) markDestroyed(*objects_[i]);
   freeDestroyed();
 }
 
@@ -31,9 +31,12 @@ SceneObject& Engine::instantiate(const Prefab& prefab) {
 }
 
 void Engine::markDestroyed(SceneObject& object) {
-  if (!object.alive()) return;
+  if (!object.alive() || object.dying_) return;  // a hook may destroy its own object again
+  object.dying_ = true;
   const bool wasActive = object.activeInHierarchy();
-  for (auto& c : object.components_) {
+  // By index: a hook may add components to the dying object; they end with it.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
     if (!c->alive()) continue;
     if (wasActive && c->enableNotified_) {
       c->enableNotified_ = false;
@@ -113,8 +116,9 @@ void Engine::applyPendingLoad() {
   if (!hasPendingScene_) return;
   hasPendingScene_ = false;
   const std::string name = pendingScene_;
-  for (auto& o : objects_)
-    if (!o->parent_ && !o->keepAcrossLoads_) destroy(*o);
+  // By index: hooks of the old scene may create objects while it ends; they end with it.
+  for (std::size_t i = 0; i < objects_.size(); ++i)
+    if (!objects_[i]->parent_ && !objects_[i]->keepAcrossLoads_) destroy(*objects_[i]);
   invocations_.erase(std::remove_if(invocations_.begin(), invocations_.end(),
                                     [](const Invocation& inv) { return !inv.owner; }),
                      invocations_.end());
@@ -234,7 +238,11 @@ void Engine::resumeRoutines() {
 }
 
 void Engine::freeDestroyed() {
-  physics.releaseDead();
+  // Contact ends and the destruction of orphans run hooks that may destroy more: settle first.
+  do {
+    destroyOrphans();
+  } while (physics.releaseDead());
+  stoppedRoutines_.clear();
   std::erase_if(components_, [](Component* c) { return !c->alive(); });
   for (auto& o : objects_) {
     auto& comps = o->components_;
@@ -245,6 +253,20 @@ void Engine::freeDestroyed() {
   for (auto& o : objects_)
     if (!o->alive() && o->parent_ && o->parent_->alive()) std::erase(o->parent_->children_, o.get());
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->alive(); });
+}
+
+// Objects given a destroyed parent after its destruction (created under it, moved below it)
+// go with it instead of outliving the parent they point to.
+void Engine::destroyOrphans() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject& o = *objects_[i];
+    if (o.alive() && o.parent_ && !o.parent_->alive()) markDestroyed(o);
+  }
+}
+
+void Engine::retireRoutines(std::vector<Routine>& routines) {
+  for (Routine& r : routines) stoppedRoutines_.push_back(std::move(r));
+  routines.clear();
 }
 
 void Engine::step(double unscaledDt) {

@@ -104,6 +104,9 @@ class Engine {
   };
   void addInvocation(Invocation inv) { invocations_.push_back(std::move(inv)); }
   long nextCreationIndex() { return creationCounter_++; }
+  // Takes stopped routines out of play; they are destroyed at the end of the frame, because
+  // one of them may be the routine that is running now.
+  void retireRoutines(std::vector<Routine>& routines);
   bool buildingScene() const { return buildingScene_; }
 
  private:
@@ -115,11 +118,13 @@ class Engine {
   void runInvocations();
   void resumeRoutines();
   void freeDestroyed();
+  void destroyOrphans();
   void markDestroyed(SceneObject& object);
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
   std::vector<Invocation> invocations_;
+  std::vector<Routine> stoppedRoutines_;
   std::string activeScene_;
   std::string pendingScene_;
   bool hasPendingScene_ = false;

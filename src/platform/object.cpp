@@ -147,6 +147,7 @@ float SceneObject::worldRotationZ() const {
 void SceneObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  if (!alive()) c.life_->alive = false;  // added to a destroyed object: it goes with the object
   components_.push_back(std::move(component));
   engine_.registerComponent(&c);
   if (!engine_.buildingScene())

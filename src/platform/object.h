@@ -111,6 +111,7 @@ class SceneObject {
   long creationIndex_;
   bool activeSelf_ = true;
   bool keepAcrossLoads_ = false;
+  bool dying_ = false;  // its destruction hooks are running
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -1,5 +1,6 @@
 // Time scale, invocations, routines and tweens.
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "support/harness.h"
@@ -72,6 +73,60 @@ TEST_F(ClockTest, InvocationRunsAfterItsDelayAndIsDroppedWithItsComponent) {
   step(2);
   EXPECT_EQ(t.invoked, 1);
   EXPECT_EQ(goneCalls, 0);
+}
+
+// A routine may end its own component (destroy its object, remove it, stop its routines) and
+// go on to its next wait; it is never resumed again and its locals are released by the frame's
+// end. Its sibling routine stops as well.
+TEST_F(ClockTest, RoutineThatEndsItsOwnComponentStopsAtItsNextWait) {
+  struct Counts {
+    int stage = 0, siblingResumes = 0, heldAlive = 0;
+  };
+  struct Held {
+    int* alive;
+    explicit Held(int* n) : alive(n) { ++*alive; }
+    ~Held() { --*alive; }
+  };
+  struct Ender : Component {
+    Counts* counts = nullptr;
+    std::function<void(Ender&)> end;
+    Routine run() {
+      Counts* n = counts;
+      co_await NextFrame{};
+      end(*this);
+      Held held(&n->heldAlive);
+      ++n->stage;
+      co_await Wait{0.1f};
+      ++n->stage;
+    }
+    Routine sibling() {
+      Counts* n = counts;
+      for (;;) {
+        co_await NextFrame{};
+        ++n->siblingResumes;
+      }
+    }
+  };
+  const std::vector<std::function<void(Ender&)>> endings = {
+      [](Ender& c) { c.engine().destroy(c.object()); },
+      [](Ender& c) { c.object().remove(&c); },
+      [](Ender& c) { c.stopAllRoutines(); },
+  };
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    Counts counts;
+    auto& c = engine().create("Ender").add<Ender>();
+    c.counts = &counts;
+    c.end = endings[i];
+    c.startRoutine(c.sibling());
+    c.startRoutine(c.run());
+    step(1);
+    EXPECT_EQ(counts.stage, 1) << i;
+    EXPECT_EQ(counts.heldAlive, 0) << i;
+    const int siblingAfter = counts.siblingResumes;
+    step(10);
+    EXPECT_EQ(counts.stage, 1) << i;
+    EXPECT_EQ(counts.siblingResumes, siblingAfter) << i;
+  }
 }
 
 TEST_F(ClockTest, TweenCompletesOnceWithCallbackAndEasesFromTheCurrentValue) {

@@ -85,6 +85,40 @@ TEST_F(ContactTest, EndOnDisableDeactivationAndDestruction) {
   EXPECT_EQ(moverLog->ends, 3);
 }
 
+// Destruction seen only when the frame frees it (here: the clock stands still, so no physics
+// step runs) still ends every contact of the freed colliders, also of a collider that a contact
+// end hook destroys in turn. Both orders are tried, as the engine may hold the pairs either way.
+TEST_F(ContactTest, ContactEndHookThatDestroysAnotherTouchingColliderEndsThatContactToo) {
+  struct EndChain : Component {
+    std::vector<std::string> ended;
+    void onContactEnd(BoxCollider2D& other) override {
+      const std::string name = other.object().name;
+      ended.push_back(name);
+      const char* partner = name == "First" ? "Second" : name == "Second" ? "First" : nullptr;
+      if (SceneObject* o = partner ? engine().find(partner) : nullptr) engine().destroy(*o);
+    }
+  };
+  mover->remove<ContactLog>();
+  auto& chain = mover->add<EndChain>();
+  mover->localPosition = {0, 0, 0};
+  engine().destroy(*target);
+  step();
+  for (const char* destroyedFirst : {"First", "Second"}) {
+    chain.ended.clear();
+    engine().clock.setTimeScale(1);
+    engine().create("First").add<BoxCollider2D>();
+    engine().create("Second").add<BoxCollider2D>();
+    step(3);
+    engine().clock.setTimeScale(0);
+    engine().destroy(*engine().find(destroyedFirst));
+    step();
+    EXPECT_THAT(chain.ended, testing::UnorderedElementsAre("First", "Second")) << destroyedFirst;
+    engine().clock.setTimeScale(1);
+    step(3);
+    EXPECT_EQ(chain.ended.size(), 2u) << destroyedFirst;
+  }
+}
+
 TEST_F(ContactTest, TwoSolidBoxesMakeNoContact) {
   mover->get<BoxCollider2D>()->isTrigger = false;
   mover->localPosition = {0, 0, 0};

@@ -158,6 +158,57 @@ TEST_F(LifecycleTest, ComponentsAddedOrDestroyedDuringUpdateAreSafe) {
   EXPECT_GT(engine().objects().size(), 3u);
 }
 
+// Hooks that run while a scene is torn down may create objects and components; those belong
+// to the old scene and go with it.
+TEST_F(LifecycleTest, ObjectsMadeWhileASceneIsTornDownGoWithIt) {
+  struct SpawnOnDestroy : Component {
+    void onDestroy() override {
+      engine().create("Spawned").add<Recorder>("Spawned");
+      object().add<Recorder>("Late");
+    }
+  };
+  SceneRegistry::add("TearOne", [](Engine& e) {
+    for (int i = 0; i < 8; ++i) e.create("Filler").add<SpawnOnDestroy>();
+  });
+  SceneRegistry::add("TearTwo", [](Engine& e) { e.create("Two"); });
+  load("TearOne");
+  load("TearTwo");
+  EXPECT_EQ(find("Spawned"), nullptr);
+  EXPECT_EQ(find("Filler"), nullptr);
+  EXPECT_NE(find("Two"), nullptr);
+  step();
+  EXPECT_THAT(events, testing::Not(testing::Contains(testing::HasSubstr(":start"))));
+}
+
+TEST_F(LifecycleTest, ChildrenAndComponentsGivenToADestroyedObjectGoWithIt) {
+  SceneObject& parent = engine().create("Parent");
+  engine().destroy(parent);
+  SceneObject& child = engine().create("Child", &parent);
+  Ref<SceneObject> childRef = child.ref();
+  Ref<Recorder> late = parent.add<Recorder>("Late").ref<Recorder>();
+  step(2);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(late);
+  EXPECT_EQ(find("Child"), nullptr);
+  EXPECT_THAT(events, testing::Not(testing::Contains("Late:start")));
+}
+
+TEST_F(LifecycleTest, DestroyingItsOwnObjectAgainFromADisableHookEndsEachComponentOnce) {
+  struct DestroySelfOnDisable : Recorder {
+    void onDisable() override {
+      Recorder::onDisable();
+      engine().destroy(object());
+    }
+  };
+  SceneObject& o = engine().create("Self");
+  o.add<DestroySelfOnDisable>().id = "Self";
+  o.add<Recorder>("Other");
+  step();
+  events.clear();
+  engine().destroy(o);
+  EXPECT_THAT(events, testing::ElementsAre("Self:disable", "Self:destroy", "Other:disable", "Other:destroy"));
+}
+
 TEST_F(LifecycleTest, RemovedComponentStopsAtOnce) {
   SceneObject& o = engine().create("R");
   auto& r = o.add<Recorder>();

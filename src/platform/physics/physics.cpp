@@ -105,7 +105,8 @@ void Physics::step() {
   }
 }
 
-void Physics::releaseDead() {
+bool Physics::releaseDead() {
+  bool ended = false;
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     Pair& p = it->second;
     if (p.a && p.b) {
@@ -115,7 +116,9 @@ void Physics::releaseDead() {
     if (BoxCollider2D* a = p.a.get()) deliver(*a, *p.rawB, kEnd);
     if (BoxCollider2D* b = p.b.get()) deliver(*b, *p.rawA, kEnd);
     it = contacts_.erase(it);
+    ended = true;
   }
+  return ended;
 }
 
 std::optional<RayHit> Physics::raycast(const Ray& ray, std::uint32_t layerMask) const {

@@ -24,8 +24,8 @@ class Physics {
   explicit Physics(Engine& engine) : engine_(engine) {}
   // One fixed step: find overlaps and deliver contacts.
   void step();
-  // Ends the contacts of colliders that are about to be freed.
-  void releaseDead();
+  // Ends the contacts of colliders that are about to be freed; returns whether it ended any.
+  bool releaseDead();
   // Nearest mesh hit along the ray on the layers of `layerMask` (bit n = layer n).
   std::optional<RayHit> raycast(const Ray& ray, std::uint32_t layerMask) const;
   // Topmost enabled box collider under a world point: highest sorting of its object's
