@@ -70,6 +70,13 @@ void PreferenceStore::open(const std::string& path) {
   } catch (const std::exception& e) {
     std::string aside = asideName(path);
     fs::rename(path, aside, ec);
+    if (ec) {
+      // It cannot be moved aside: leave it untouched and save nothing over it this run.
+      log_.warning("Preference file " + path + " is damaged (" + e.what() + ") and could not be kept aside (" +
+                   ec.message() + "); starting from defaults, and this run's preferences will not be saved");
+      path_.clear();
+      return;
+    }
     log_.warning("Preference file " + path + " is damaged (" + e.what() + "); kept as " + aside +
                  ", starting from defaults");
   }

@@ -182,3 +182,19 @@ TEST_F(ClockTest, EasingsStartAtZeroEndAtOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClockScale, BadTimeScalesStopTheClockOrAreCapped) {
+  struct Case {
+    float requested, kept;
+  };
+  for (Case c : {Case{-1, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 0}, Case{0.5f, 0.5f},
+                 Case{std::numeric_limits<float>::infinity(), 100}}) {
+    eng::Clock clock;
+    clock.setTimeScale(c.requested);
+    EXPECT_EQ(clock.timeScale(), c.kept) << c.requested;
+  }
+}
+
+}  // namespace
