@@ -60,6 +60,43 @@ TEST_F(Level1Completion, TheVacuumTheSprayAndTheBlowerEachGetAThreadThatTheirSta
   EXPECT_EQ(loom::GameManager::Instance().LineDraw, 3);
 }
 
+// What each exit does to the sounds: its tool's sound object goes off at once, one loop channel
+// of the sound manager is emptied, and the next tool's sound object comes on when it arrives.
+struct ExitSounds {
+  LevelOperation exit;
+  const char* soundOff;
+  bool stopsOtherLoop;  // SoundManager's second loop channel rather than the first
+  const char* nextTool;
+  const char* soundOn;
+};
+
+TEST_F(Level1Completion, EachExitSilencesItsToolAndEmptiesItsLoopChannel) {
+  const ExitSounds exits[] = {
+      {LevelOperation::VacumeOut, "VacumeSound", false, "Brush", "BrushSound"},
+      {LevelOperation::BrushOut, "BrushSound", false, "Watersapray", "ShowerSound"},
+      {LevelOperation::SaprayOut, "ShowerSound", true, "Wiper", "WiperSound"},
+      {LevelOperation::WiperOut, "WiperSound", false, "AirBlur", "AirBlurSound"},
+      {LevelOperation::BlurOut, "AirBlurSound", true, nullptr, nullptr},
+  };
+  loom::SoundManager& sounds = *loom::SoundManager::instance;
+  const auto hum = sounds.LevelCompleteSound;
+  runOpening();
+  for (const ExitSounds& e : exits) {
+    SCOPED_TRACE(e.soundOff);
+    object(e.soundOff).setActive(true);
+    sounds.PlayLoop(hum);
+    sounds.PlayOtherLoop(hum);
+    loom::callLevelOperation(1, e.exit);
+    EXPECT_FALSE(object(e.soundOff).activeSelf());
+    EXPECT_EQ(sounds.loopSource->clip == nullptr, !e.stopsOtherLoop);
+    EXPECT_EQ(sounds.OtherloopSource->clip == nullptr, e.stopsOtherLoop);
+    if (!e.nextTool) continue;
+    EXPECT_FALSE(object(e.soundOn).activeSelf());
+    runUntilDraggable(e.nextTool);
+    EXPECT_TRUE(object(e.soundOn).activeSelf());
+  }
+}
+
 TEST_F(Level1Completion, TheLastExitShowsTheNextButtonWhileTheBarIsStillFilling) {
   playToTheEnd();
   EXPECT_FALSE(object("SkipLevel").activeSelf());
@@ -83,6 +120,12 @@ TEST_F(Level1Completion, TheNextButtonRecordsTheLevelAndLeavesForTheGridThroughT
   loom::LoadingMenu::_nameOfscene.clear();
   controller().NextFunction();
   EXPECT_EQ(audio().oneShots, 2) << "jingle, then the click";
+
+  engine().clock.setTimeScale(0);
+  runSeconds(1.0);
+  EXPECT_FALSE(prefs().has("Level")) << "the wait runs on the scaled clock";
+  EXPECT_EQ(engine().activeScene(), kSceneName);
+  engine().clock.setTimeScale(1);
 
   runSeconds(0.45);
   EXPECT_FALSE(prefs().has("Level"));

@@ -20,7 +20,13 @@ class Level1Timeline : public Level1Scene {
 };
 
 TEST_F(Level1Timeline, OpeningSetsTheMarkersAndMakesTheHeadDraggableJustBeforeTheVacuumArrives) {
+  // Start over from the markers a finished level leaves behind, so that each one must be written.
   GameManager& game = GameManager::Instance();
+  game.CarpetsSelection = 5;
+  game.LineDraw = 3;
+  game.Carpet1 = 1;
+  ads->banners = 0;
+  load(kSceneName);
   EXPECT_EQ(game.CarpetsSelection, 1);
   EXPECT_EQ(game.LineDraw, 0);
   EXPECT_EQ(game.Carpet1, 0);
