@@ -7,6 +7,12 @@
 
 namespace eng {
 
+namespace {
+// Delays arrive as floats (0.4f is 0.4000000059...): a due time within a microsecond of the
+// clock counts as reached, so that a delay of n frames fires on the n-th frame.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
 Engine::Engine(Backend& backend) : backend_(backend) {
   log.trace = &trace;
   clock.trace = &trace;
@@ -187,7 +193,7 @@ void Engine::pointerOnObjects() {
 
 void Engine::runInvocations() {
   if (clock.timeScale() <= 0) return;  // a stopped clock holds every invocation
-  const double now = clock.time() + 1e-9;
+  const double now = clock.time() + kTimeSlack;
   // Run in due order; invocations added while running wait for a later frame.
   std::vector<Invocation> due;
   for (auto it = invocations_.begin(); it != invocations_.end();) {
@@ -212,7 +218,7 @@ void Engine::resumeRoutines() {
   detail::RoutineClock::time = clock.time();
   detail::RoutineClock::realTime = clock.realTime();
   detail::RoutineClock::frame = clock.frame();
-  const double eps = 1e-9;
+  const double eps = kTimeSlack;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];

@@ -70,7 +70,7 @@ TEST_F(ClockTest, InvocationRunsAfterItsDelayAndIsDroppedWithItsComponent) {
   engine().destroy(b);
   step(23);
   EXPECT_EQ(t.invoked, 0);
-  step(2);
+  step(1);  // 24 frames of 1/60 s are exactly 0.4 s
   EXPECT_EQ(t.invoked, 1);
   EXPECT_EQ(goneCalls, 0);
 }
