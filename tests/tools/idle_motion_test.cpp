@@ -36,6 +36,18 @@ TEST_F(IdleMotionTest, ABobMovesTheLookChildAndSwitchingOffPutsItBack) {
   EXPECT_FLOAT_EQ(look.localPosition.x, 0.5f);
 }
 
+TEST_F(IdleMotionTest, ABobWhoseLookChildIsDestroyedLeavesTheToolAlone) {
+  eng::SceneObject& toolObject = engine().create("tool");
+  toolObject.localPosition = {2, 1, 0};
+  eng::SceneObject& look = engine().create("look", &toolObject);
+  IdleMotion& m = motion(IdleMotion::Kind::Bob, toolObject, &look);
+  step(10);
+  engine().destroy(look);
+  step(20);
+  m.setEnabled(false);
+  EXPECT_EQ(toolObject.localPosition, Vec3(2, 1, 0));
+}
+
 TEST_F(IdleMotionTest, ABobOnTheObjectItselfAddsToADragInsteadOfUndoingIt) {
   eng::SceneObject& toolObject = engine().create("tool");
   IdleMotion& m = motion(IdleMotion::Kind::Bob, toolObject);

@@ -14,7 +14,7 @@ constexpr float kMaxPulse = 0.9f;
 
 SceneObject* IdleMotion::targetObject() const {
   if (SceneObject* t = target.get()) return t;
-  return &object();
+  return targetGiven_ ? nullptr : &object();
 }
 
 void IdleMotion::onEnable() {
@@ -30,8 +30,9 @@ void IdleMotion::onUpdate() {
 void IdleMotion::onDisable() { apply(0); }
 
 void IdleMotion::apply(float value) {
+  if (target) targetGiven_ = true;
   SceneObject* t = targetObject();
-  if (!t->alive()) return;
+  if (!t || !t->alive()) return;
   switch (kind) {
     case Kind::Bob: t->localPosition = t->localPosition + axis * (value - applied_); break;
     case Kind::Sway: t->localEuler.z += value - applied_; break;

@@ -26,7 +26,8 @@ class IdleMotion : public Component {
   float amplitude = 0.08f;
   float period = 1.2f;  // seconds of scaled time for one full cycle
   Vec3 axis{0, 1, 0};
-  // The object that moves; when empty, the component's own object.
+  // The object that moves; when never set, the component's own object. A target that has
+  // been destroyed moves nothing (the wave never falls back onto the component's object).
   Ref<SceneObject> target;
 
   void onEnable() override;
@@ -37,12 +38,14 @@ class IdleMotion : public Component {
   float applied() const { return applied_; }
 
  private:
+  // nullptr once a given target has been destroyed.
   SceneObject* targetObject() const;
   // Puts `value` of the wave on the target in place of the value applied before.
   void apply(float value);
 
   float phase_ = 0;    // 0..1 through the cycle
   float applied_ = 0;  // the value of the wave currently on the target
+  bool targetGiven_ = false;  // the wave has been applied to `target` rather than to its own object
 };
 
 }  // namespace eng
