@@ -56,7 +56,8 @@ TEST_F(OpacityToolTest, OnLevelTwentyTheBlowerBrightensButNeverEndsAStage) {
 
 TEST_F(OpacityToolTest, TheBlowerActsOnlyAsBlurOverClean) {
   StubLevel& level = playLevel(1);
-  eng::SceneObject& dust = sprite("dust", {0, 0, 0}, "Dust", 0);
+  eng::SceneObject& dust = sprite("dust", {5, 0, 0}, "Dust", 0);
+  carrier<loom::AirBlurCollision>("Blur", 10).localPosition = {5, 0, 0};
   carrier<loom::AirBlurCollision>("Blower", 10);
   eng::SceneObject& clean = sprite("clean look", {0, 0, 0}, "clean", 0);
   fixedSteps(80);
@@ -94,7 +95,7 @@ TEST_F(OpacityToolTest, TheDustBrushIgnoresOtherNamesAndTags) {
   carrier<loom::DustCollision>("DustBrush", 10);
   fixedSteps(20);
   EXPECT_FLOAT_EQ(spriteAlpha(clean), 1);
-  EXPECT_LT(spriteAlpha(patch), 1);  // the one brush named DustBrush
+  EXPECT_NEAR(spriteAlpha(patch), 1 - 20 * 0.02f, 1e-4f);  // wiped by the one brush named DustBrush
   EXPECT_EQ(one.count("BrushOut"), 0);
 }
 
