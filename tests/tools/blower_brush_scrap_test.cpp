@@ -99,6 +99,32 @@ TEST_F(OpacityToolTest, TheDustBrushIgnoresOtherNamesAndTags) {
   EXPECT_EQ(one.count("BrushOut"), 0);
 }
 
+// Speed 0 holds an alpha exactly on a threshold: the blower ends at 0.99 or more, the brush
+// only below 0.1.
+struct ThresholdCase {
+  bool blower;  // else the dust brush
+  float alpha;
+  int stageEnds;
+};
+
+void PrintTo(const ThresholdCase& c, std::ostream* os) { *os << (c.blower ? "blower at " : "brush at ") << c.alpha; }
+
+class ThresholdTest : public OpacityToolTest, public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(ThresholdTest, TheStageEndsOnlyPastTheThreshold) {
+  const ThresholdCase& c = GetParam();
+  StubLevel& level = playLevel(1);
+  sprite("touched", {0, 0, 0}, c.blower ? "clean" : "Dust", c.alpha);
+  if (c.blower) carrier<loom::AirBlurCollision>("Blur", 0);
+  else carrier<loom::DustCollision>("DustBrush", 0);
+  fixedSteps(1);
+  EXPECT_EQ(level.count(c.blower ? "BlurOut" : "BrushOut"), c.stageEnds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThresholdTest,
+                         ::testing::Values(ThresholdCase{true, 0.99f, 1}, ThresholdCase{true, 0.9899f, 0},
+                                           ThresholdCase{false, 0.1f, 0}, ThresholdCase{false, 0.0999f, 1}));
+
 class ScrapTest : public OpacityToolTest {
  protected:
   // Three wastes listed on the level, placed apart; the picker starts away from them.

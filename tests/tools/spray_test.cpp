@@ -140,6 +140,21 @@ TEST_F(SprayTest, LevelThreesHandlerAlwaysFillsTheLevelThreeLayer) {
   EXPECT_FLOAT_EQ(alpha(played.WaterLayer), 0);
 }
 
+TEST_F(SprayTest, AWaterLayerAtExactlyNineTenthsEndsTheStage) {
+  StubLevel& five = sprayLevel(5);  // fills from the layer's own alpha
+  underGun(five);
+  loom::tools::setWhiteAlpha(*five.WaterLayer, 0.9f);
+  gun<loom::WaterSaprayCollision>(0);
+  StubLevel& three = sprayLevel(3, false);
+  loom::tools::setWhiteAlpha(*three.WaterLayer, 0.9f);
+  sprite("puddle", {-5, 0, 0}, "water");
+  gun<loom::NozelCollision3>(0).localPosition = {-5, 0, 0};
+  fixedSteps(1);
+  EXPECT_EQ(five.count("SaprayOut"), 1);
+  EXPECT_EQ(three.count("SaprayOut"), 1);
+  EXPECT_TRUE(five.MaskingWater->activeSelf());
+}
+
 struct IdleCase {
   const char* handler;
   int level;
