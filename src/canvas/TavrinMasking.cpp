@@ -452,8 +452,11 @@ void TavrinMasking::DrawPoint(int pixel) { layer_->drawPointAt(pixel, paintColor
 void TavrinMasking::EraseWithImage(int x, int y) { layer_->eraseWithImage(x, y, circleBrush()); }
 
 void TavrinMasking::SetCanvasImage(eng::TexturePtr newTexture) {
-  if (myRenderer && myRenderer->material) myRenderer->material->setTexture(targetTexture, std::move(newTexture));
-  InitializeEverything();
+  // Before start-up the renderer has not been looked up yet, and start-up's own initialisation
+  // takes the new picture from the material.
+  eng::MeshRenderer* renderer = myRenderer ? myRenderer.get() : object().get<eng::MeshRenderer>();
+  if (renderer && renderer->material) renderer->material->setTexture(targetTexture, std::move(newTexture));
+  if (started()) InitializeEverything();
 }
 
 eng::TexturePtr TavrinMasking::GetCanvasAsTexture() const {

@@ -177,6 +177,21 @@ TEST_F(CanvasSetup, SetCanvasImageStartsAgainFromTheNewPicture) {
   EXPECT_TRUE(std::equal(copy->raw().begin(), copy->raw().end(), canvas.pixels().begin()));
 }
 
+// A scene control may hand the layer its picture before the layer first becomes active: the
+// picture must not be lost, and the start-up initialises once, from it.
+TEST_F(CanvasSetup, SetCanvasImageBeforeStartUpIsTheStartingPicture) {
+  const auto image = picture(64, 16, 90);
+  TavrinMasking& canvas = makeCanvas(picture(32, 32), [&](TavrinMasking& c) {
+    c.canvasSizeAdjust = {10, 0};
+    c.SetCanvasImage(image);
+  });
+  EXPECT_EQ(canvas.texWidth, 64);
+  EXPECT_EQ(canvas.texHeight, 16);
+  EXPECT_TRUE(sameBytes(canvas.pixels(), image->raw()));
+  EXPECT_EQ(layerObject->get<eng::MeshRenderer>()->material->texture("_MainTex"), canvas.drawingTexture);
+  EXPECT_EQ(canvas.canvasSizeAdjust, (eng::Vec2{40, 0}));  // scaled by one initialisation only
+}
+
 TEST_F(CanvasSetup, DestructionDropsTextureAndBuffers) {
   TavrinMasking& canvas = makeCanvas(picture(16, 16));
   const std::weak_ptr<eng::Texture> texture = canvas.drawingTexture;
