@@ -87,6 +87,22 @@ TEST_F(SoundingTest, AStoppedClockHoldsTheSound) {
   EXPECT_FALSE(hum->isPlaying());
 }
 
+TEST_F(SoundingTest, MovesUnderAHundredThousandthPerCheckCountAsRest) {
+  eng::SceneObject& t = soundingTool();
+  t.localPosition = {0, 0, 0};
+  loom::DragObjects::instance->DownBool = true;  // held, as the drag keeps it
+  auto creep = [&](float perFrame) {
+    for (int frame = 0; frame < 30; ++frame) {
+      t.localPosition.x += perFrame;
+      step();
+    }
+  };
+  creep(1e-6f);  // about 6e-6 per 0.1 s check
+  EXPECT_FALSE(hum->isPlaying());
+  creep(3e-6f);  // about 1.8e-5 per check
+  EXPECT_TRUE(hum->isPlaying());
+}
+
 struct GunCase {
   int level;
   float tiltWhileMoving;
