@@ -85,6 +85,23 @@ TEST_F(ContactTest, EndOnDisableDeactivationAndDestruction) {
   EXPECT_EQ(moverLog->ends, 3);
 }
 
+// A tool whose own collider is removed (as a stage's end does) still hears the end on its
+// other components, and so does the object it touched; disabling it does the same.
+TEST_F(ContactTest, RemovingOrDisablingOwnColliderEndsTheContactOnBothSides) {
+  mover->localPosition = {0, 0, 0};
+  step(3);
+  mover->get<BoxCollider2D>()->setEnabled(false);
+  step(2);
+  EXPECT_EQ(moverLog->ends, 1);
+  EXPECT_EQ(targetLog->ends, 1);
+  mover->get<BoxCollider2D>()->setEnabled(true);
+  step(2);
+  mover->remove<BoxCollider2D>();
+  step(2);
+  EXPECT_EQ(moverLog->ends, 2);
+  EXPECT_EQ(targetLog->ends, 2);
+}
+
 // Destruction seen only when the frame frees it (here: the clock stands still, so no physics
 // step runs) still ends every contact of the freed colliders, also of a collider that a contact
 // end hook destroys in turn. Both orders are tried, as the engine may hold the pairs either way.

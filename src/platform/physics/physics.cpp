@@ -52,6 +52,13 @@ void Physics::deliver(BoxCollider2D& self, BoxCollider2D& other, int kind) {
   }
 }
 
+// Both objects hear the end, also the one whose own collider was removed: its other components
+// live on. A pair's colliders stay in memory until the pair is gone (freeing ends pairs first).
+void Physics::endBoth(const Pair& p) {
+  deliver(*p.rawA, *p.rawB, kEnd);
+  deliver(*p.rawB, *p.rawA, kEnd);
+}
+
 void Physics::step() {
   std::vector<BoxCollider2D*> boxes = engine_.findComponents<BoxCollider2D>();
   std::vector<std::array<Vec2, 4>> corners(boxes.size());
@@ -75,10 +82,7 @@ void Physics::step() {
   for (auto it = contacts_.begin(); it != contacts_.end();) {
     Pair& p = it->second;
     if (!p.seen || !eligible(p.a.get()) || !eligible(p.b.get())) {
-      BoxCollider2D* a = p.a.get();
-      BoxCollider2D* b = p.b.get();
-      if (a) deliver(*a, *p.rawB, kEnd);
-      if (b) deliver(*b, *p.rawA, kEnd);
+      endBoth(p);
       it = contacts_.erase(it);
     } else {
       ++it;
@@ -113,8 +117,7 @@ bool Physics::releaseDead() {
       ++it;
       continue;
     }
-    if (BoxCollider2D* a = p.a.get()) deliver(*a, *p.rawB, kEnd);
-    if (BoxCollider2D* b = p.b.get()) deliver(*b, *p.rawA, kEnd);
+    endBoth(p);
     it = contacts_.erase(it);
     ended = true;
   }

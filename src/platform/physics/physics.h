@@ -41,6 +41,7 @@ class Physics {
     bool fresh = false;
   };
   void deliver(BoxCollider2D& self, BoxCollider2D& other, int kind);
+  void endBoth(const Pair& p);
   Engine& engine_;
   std::map<std::pair<const void*, const void*>, Pair> contacts_;
 };
