@@ -31,6 +31,20 @@ class DemoScene : public ::testing::Test {
     all.insert(all.end(), args.begin(), args.end());
     return runProgram(all, environment);
   }
+  // Bytes of the screenshot `name` that differ by more than `tolerance` from a headless frame
+  // taken after as many frames; every byte when either picture is missing or of another size.
+  std::size_t bytesDifferingFromHeadless(const std::string& name, int frames, int tolerance) const {
+    const ProgramRun headless =
+        run({"--headless", "--frames", std::to_string(frames), "--screenshot", file("headless.png")});
+    EXPECT_EQ(headless.exitCode, 0) << headless.output;
+    eng::RgbaImage a, b;
+    const std::size_t all = std::size_t{eng::kScreenWidth} * eng::kScreenHeight * 4;
+    if (!eng::readPng(file(name), a) || !eng::readPng(file("headless.png"), b) || a.pixels.size() != b.pixels.size())
+      return all;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += std::abs(a.pixels[i] - b.pixels[i]) > tolerance;
+    return differing;
+  }
   static nlohmann::json readJson(const std::string& path) {
     std::ifstream in(path);
     return nlohmann::json::parse(in, nullptr, false);
@@ -97,15 +111,7 @@ TEST_F(DemoScene, WindowFrameMatchesTheHeadlessOne) {
   // The window draws into the same logical frame; SDL's dummy video driver stands in for a display.
   const ProgramRun window = run({"--frames", "1", "--screenshot", file("window.png")}, {"SDL_VIDEODRIVER=dummy"});
   ASSERT_EQ(window.exitCode, 0) << window.output;
-  const ProgramRun headless = run({"--headless", "--frames", "1", "--screenshot", file("headless.png")});
-  ASSERT_EQ(headless.exitCode, 0) << headless.output;
-  eng::RgbaImage a, b;
-  ASSERT_TRUE(eng::readPng(file("window.png"), a));
-  ASSERT_TRUE(eng::readPng(file("headless.png"), b));
-  ASSERT_EQ(a.pixels.size(), b.pixels.size());
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += std::abs(a.pixels[i] - b.pixels[i]) > 8;
-  EXPECT_EQ(differing, 0u);
+  EXPECT_EQ(bytesDifferingFromHeadless("window.png", 1, 8), 0u);
 }
 
 TEST_F(DemoScene, RealWindowOnAVirtualDisplayShowsTheSameFrame) {
@@ -117,16 +123,8 @@ TEST_F(DemoScene, RealWindowOnAVirtualDisplayShowsTheSameFrame) {
                               std::string(LOOM_BINARY) + " --scene DemoScene --frames 3 --prefs " + file("prefs.json") +
                               " --screenshot " + file("xwindow.png") + " > " + file("xwindow.log") + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(file("xwindow.log")).rdbuf();
-  const ProgramRun headless = run({"--headless", "--frames", "3", "--screenshot", file("headless.png")});
-  ASSERT_EQ(headless.exitCode, 0) << headless.output;
-  eng::RgbaImage a, b;
-  ASSERT_TRUE(eng::readPng(file("xwindow.png"), a));
-  ASSERT_TRUE(eng::readPng(file("headless.png"), b));
-  ASSERT_EQ(a.pixels.size(), b.pixels.size());
   // A display's renderer may filter edges a little differently from the software one.
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += std::abs(a.pixels[i] - b.pixels[i]) > 24;
-  EXPECT_LT(differing, a.pixels.size() / 100);
+  EXPECT_LT(bytesDifferingFromHeadless("xwindow.png", 3, 24), std::size_t{eng::kScreenWidth} * eng::kScreenHeight * 4 / 100);
 }
 
 TEST_F(DemoScene, ScriptedClicksReachTheLiveButtonOnly) {
