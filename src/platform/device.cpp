@@ -11,7 +11,6 @@ void Device::vibrate() {
 }
 
 void Device::openAddress(const std::string& address) {
-  lastAddress_ = address;
   log_.info("Opening address " + address);
   backend_.openAddress(address);
 }

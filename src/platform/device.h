@@ -20,7 +20,6 @@ class Device {
   Reachability reachability = Reachability::LocalNetwork;
   bool internetReachable() const { return reachability != Reachability::NotReachable; }
   void openAddress(const std::string& address);
-  const std::string& lastOpenedAddress() const { return lastAddress_; }
   std::string applicationIdentifier = LOOM_APP_ID;
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -29,7 +28,6 @@ class Device {
   Backend& backend_;
   Log& log_;
   int vibrations_ = 0;
-  std::string lastAddress_;
   bool quitRequested_ = false;
 };
 

@@ -90,8 +90,6 @@ class Engine {
 
   // Runs one frame of `unscaledDt` seconds.
   void step(double unscaledDt);
-  // The draw list of the last frame.
-  const DrawList& lastDrawList() const { return drawList_; }
   bool drawEnabled = true;
 
   // Engine use.

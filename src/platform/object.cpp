@@ -101,12 +101,6 @@ SceneObject* SceneObject::child(int index) const {
   return children_[static_cast<std::size_t>(index)];
 }
 
-SceneObject* SceneObject::findChild(const std::string& childName) const {
-  for (SceneObject* ch : children_)
-    if (ch->alive() && ch->name == childName) return ch;
-  return nullptr;
-}
-
 void SceneObject::setParent(SceneObject* newParent, bool keepWorldPosition) {
   if (newParent == parent_) return;
   const Vec3 world = position();

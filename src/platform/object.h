@@ -19,7 +19,6 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1;  // [a c; b d] linear part
   float tx = 0, ty = 0, tz = 0;
   Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
-  Vec3 applyVector(Vec3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, v.z}; }
   Affine operator*(const Affine& o) const;
   Affine inverse() const;
   static Affine trs(Vec3 t, float degreesZ, Vec3 s);
@@ -50,7 +49,6 @@ class SceneObject {
   SceneObject* parent() const { return parent_; }
   const std::vector<SceneObject*>& children() const { return children_; }
   SceneObject* child(int index) const;  // nullptr when out of range
-  SceneObject* findChild(const std::string& childName) const;
   void setParent(SceneObject* newParent, bool keepWorldPosition = true);
 
   // Transform. Rotation is Euler degrees; only z turns the drawing.

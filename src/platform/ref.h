@@ -33,12 +33,6 @@ class Ref {
     if (T* t = get()) (t->*method)(std::forward<A>(args)...);
   }
 
-  // A Ref<Base> pointing at a Derived can be narrowed; empty when the target is not a U.
-  template <class U>
-  Ref<U> as() const {
-    return Ref<U>(dynamic_cast<U*>(get()), life_);
-  }
-
  private:
   template <class U>
   friend class Ref;

@@ -35,13 +35,6 @@ bool quadsOverlap(const Vec2 a[4], const Vec2 b[4]) {
 bool eligible(const BoxCollider2D* c) { return c && c->isActiveAndEnabled(); }
 }  // namespace
 
-bool boxesOverlap(const BoxCollider2D& a, const BoxCollider2D& b) {
-  Vec2 ca[4], cb[4];
-  a.corners(ca);
-  b.corners(cb);
-  return quadsOverlap(ca, cb);
-}
-
 void Physics::deliver(BoxCollider2D& self, BoxCollider2D& other, int kind) {
   SceneObject& obj = self.object();
   for (Component* c : obj.getAll<Component>()) {

@@ -46,6 +46,4 @@ class Physics {
   std::map<std::pair<const void*, const void*>, Pair> contacts_;
 };
 
-bool boxesOverlap(const BoxCollider2D& a, const BoxCollider2D& b);
-
 }  // namespace eng
