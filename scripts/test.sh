@@ -8,7 +8,7 @@ ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_TEST_PACKAGES[@]}"
 
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
-jobs=$(nproc)
+jobs=${LOOM_JOBS:-$(nproc)}
 
 run_suite() {
   local dir=$1
