@@ -1,43 +1,22 @@
 #include "canvas/stage_signal.h"
 
+#include "level/level_roster.h"
+
 namespace loom {
 
-namespace {
-
-// Levels fall into three groups that differ in the wiper's marker and the painted layer's stage.
-enum class LevelGroup { None, WiperAtOne, WiperAtTwoVacuum, WiperAtTwoSoap };
-
-LevelGroup groupOf(int level) {
-  switch (level) {
-    case 1: case 12: case 13: case 15: case 16: case 18: case 19:
-    case 20: case 21: case 22: case 23: case 24:
-      return LevelGroup::WiperAtOne;
-    case 2: case 3: case 7: case 8: case 9: case 11: case 14: case 17:
-      return LevelGroup::WiperAtTwoVacuum;
-    case 4: case 5: case 6: case 10:
-      return LevelGroup::WiperAtTwoSoap;
-    default:
-      return LevelGroup::None;
-  }
-}
-
-}  // namespace
-
+// The wiper's wet layer completes at marker 1 where the spray is the only stage before it that
+// moves the marker, and at 2 on the chains whose painted soap layer takes marker 1.
 std::optional<LevelOperation> canvasStageSignal(int level, bool erasing, int stageMarker) {
-  const LevelGroup group = groupOf(level);
-  if (group == LevelGroup::None) return std::nullopt;
+  const LevelRow* row = levelRow(level);
+  if (!row) return std::nullopt;
+  const bool soapPainted = row->chain == Chain::Soap || row->chain == Chain::SoapMachine;
   if (erasing) {
     if (stageMarker == 0) return LevelOperation::BrushOut;
-    const int wiperMarker = group == LevelGroup::WiperAtOne ? 1 : 2;
-    if (stageMarker == wiperMarker) return LevelOperation::WiperOut;
+    if (stageMarker == (soapPainted ? 2 : 1)) return LevelOperation::WiperOut;
     return std::nullopt;
   }
-  if (stageMarker != 1) return std::nullopt;
-  switch (group) {
-    case LevelGroup::WiperAtTwoVacuum: return LevelOperation::VacumeOut;
-    case LevelGroup::WiperAtTwoSoap: return LevelOperation::SoapMachioneWorkOut;
-    default: return std::nullopt;
-  }
+  if (stageMarker != 1 || !soapPainted) return std::nullopt;
+  return row->chain == Chain::Soap ? LevelOperation::VacumeOut : LevelOperation::SoapMachioneWorkOut;
 }
 
 }  // namespace loom

@@ -16,7 +16,4 @@ inline std::string levelScene(int level) {
   return level == 1 ? std::string("CarpetCleaningScene") : "CarpetCleaningScene" + std::to_string(level);
 }
 
-// The grid a level belongs to.
-inline const char* gridOf(int level) { return level <= 10 ? NormalGrid : level <= 19 ? RoyalGrid : SpecialGrid; }
-
 }  // namespace loom::scenes

@@ -18,6 +18,9 @@ class LevelController : public eng::Component {
 
   // The level this controller plays (1..24).
   virtual int levelNumber() const = 0;
+  // Registers this controller as the one levelController(levelNumber()) finds. A class that
+  // overrides it calls it.
+  void onWake() override;
 
   // Scene content, level 1.
   ObjectRef AllCarpets;
@@ -84,8 +87,8 @@ class LevelController : public eng::Component {
   virtual void RewardFailed() = 0;
 };
 
-// The live controller of `level` (its class's `instance`), or nullptr when there is none:
-// the level has no controller class, or its scene has been unloaded.
+// The live controller of `level` (the one that woke last), or nullptr when there is none:
+// the level is outside the roster, or its scene has been unloaded.
 LevelController* levelController(int level);
 
 }  // namespace loom

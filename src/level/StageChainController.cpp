@@ -3,6 +3,7 @@
 #include "ads/AdsNetwork.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "level/level_roster.h"
 #include "level/level_scripts.h"
 #include "tools/AttacherObjects.h"
 #include "tools/DragObjects.h"
@@ -41,11 +42,12 @@ void StageChainController::onStart() {
   GameManager::Instance().CarpetsSelection = level_;
   claimInstance();
   script_ = levelScript(level_);
-  if (!script_) {
+  row_ = levelRow(level_);
+  if (!script_ || !row_) {
     engine().log.error(std::string(className()) + " has no stage script for level " + std::to_string(level_));
     return;
   }
-  for (const std::string& key : script_->startKeys) engine().prefs.setInt(key, level_);
+  for (const std::string& key : row_->startKeys) engine().prefs.setInt(key, level_);
   run(Operation::Start);
 }
 
@@ -86,6 +88,9 @@ void StageChainController::runStep(const Step& step, Operation op) {
         if (waste) waste->setActive(false);
       break;
     case StepKind::AddDrag: target->add<DragObjects>(); break;
+    case StepKind::MakeDraggableOnce:
+      if (target->get<DragObjects>()) break;
+      [[fallthrough]];
     case StepKind::MakeDraggable:
       target->add<DragObjects>();
       addFittedBoxCollider(*target);

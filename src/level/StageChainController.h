@@ -1,9 +1,10 @@
 #pragma once
 // The one implementation of the stage chains that every level controller shares: it runs its
-// level's script (level_scripts.cpp), holds the camera at the level view size, drives the
+// level's script (built from its roster row), holds the camera at the level view size, drives the
 // progress bar and its stars, and ends the level (completion step, NextFunction, Forward).
 // Each level's named class derives from it and only claims its own `instance`.
 #include "level/LevelController.h"
+#include "level/level_roster.h"
 #include "level/stage_steps.h"
 #include "platform/routine.h"
 
@@ -60,6 +61,7 @@ class StageChainController : public LevelController {
 
   int level_;
   const LevelScript* script_ = nullptr;
+  const LevelRow* row_ = nullptr;
 };
 
 }  // namespace loom

@@ -2,10 +2,8 @@
 // the routine that records progress and returns to the level's grid.
 #include "ads/AdsNetwork.h"
 #include "core/SoundManager.h"
-#include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "level/StageChainController.h"
-#include "level/level_scripts.h"
 #include "platform/packages/rate_prompt.h"
 
 namespace loom {
@@ -13,7 +11,7 @@ namespace loom {
 void StageChainController::complete() {
   if (winPartice) winPartice->play();
   if (TaskComplete) TaskComplete->play();
-  if (script_->levelCompleteJingle)
+  if (row_->levelCompleteJingle)
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->LevelCompleteSound);
   eng::RatePrompt prompt(engine());
   prompt.showPrompt();
@@ -30,8 +28,8 @@ void StageChainController::NextFunction() {
 
 eng::Routine StageChainController::Forward() {
   co_await eng::Wait{0.5f};
-  for (const std::string& key : script_->forwardKeys) engine().prefs.setInt(key, level_);
-  LoadingMenu::goTo(engine(), scenes::gridOf(level_));
+  for (const std::string& key : row_->forwardKeys) engine().prefs.setInt(key, level_);
+  LoadingMenu::goTo(engine(), row_->grid);
 }
 
 }  // namespace loom

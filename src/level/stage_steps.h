@@ -2,7 +2,7 @@
 // The vocabulary in which a level's stage chain is written down. Every level controller runs the
 // same interpreter (StageChainController) over its level's script: for each operation a list of
 // steps, where the steps of a tween's `then` run when that tween completes. The 24 levels differ
-// only in their scripts (level_scripts.cpp), not in code.
+// only in their scripts, which the chain builders make from the level roster.
 #include <array>
 #include <string>
 #include <vector>
@@ -40,6 +40,7 @@ enum class StepKind {
   HideWaste,      // every object of AllWastedObj off
   AddDrag,        // DragObjects added, lock untouched (the first tool of a level)
   MakeDraggable,  // DragObjects and a box collider added, then drag lock off
+  MakeDraggableOnce,  // as MakeDraggable, unless the object already has DragObjects
   Retire,         // drag lock on (value 1) or left (0), then box collider and DragObjects removed
   StopLoop,       // SoundManager's first loop channel emptied
   StopOtherLoop,  // SoundManager's second loop channel emptied
@@ -68,16 +69,14 @@ struct Step {
   int value = 0;
   Operation operation = Operation::Start;
   std::vector<Step> then;
+  friend bool operator==(const Step&, const Step&) = default;
 };
 using Steps = std::vector<Step>;
 
-// One level: what each operation does, and what the level records at its start and its end.
+// One level: what each operation does. The keys it records and its grid are in its roster row.
 struct LevelScript {
   int level = 0;
   std::array<Steps, kOperationCount> operations;
-  std::vector<std::string> startKeys;    // written with value N when the controller starts, in order
-  std::vector<std::string> forwardKeys;  // written with value N by Forward, in order
-  bool levelCompleteJingle = true;       // the completion step plays LevelCompleteSound
   const Steps& steps(Operation op) const { return operations[static_cast<int>(op)]; }
 };
 
@@ -90,6 +89,7 @@ inline Step enableCollider(ObjectField o) { return {StepKind::EnableCollider, o}
 inline Step hideWaste() { return {StepKind::HideWaste}; }
 inline Step addDrag(ObjectField o) { return {StepKind::AddDrag, o}; }
 inline Step makeDraggable(ObjectField o) { return {StepKind::MakeDraggable, o}; }
+inline Step makeDraggableOnce(ObjectField o) { return {StepKind::MakeDraggableOnce, o}; }
 inline Step retire(ObjectField o, bool lock = true) { return {StepKind::Retire, o, nullptr, {}, 0, eng::kDefaultEase, lock ? 1 : 0}; }
 inline Step stopLoop() { return {StepKind::StopLoop}; }
 inline Step stopOtherLoop() { return {StepKind::StopOtherLoop}; }

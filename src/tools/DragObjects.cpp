@@ -43,9 +43,9 @@ void setAnimation(eng::SceneObject& tool, bool on) {
 }
 
 // Bubbles and child 3 of the brush head and the soap machine, on their levels.
-void setBubbles(eng::SceneObject& tool, std::span<const int> levels, bool on) {
+void setBubbles(eng::SceneObject& tool, bool (*onLevel)(int), bool on) {
   const int level = tools::playedLevel();
-  if (!tool_levels::listed(levels, level)) return;
+  if (!onLevel(level)) return;
   if (LevelController* controller = levelController(level))
     on ? tools::play(controller->BubbleParticle) : tools::stop(controller->BubbleParticle);
   tools::setChildActive(tool, kBubbleChild, on);
@@ -60,7 +60,7 @@ void setDust(bool on) {
 
 // The blower shows its airflow on press and release alike; it never hides it again.
 void showAirflow(eng::SceneObject& blower) {
-  if (tool_levels::listed(tool_levels::kBlowerParticleLevels, tools::playedLevel())) {
+  if (tool_levels::blowerParticles(tools::playedLevel())) {
     if (eng::SceneObject* child = blower.child(kBlowerParticleChild))
       if (auto* particles = child->get<eng::ParticleSystem>()) particles->play();
     return;
@@ -139,11 +139,11 @@ void DragObjects::setHeldLook(bool held) {
   switch (toolKindOf(tool)) {
     case ToolKind::BrushHead:
       setAnimation(tool, !held);
-      setBubbles(tool, tool_levels::kBrushBubbleLevels, held);
+      setBubbles(tool, tool_levels::brushBubbles, held);
       break;
     case ToolKind::SoapMachine:
       setAnimation(tool, !held);
-      setBubbles(tool, tool_levels::kSoapBubbleLevels, held);
+      setBubbles(tool, tool_levels::soapMachineBubbles, held);
       break;
     case ToolKind::DustBrush:
       setAnimation(tool, !held);

@@ -9,7 +9,7 @@ namespace loom {
 void NozelCollision::onContactStay(eng::BoxCollider2D& other) {
   if (!tools::sprayTouchesWater(*this, other)) return;
   const int level = tools::playedLevel();
-  if (!tool_levels::listed(tool_levels::kNozzleWashLevels, level)) return;
+  if (!tool_levels::nozzleWashes(level)) return;
   if (LevelController* controller = levelController(level))
     tools::washAndFill(*controller, other, tools::sprayStep(*this, Speed));
 }

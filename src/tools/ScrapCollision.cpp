@@ -14,7 +14,7 @@ constexpr float kFaded = 0.1f;
 
 void ScrapCollision::onContactStay(eng::BoxCollider2D& other) {
   const int level = tools::playedLevel();
-  if (!tool_levels::listed(tool_levels::kScrapLevels, level)) return;
+  if (!tool_levels::picksScrap(level)) return;
   if (object().name != "Scrap" || other.object().tag != "Waste") return;
   LevelController* controller = levelController(level);
   if (!controller) return;

@@ -16,23 +16,22 @@ using Stain = LevelController::ObjectRef LevelController::*;
 enum class FillFrom { TouchedObject, WaterLayer };
 
 struct SprayRule {
-  std::vector<int> levels;
   std::vector<Stain> stains;  // faded in this order
   FillFrom fillFrom;
 };
 
-const SprayRule kSprayRules[] = {
-    {{1, 12, 13, 15, 16, 18, 19, 20, 21, 22, 23, 24}, {&LevelController::Ketchup}, FillFrom::TouchedObject},
-    {{4, 6, 10},
-     {&LevelController::FeetDirt, &LevelController::SmallPapers, &LevelController::SOAP},
-     FillFrom::WaterLayer},
-    {{5}, {&LevelController::SOAP}, FillFrom::WaterLayer},
-};
+const SprayRule kKetchupRule{{&LevelController::Ketchup}, FillFrom::TouchedObject};
+const SprayRule kThreeStainsRule{{&LevelController::FeetDirt, &LevelController::SmallPapers, &LevelController::SOAP},
+                                 FillFrom::WaterLayer};
+const SprayRule kFoamRule{{&LevelController::SOAP}, FillFrom::WaterLayer};
 
+// The ketchup chains wash one stain and fill from the touched object; the soap-machine chain
+// fades its foam, with the paper scraps and footprints where the level has them.
 const SprayRule* ruleFor(int level) {
-  for (const SprayRule& rule : kSprayRules)
-    if (tool_levels::listed(rule.levels, level)) return &rule;
-  return nullptr;
+  const LevelRow* row = levelRow(level);
+  if (!row || row->sprayHandler != SprayHandler::WaterSpray) return nullptr;
+  if (row->chain != Chain::SoapMachine) return &kKetchupRule;
+  return row->washesPapersAndFeet ? &kThreeStainsRule : &kFoamRule;
 }
 
 }  // namespace

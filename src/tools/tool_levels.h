@@ -1,53 +1,41 @@
 #pragma once
-// Which levels each tool behaviour acts on. A level not listed gets no action from that
-// behaviour.
-#include <algorithm>
-#include <span>
+// Which levels each tool behaviour acts on, as functions of the level roster. A level the
+// roster does not list gets no action from any behaviour.
+#include "level/level_roster.h"
 
 namespace loom::tool_levels {
 
-constexpr bool listed(std::span<const int> levels, int level) {
-  return std::find(levels.begin(), levels.end(), level) != levels.end();
-}
-constexpr bool between(int level, int first, int last) { return level >= first && level <= last; }
-
-// Brush head ("UpperSide"): bubbles and child 3 while held.
-constexpr int kBrushBubbleLevels[] = {2, 3, 7, 8, 9, 11, 14, 17};
+// Brush head ("UpperSide", the soap tool): bubbles and child 3 while held.
+inline bool brushBubbles(int level) { return chainIs(level, Chain::Soap); }
 // Soap machine ("SoapUpperSide"): bubbles and child 3 while held.
-constexpr int kSoapBubbleLevels[] = {4, 5, 6, 10};
+inline bool soapMachineBubbles(int level) { return chainIs(level, Chain::SoapMachine); }
 // Air blower ("Blur"): the particle system on child 3 instead of the airflow children.
-constexpr int kBlowerParticleLevels[] = {12, 15, 18};
+inline bool blowerParticles(int level) { return chainIs(level, Chain::Scrap); }
 // Scrap picker.
-constexpr int kScrapLevels[] = {12, 15, 18};
-// Spray guns that tilt while spraying.
-constexpr bool tiltsSprayGun(int level) { return between(level, 11, 24); }
+inline bool picksScrap(int level) { return chainIs(level, Chain::Scrap); }
+// Spray guns that tilt while spraying: the royal and special carpets.
+inline bool tiltsSprayGun(int level) { return onRoster(level) && !modeIs(level, Mode::Normal); }
 // Levels with a level controller, where the every-level particles play.
-constexpr bool anyLevel(int level) { return between(level, 1, 24); }
-// Levels whose blower ends the stage.
-constexpr bool blowerEndsStage(int level) { return between(level, 1, 19); }
+inline bool anyLevel(int level) { return onRoster(level); }
+// Levels whose blower ends the stage: every chain with a blower stage.
+inline bool blowerEndsStage(int level) { return onRoster(level) && !chainIs(level, Chain::Dustbin); }
 // Levels with a dustbin stage.
-constexpr bool hasDustbin(int level) { return between(level, 20, 24); }
+inline bool hasDustbin(int level) { return chainIs(level, Chain::Dustbin); }
 // Pieces binned before the vacuum comes.
-constexpr int kDustbinPieces = 3;
+inline constexpr int kDustbinPieces = 3;
 
 // Waste objects the vacuum must collect before its stage ends; 0 means no count.
-struct WasteQuota {
-  int level;
-  int quota;
-};
-constexpr WasteQuota kWasteQuotas[] = {
-    {1, 7},  {4, 6},   {5, 12},  {6, 12},  {10, 12}, {13, 7}, {16, 7},
-    {19, 7}, {20, 7},  {21, 7},  {22, 7},  {23, 7},  {24, 7},
-};
-constexpr int wasteQuota(int level) {
-  for (const WasteQuota& q : kWasteQuotas)
-    if (q.level == level) return q.quota;
-  return 0;
+inline int wasteQuota(int level) {
+  const LevelRow* row = levelRow(level);
+  return row ? row->wasteQuota : 0;
 }
 
 // Levels whose spray gun washes the touched "water" objects (NozelCollision).
-constexpr int kNozzleWashLevels[] = {2, 7, 8, 9, 11, 14, 17};
+inline bool nozzleWashes(int level) {
+  const LevelRow* row = levelRow(level);
+  return row && row->sprayHandler == SprayHandler::Nozzle;
+}
 // The level whose own handler always addresses its controller (NozelCollision3).
-constexpr int kNozzleWashOwnLevel = 3;
+inline int nozzleWashOwnLevel() { return ownNozzleLevel(); }
 
 }  // namespace loom::tool_levels

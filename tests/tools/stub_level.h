@@ -1,6 +1,7 @@
 #pragma once
-// A level controller that only records which operations were called, registered under a level
-// number so that the tools find it the way they find a real one.
+// A level controller that only records which operations were called. Like every controller it
+// registers itself under its level number when it wakes, so the tools find it as they find a
+// real one.
 #include <map>
 #include <string>
 
@@ -12,9 +13,6 @@ class StubLevel : public loom::LevelController {
  public:
   explicit StubLevel(int level) : level_(level) {}
   int levelNumber() const override { return level_; }
-
-  // Registers this controller as the live one of its level.
-  void onWake() override;
 
   int count(const std::string& operation) const {
     auto it = calls.find(operation);

@@ -1,0 +1,176 @@
+#include "level/level_roster.h"
+
+#include <array>
+
+#include "core/scene_names.h"
+#include "core/stored_keys.h"
+
+namespace loom {
+
+namespace {
+
+// A row with what its mode decides: the keys written at the start and by Forward, the grid,
+// and the vacuum-style quota of the chains that collect waste.
+LevelRow row(int level, Chain chain, float slideSeconds) {
+  LevelRow r;
+  r.level = level;
+  r.chain = chain;
+  r.slideSeconds = slideSeconds;
+  r.mode = level <= 10 ? Mode::Normal : level <= 19 ? Mode::Royal : Mode::Special;
+  switch (r.mode) {
+    case Mode::Normal:
+      r.forwardKeys = {keys::Level, keys::levelKey(level)};
+      r.grid = scenes::NormalGrid;
+      break;
+    case Mode::Royal:
+      r.startKeys = {keys::Level};
+      r.grid = scenes::RoyalGrid;
+      break;
+    case Mode::Special:
+      r.startKeys = {keys::Level, keys::levelKey(level)};
+      r.grid = scenes::SpecialGrid;
+      break;
+  }
+  return r;
+}
+
+LevelRow vacuum(int level) {
+  LevelRow r = row(level, Chain::Vacuum, 0.5f);
+  r.wasteQuota = 7;
+  return r;
+}
+
+LevelRow scrap(int level) {
+  LevelRow r = row(level, Chain::Scrap, 0.5f);
+  r.blowerThreadAt = Moment::Never;
+  return r;
+}
+
+// The soap chain's opening, by the soap table.
+LevelRow soap(int level, float slideSeconds, eng::Vec3 brushStart, Moment waitingAfter, Moment brushSoundAt,
+              eng::Vec3 soapToolPoint, bool sprayThread) {
+  LevelRow r = row(level, Chain::Soap, slideSeconds);
+  r.brushStart = brushStart;
+  r.waitingAfter = waitingAfter;
+  r.brushSoundAt = brushSoundAt;
+  r.soapToolPoint = soapToolPoint;
+  r.startLineDraw = 1;
+  r.sprayHandler = SprayHandler::Nozzle;
+  r.hidesWasteAtSpray = true;
+  r.sprayThread = sprayThread;
+  r.blowerThreadAt = sprayThread ? Moment::Arrival : Moment::SlideStart;
+  return r;
+}
+
+LevelRow soapMachine(int level, Moment vacuumSoundAt, int wasteQuota) {
+  LevelRow r = row(level, Chain::SoapMachine, 0.5f);
+  r.vacuumSoundAt = vacuumSoundAt;
+  r.wasteQuota = wasteQuota;
+  r.sprayThread = true;
+  r.washesPapersAndFeet = true;
+  r.hidesWasteAtSpray = true;
+  return r;
+}
+
+LevelRow dustbin(int level, Moment vacuumSoundAt) {
+  LevelRow r = row(level, Chain::Dustbin, 0.5f);
+  r.vacuumSoundAt = vacuumSoundAt;
+  r.wasteQuota = 7;
+  r.blowerThreadAt = Moment::Never;
+  return r;
+}
+
+std::array<LevelRow, kLastLevel> makeRoster() {
+  using M = Moment;
+  constexpr eng::Vec3 rest = kToolRest, vrest = kVacuumRest;
+
+  LevelRow l1 = vacuum(1);
+  l1.stopsLoopChannels = true;
+  l1.sprayThread = true;
+
+  LevelRow l3 = soap(3, 0.5f, vrest, M::Arrival, M::InWaiting, rest, true);
+  l3.startLineDraw = 2;
+  l3.sprayHandler = SprayHandler::OwnNozzle;
+  l3.wiperDeletedAfterLeaving = true;
+  l3.levelCompleteJingle = false;
+
+  LevelRow l4 = soapMachine(4, M::InWaiting, 6);
+  l4.hidesWasteAtSpray = false;
+  l4.levelCompleteJingle = false;
+
+  LevelRow l5 = soapMachine(5, M::InWaiting, 12);
+  l5.washesPapersAndFeet = false;
+  l5.sprayExit = l5.wiperExit = kShortExit;
+  l5.wiperRest = l5.blowerRest = vrest;
+
+  LevelRow l6 = soapMachine(6, M::InWaiting, 12);
+  l6.sprayRest = vrest;
+
+  LevelRow l7 = soap(7, 0.5f, rest, M::SlideStart, M::Arrival, rest, true);
+  l7.soapSoundsThroughVacuum = true;
+
+  LevelRow l9 = soap(9, 0.5f, rest, M::SlideStart, M::SlideStart, rest, true);
+  l9.blowerExit = kShortExit;
+
+  return {
+      l1,
+      soap(2, 1.0f, rest, M::Arrival, M::Arrival, vrest, true),
+      l3,
+      l4,
+      l5,
+      l6,
+      l7,
+      soap(8, 0.5f, rest, M::SlideStart, M::SlideStart, rest, true),
+      l9,
+      soapMachine(10, M::SlideStart, 12),
+      soap(11, 1.0f, rest, M::Arrival, M::Arrival, vrest, false),
+      scrap(12),
+      vacuum(13),
+      soap(14, 1.0f, rest, M::Arrival, M::Arrival, vrest, false),
+      scrap(15),
+      vacuum(16),
+      soap(17, 1.0f, rest, M::Arrival, M::Arrival, vrest, false),
+      scrap(18),
+      vacuum(19),
+      dustbin(20, M::Arrival),
+      dustbin(21, M::InWaiting),
+      dustbin(22, M::InWaiting),
+      dustbin(23, M::SlideStart),
+      dustbin(24, M::InWaiting),
+  };
+}
+
+}  // namespace
+
+std::span<const LevelRow> levelRoster() {
+  static const std::array<LevelRow, kLastLevel> roster = makeRoster();
+  return roster;
+}
+
+const LevelRow* levelRow(int level) {
+  if (level < kFirstLevel || level > kLastLevel) return nullptr;
+  return &levelRoster()[static_cast<std::size_t>(level - kFirstLevel)];
+}
+
+bool onRoster(int level) { return levelRow(level) != nullptr; }
+
+int ownNozzleLevel() {
+  static const int level = [] {
+    for (const LevelRow& r : levelRoster())
+      if (r.sprayHandler == SprayHandler::OwnNozzle) return r.level;
+    return 0;
+  }();
+  return level;
+}
+
+bool chainIs(int level, Chain chain) {
+  const LevelRow* r = levelRow(level);
+  return r && r->chain == chain;
+}
+
+bool modeIs(int level, Mode mode) {
+  const LevelRow* r = levelRow(level);
+  return r && r->mode == mode;
+}
+
+}  // namespace loom

@@ -1,0 +1,83 @@
+#pragma once
+// The level roster: one row per level, 1 to 24, and the only place that lists per-level facts.
+// The chain builders turn a row into the level's stage script; the tools, the dirt canvas, the
+// completion step and the scene builder read the rows (or the functions below) instead of
+// keeping level numbers of their own.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace loom {
+
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 24;
+
+enum class Chain { Vacuum, Soap, SoapMachine, Scrap, Dustbin };
+enum class Mode { Normal, Royal, Special };
+// The handler on the spray gun: the water-spray handler, the nozzle handler, or the nozzle
+// handler that always addresses its own level's controller.
+enum class SprayHandler { WaterSpray, Nozzle, OwnNozzle };
+
+// When, counted from the first tool's slide-in, a moment of the opening falls.
+enum class Moment { SlideStart, Arrival, InWaiting, Never };
+
+// Where tools rest and where they leave to (local positions below the tool rack).
+inline constexpr eng::Vec3 kVacuumRest{3.6f, 3.61f, 0};
+inline constexpr eng::Vec3 kToolRest{2.6f, 3.61f, 0};
+inline constexpr eng::Vec3 kOffRight{23.6f, 3.61f, 0};
+inline constexpr eng::Vec3 kShortExit{13.6f, 3.61f, 0};
+inline constexpr eng::Vec3 kDustbinExit{53.6f, 3.61f, 0};
+
+struct LevelRow {
+  int level = 0;
+  Chain chain = Chain::Vacuum;
+  Mode mode = Mode::Normal;
+  float slideSeconds = 0.5f;  // T: every tool slide but the first tool's and the brush's 1.5 s
+
+  // Soap chain: the brush's opening.
+  eng::Vec3 brushStart = kToolRest;
+  Moment waitingAfter = Moment::Arrival;  // Waiting follows 0.4 s after the brush starts or arrives
+  Moment brushSoundAt = Moment::Arrival;  // BrushSound goes on
+  eng::Vec3 soapToolPoint = kVacuumRest;  // where the soap tool comes to rest
+  bool soapSoundsThroughVacuum = false;   // the soap tool sounds through VacumeSound
+  int startLineDraw = 0;                  // LineDraw written at the start
+
+  // Soap-machine and dustbin chains: when VacumeSound goes on.
+  Moment vacuumSoundAt = Moment::SlideStart;
+
+  // Rest and exit points that differ from the common ones.
+  eng::Vec3 sprayRest = kToolRest, wiperRest = kToolRest, blowerRest = kToolRest;
+  eng::Vec3 sprayExit = kOffRight, wiperExit = kOffRight, blowerExit = kOffRight;
+
+  // Threads: whether the spray trails one; when the blower gets one.
+  bool sprayThread = false;
+  Moment blowerThreadAt = Moment::Arrival;
+
+  SprayHandler sprayHandler = SprayHandler::WaterSpray;
+  bool stopsLoopChannels = false;      // the exits empty SoundManager's loop channels
+  bool hidesWasteAtSpray = false;      // SaprayOut deactivates AllWastedObj
+  bool washesPapersAndFeet = false;    // SmallPapers and FeetDirt are washed by the spray
+  bool wiperDeletedAfterLeaving = false;  // the wiper is deleted once gone; the wet layer goes with it
+  bool levelCompleteJingle = true;
+  int wasteQuota = 0;  // waste pieces the vacuum must collect; 0: none counted
+
+  std::vector<std::string> startKeys;    // written with value N at the start, in order
+  std::vector<std::string> forwardKeys;  // written with value N by Forward, in order
+  const char* grid = "";                 // the grid Forward returns to
+};
+
+// Every row, level 1 first.
+std::span<const LevelRow> levelRoster();
+// The row of `level`, or nullptr outside 1..24.
+const LevelRow* levelRow(int level);
+
+// Questions the tools ask about the level being played (false outside the roster).
+bool chainIs(int level, Chain chain);
+bool modeIs(int level, Mode mode);
+bool onRoster(int level);
+// The level whose gun carries the own-level nozzle handler.
+int ownNozzleLevel();
+
+}  // namespace loom
