@@ -12,6 +12,7 @@ namespace loom {
 namespace {
 
 struct StrokeRun {
+  int layersBuilt = 0;  // by the layer factory the run was given
   std::vector<std::uint8_t> texture;
   std::vector<float> reports;
   int completedFrame = -1;
@@ -25,8 +26,15 @@ class CanvasEquivalence : public CanvasFixture {
     CanvasFixture::TearDown();
   }
 
+  // The restart resets the layer factory, so the run's own is set after it.
+  template <class Layer>
   StrokeRun play(unsigned seed, bool erasing) {
     restart();
+    layersBuilt = 0;
+    TavrinMasking::pixelLayerFactory = [this] {
+      ++layersBuilt;
+      return std::make_unique<Layer>();
+    };
     GameManager::Instance().CarpetsSelection = 1;
     std::mt19937 rng(seed);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -52,19 +60,22 @@ class CanvasEquivalence : public CanvasFixture {
     run.texture.assign(canvas.drawingTexture->raw().begin(), canvas.drawingTexture->raw().end());
     EXPECT_TRUE(textureMatchesBuffer(canvas));
     run.calls = recordedLevelCalls();
+    run.layersBuilt = layersBuilt;
     return run;
   }
+
+  int layersBuilt = 0;
 };
 
 TEST_F(CanvasEquivalence, SameStrokesSameResults) {
   int completions = 0;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     const bool erasing = seed % 2 == 1;
-    TavrinMasking::pixelLayerFactory = [] { return std::make_unique<SpanCanvasPixels>(); };
-    const StrokeRun fast = play(seed, erasing);
-    TavrinMasking::pixelLayerFactory = [] { return std::make_unique<ReferenceCanvasPixels>(); };
-    const StrokeRun reference = play(seed, erasing);
+    const StrokeRun fast = play<SpanCanvasPixels>(seed, erasing);
+    const StrokeRun reference = play<ReferenceCanvasPixels>(seed, erasing);
     SCOPED_TRACE(testing::Message() << "seed " << seed);
+    EXPECT_EQ(fast.layersBuilt, 1);
+    EXPECT_EQ(reference.layersBuilt, 1);
     EXPECT_TRUE(fast.texture == reference.texture);
     EXPECT_EQ(fast.reports, reference.reports);
     EXPECT_EQ(fast.completedFrame, reference.completedFrame);

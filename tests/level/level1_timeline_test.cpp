@@ -130,6 +130,23 @@ TEST_F(Level1Timeline, ABrushHalfwayThroughItsSlideHoldsStillWhileTheClockIsStop
   EXPECT_TRUE(object("BrushSound").activeSelf());
 }
 
+// One frame inside a star's growth and inside a tool's slide, against literal points of their
+// curves: a star bounces out to 1.5 in 0.5 s, the brush springs in from the right in 1.5 s.
+TEST_F(Level1Timeline, AStarAndAToolAreOnTheirCurvesMidTween) {
+  controller().WorkBar1();
+  eng::SceneObject& star = object("Star0");
+  ASSERT_TRUE(runUntil([&] { return star.localScale.x > 0; }, 3));  // its first frame: 1/60 s in
+  step(8);                                                          // 0.15 s in, 0.3 of the way
+  EXPECT_NEAR(star.localScale.x, 1.5f * 0.680625f, 1e-3f) << "out-bounce at 0.3";
+
+  runOpening();
+  controller().Waiting1();
+  eng::SceneObject& brush = object("Brush");
+  ASSERT_TRUE(runUntil([&] { return brush.localPosition.x < kWaitingRight.x; }, 1));
+  step(17);  // 0.3 s in, 0.2 of the way
+  EXPECT_NEAR(brush.localPosition.x, kWaitingRight.x + (2.6f - kWaitingRight.x) * 1.125f, 1e-3f) << "out-elastic at 0.2";
+}
+
 TEST_F(Level1Timeline, TheCameraIsBackAtTheLevelSizeTheFrameAfterAnythingChangesIt) {
   eng::Camera& camera = *engine().mainCamera();
   EXPECT_FLOAT_EQ(camera.orthographicSize, 9.7f);

@@ -181,6 +181,33 @@ TEST_F(ClockTest, EasingsStartAtZeroEndAtOne) {
   EXPECT_EQ(kDefaultEase, Ease::OutQuad);
 }
 
+// Values inside the curves, from the classic formulas (elastic: period 0.3, amplitude 1), so
+// that a curve swapped for another one shows; the bounce points lie on each of its four arcs.
+TEST(Easings, FollowTheirCurvesBetweenTheEnds) {
+  struct Case {
+    Ease ease;
+    float t, value;
+  };
+  const Case cases[] = {
+      {Ease::Linear, 0.3f, 0.3f},
+      {Ease::OutQuad, 0.25f, 0.4375f}, {Ease::OutQuad, 0.5f, 0.75f}, {Ease::OutQuad, 0.8f, 0.96f},
+      {Ease::OutBounce, 0.2f, 0.3025f}, {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::OutBounce, 0.8f, 0.94f}, {Ease::OutBounce, 0.95f, 0.984531f},
+      {Ease::OutElastic, 0.1f, 1.25f}, {Ease::OutElastic, 0.2f, 1.125f},
+      {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::OutElastic, 0.75f, 1.005524f},
+      {Ease::InElastic, 0.25f, -0.005524f}, {Ease::InElastic, 0.5f, -0.015625f},
+      {Ease::InElastic, 0.8f, -0.125f}, {Ease::InElastic, 0.9f, -0.25f},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(evaluate(c.ease, c.t), c.value, 1e-4f) << easeName(c.ease) << " at " << c.t;
+}
+
+TEST_F(ClockTest, ATweenThatNamesNoEasingEasesOut) {
+  SceneObject& o = engine().create("M");
+  engine().tweens.moveLocal(o, {4, 0, 0}, 0.5f);
+  step(15);  // halfway, as in the linear tween above
+  EXPECT_NEAR(o.localPosition.x, 4 * 0.75f, 1e-3);
+}
+
 }  // namespace
 
 namespace {
