@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
+#include <string>
 
 #include "art/carpet.h"
 #include "art/catalogue.h"
@@ -58,7 +60,15 @@ TEST(Primitives, BlurKeepsTotalAlphaAndSpreadsIt) {
 }
 
 TEST(Catalogue, EveryPictureHasItsSizeAndVisiblePixels) {
-  for (const auto& [name, img] : art::catalogue()) {
+  const art::Catalogue catalogue = art::catalogue();
+  std::set<std::string> names;
+  for (const auto& entry : catalogue) EXPECT_TRUE(names.insert(entry.first).second) << "twice: " << entry.first;
+  // The first and last of each family: carpets, layers, waste, tools in both looks, interface, effects.
+  for (const char* name : {"carpet1", "carpet24", "floor", "dustLayer", "soapFoam", "wastePaperBall", "wasteWrapper",
+                           "vacuumBody", "vacuumHeadWorking", "dustbin", "dustbinWorking", "button", "iconGear",
+                           "iconPlay", "starFilled", "starEmpty", "progressFill", "confetti0", "confetti5", "dustPuff"})
+    EXPECT_EQ(names.count(name), 1u) << "missing: " << name;
+  for (const auto& [name, img] : catalogue) {
     SCOPED_TRACE(name);
     ASSERT_GT(img.w, 0);
     ASSERT_EQ(img.rgba.size(), static_cast<std::size_t>(img.w) * img.h * 4);

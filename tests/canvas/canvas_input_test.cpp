@@ -100,19 +100,30 @@ TEST_F(CanvasInput, ThrottledUploadAtMostOncePerInterval) {
   EXPECT_TRUE(textureMatchesBuffer(canvas));
 }
 
-// Contacts at pixel centres: the drag from (100.5, 100.5) to (200.5, 100.5) has a direction whose
-// x part is just under 1, so the quarter radius 6 truncates to 5 at each end.
+// A drag from (100, 100) to (200, 100) with radius 24 is drawn from (94, 100) to (206, 100): the
+// quarter radius 6 at each end. From (100.5, 100.5) to (200.5, 100.5), the centres of those
+// pixels, the direction's x part is just under 1, so the 6 truncates to 5.
 TEST_F(CanvasInput, LineToolDrawsOnReleaseLengthenedByAQuarterRadius) {
-  TavrinMasking& canvas = canvasWithBrush(24, 256, DrawMode::ShapeLines);
-  press(worldAt(canvas, 100, 100));
-  moveTo(worldAt(canvas, 200, 100));
-  EXPECT_TRUE(canvas.haveStartedLine);
-  EXPECT_EQ(canvas.firstClickX, 100);
-  EXPECT_TRUE(sameBytes(canvas.pixels(), expected.bytes()));  // the preview draws nothing
-  release();
-  EXPECT_FALSE(canvas.haveStartedLine);
-  expectStroke(canvas, 95, 100, 205, 100);
-  EXPECT_TRUE(sameBytes(canvas.pixels(), expected.bytes()));
+  struct Case {
+    float offset;  // of the contacts from the pixels' corners
+    int from, to;
+  };
+  for (const Case c : {Case{0, 94, 206}, Case{0.5f, 95, 205}}) {
+    SCOPED_TRACE(testing::Message() << "contacts at +" << c.offset);
+    restart();
+    TavrinMasking& canvas = canvasWithBrush(24, 256, DrawMode::ShapeLines);
+    press(worldAt(canvas, 100 + c.offset - 0.5f, 100 + c.offset - 0.5f));
+    moveTo(worldAt(canvas, 200 + c.offset - 0.5f, 100 + c.offset - 0.5f));
+    EXPECT_TRUE(canvas.haveStartedLine);
+    EXPECT_EQ(canvas.firstClickX, 100);
+    EXPECT_NEAR(canvas.pixelUV.x, 200 + c.offset, 1e-3f);
+    EXPECT_NEAR(canvas.pixelUV.y, 100 + c.offset, 1e-3f);
+    EXPECT_TRUE(sameBytes(canvas.pixels(), expected.bytes()));  // the preview draws nothing
+    release();
+    EXPECT_FALSE(canvas.haveStartedLine);
+    expectStroke(canvas, c.from, 100, c.to, 100);
+    EXPECT_TRUE(sameBytes(canvas.pixels(), expected.bytes()));
+  }
 }
 
 TEST_F(CanvasInput, FollowedObjectAimsInsteadOfThePointer) {

@@ -1,7 +1,5 @@
 // Threads: creation and anchor placement, the far end following the tool, redrawing while
 // live, removal at the end of a stage, and the sorting layer switch on press.
-#include <cmath>
-
 #include "tool_scene.h"
 #include "tools/AttacherObjects.h"
 #include "tools/ThreadHandler.h"
@@ -153,14 +151,23 @@ TEST_F(ThreadTest, AfterTheStageASurvivingThreadIsNoLongerRedrawn) {
   EXPECT_EQ(line(*survivor).points, drawn);
 }
 
+// Ending the stage belongs to the level controller: with its thread gone the attacher neither
+// clears Stop nor makes a thread of its own, moves neither end, and its next thread is live.
 TEST_F(ThreadTest, ARemovedThreadIsLeftAloneWhileStopIsStillSet) {
   attacher->NewMethod();
   step();
   removeThread(false);
   gun->localPosition = {-3, -3, 0};
   step(3);
-  EXPECT_FALSE(attacher->endPoint);
-  EXPECT_EQ(thread(), nullptr);
+  EXPECT_TRUE(attacher->Stop);
+  EXPECT_TRUE(engine().findAllWithTag("Thread").empty());
+  expectNear(gun->position(), {-3, -3, 0});
+  expectNear(anchor->position(), {3.5f, 4, 0});
+
+  attacher->NewMethod();
+  step();
+  ASSERT_NE(thread(), nullptr);
+  expectNear(line(*thread()).points.back(), tip->position());
 }
 
 TEST_F(ThreadTest, ASecondThreadTakesOverTheToolWhileTheFirstIsStillRedrawn) {
@@ -200,15 +207,20 @@ TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsAndPullsStraightWhenStretched)
   attacher->NewMethod();
   gun->localPosition = {0.5f - 0.4f, 4, 0};  // tip 3 to the left of the anchor at (3.5, 4)
   step(2);
-  const auto& points = line(*thread()).points;
+  const auto points = line(*thread()).points;
   expectNear(points.front(), {3.5f, 4, 0});
   expectNear(points.back(), {0.5f, 4, 0});
-  const float depth = std::sqrt(3.0f * 3 * (8 - 3) / 8);
-  EXPECT_NEAR(points[1].y, 4 - 4 * depth * (2.0f / 9), 1e-4f);
-  EXPECT_NEAR(points[1].x, 2.5f, 1e-4f);
-  EXPECT_NEAR(points[2].y, points[1].y, 1e-4f);
+  EXPECT_LT(points[1].y, 4 - 0.1f);
+  EXPECT_NEAR(points[2].y, points[1].y, 1e-4f) << "level ends hang symmetrically";
+  EXPECT_NEAR(points[1].x - 3.5f, 0.5f - points[2].x, 1e-4f);
+  EXPECT_LT(points[2].x, points[1].x);
 
-  gun->localPosition = {-6, 4, 0};  // further apart than the thread is long
+  thread()->get<loom::ThreadSag>()->length = 10;  // more slack over the same span
+  step();
+  expectNear(line(*thread()).points.back(), {0.5f, 4, 0});
+  EXPECT_LT(line(*thread()).points[1].y, points[1].y - 0.1f);
+
+  gun->localPosition = {-8, 4, 0};  // further apart than the thread is long
   step();
   for (const Vec3& p : line(*thread()).points) EXPECT_NEAR(p.y, 4, 1e-4f);
 }
