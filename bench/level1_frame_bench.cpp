@@ -12,7 +12,7 @@
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
 #include "reference_canvas.h"
-#include "scenes/level1_values.h"
+#include "scenes/level_layout.h"
 #include "scenes/scenes.h"
 #include "tools/DragObjects.h"
 
@@ -20,7 +20,7 @@ namespace loom::bench {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr float kStepPerFrame = 140.0f / level1::kCarpetPixelsPerUnit;  // world units
+constexpr float kStepPerFrame = 140.0f / layout::kCarpetPixelsPerUnit;  // world units
 constexpr float kHalfSweep = 3.0f;
 
 class Level1BrushStage {
@@ -30,7 +30,7 @@ class Level1BrushStage {
     engine_ = std::make_unique<eng::Engine>(backend_);
     engine_->log.echo = false;
     engine_->drawEnabled = false;
-    registerLevel1Scene();
+    registerLevelScenes();
     engine_->loadScene("CarpetCleaningScene");
     runUntilDraggable("CollisionObj");  // the vacuum head
     callLevelOperation(1, LevelOperation::VacumeOut);
@@ -45,7 +45,7 @@ class Level1BrushStage {
     brush_ = engine_->find("DustBrush");
     const eng::Vec3 grip = brush_->position();
     x_ = grip.x;
-    y_ = level1::kCarpetCentre.y;
+    y_ = layout::kCarpetCentre.y;
     pointAt({grip.x, grip.y}, true);
     engine_->step(kFrame);
   }

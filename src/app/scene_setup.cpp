@@ -10,7 +10,7 @@ namespace app {
 
 void registerScenes() {
   loom::registerLoadingScene();
-  loom::registerLevel1Scene();
+  loom::registerLevelScenes();
   const char* testScenes = std::getenv(demo::kEnableVariable);
   if (testScenes && std::string_view(testScenes) == "1") demo::registerScene();
 }

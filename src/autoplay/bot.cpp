@@ -13,6 +13,10 @@ namespace {
 // Tags of the surfaces that the tools work on by touching them.
 constexpr const char* kSurfaceTags[] = {"water", "clean", "Dust"};
 constexpr const char* kWasteTag = "Waste";
+constexpr const char* kBrokenPieceTag = "Break";
+constexpr const char* kDustbin = "DustBin";
+// Waste the scrap picker has faded this far is done with, though it keeps its collider.
+constexpr float kFadedWaste = 0.1f;
 constexpr const char* kNextButton = "NextBtn";
 constexpr float kEdgeMargin = 0.35f;
 constexpr double kFallbackFrameTime = 1.0 / 60.0;
@@ -34,6 +38,12 @@ struct Bounds {
 bool enabledCollider(const eng::SceneObject& o) {
   const auto* box = o.get<eng::BoxCollider2D>();
   return box && box->enabled();
+}
+
+// Waste still to pick up: touchable and not yet faded away.
+bool wasteLeft(const eng::SceneObject& waste) {
+  const auto* sprite = waste.get<eng::SpriteRenderer>();
+  return enabledCollider(waste) && waste.activeInHierarchy() && (!sprite || sprite->color.a > kFadedWaste);
 }
 
 // The centre of the tool's collider: the part that touches waste.
@@ -136,11 +146,17 @@ void Bot::startDrag(eng::SceneObject& tool) {
 }
 
 std::optional<eng::Vec2> Bot::nextTarget(const eng::SceneObject& tool) {
-  // Waste first, nearest piece first; a collected piece loses its collider.
+  // A broken piece goes into the bin.
   const eng::Vec2 work = workingPoint(tool);
+  if (tool.tag == kBrokenPieceTag) {
+    const eng::SceneObject* bin = engine_.find(kDustbin);
+    if (!bin) return std::nullopt;
+    return workingPoint(*bin) - (work - tool.position().xy());
+  }
+  // Waste first, nearest piece first; a collected piece loses its collider.
   const eng::SceneObject* nearest = nullptr;
   for (eng::SceneObject* waste : engine_.findAllWithTag(kWasteTag))
-    if (enabledCollider(*waste) && (!nearest || distance(waste->position().xy(), work) < distance(nearest->position().xy(), work)))
+    if (wasteLeft(*waste) && (!nearest || distance(waste->position().xy(), work) < distance(nearest->position().xy(), work)))
       nearest = waste;
   if (nearest) return nearest->position().xy() - (work - tool.position().xy());
 

@@ -1,5 +1,6 @@
 #include "scenes/game_sounds.h"
 
+#include "art/soap_sound.h"
 #include "art/sounds.h"
 #include "scenes/scene_kit.h"
 
@@ -18,6 +19,7 @@ const GameSounds& gameSounds() {
     s.wiper = kit::toClip(art::wiperLoop(), "wiper");
     s.blower = kit::toClip(art::blowerLoop(), "blower");
     s.soapMachine = kit::toClip(art::soapMachineLoop(), "soap-machine");
+    s.soapTool = kit::toClip(art::soapPumpLoop(), "soap-tool");
     s.click = kit::toClip(art::buttonClick(), "click");
     s.playClick = kit::toClip(art::playClick(), "play-click");
     s.stageDone = kit::toClip(art::stageDone(), "stage-done");

@@ -9,7 +9,7 @@
 namespace loom {
 
 struct GameSounds {
-  eng::ClipPtr vacuum, brush, spray, wiper, blower, soapMachine;
+  eng::ClipPtr vacuum, brush, spray, wiper, blower, soapMachine, soapTool;
   eng::ClipPtr click, playClick;
   eng::ClipPtr stageDone, levelComplete;
   std::vector<eng::ClipPtr> cheers;

@@ -224,6 +224,21 @@ eng::ParticleSystem::Settings confetti(eng::SpritePtr sprite) {
   return s;
 }
 
+eng::ParticleSystem::Settings bubbles(eng::SpritePtr sprite) {
+  eng::ParticleSystem::Settings s;
+  s.sprite = std::move(sprite);
+  s.rate = 24;
+  s.lifetimeMin = 0.8f, s.lifetimeMax = 1.6f;
+  s.speedMin = 0.6f, s.speedMax = 1.6f;
+  s.directionDegrees = 90, s.spreadDegrees = 70;
+  s.startSize = 0.25f, s.endSize = 0.55f;
+  s.startColor = {1, 1, 1, 0.95f};
+  s.endColor = {1, 1, 1, 0};
+  s.spawnRadius = 0.7f;
+  s.gravity = {0, 0.6f};
+  return s;
+}
+
 }  // namespace particles
 
 eng::ParticleSystem& particleObject(eng::Engine& engine, std::string name, eng::SceneObject* parent,

@@ -72,6 +72,7 @@ eng::ParticleSystem::Settings dustPuffs(eng::SpritePtr sprite);
 eng::ParticleSystem::Settings waterJet(eng::SpritePtr sprite);
 eng::ParticleSystem::Settings stageDoneBurst(eng::SpritePtr sprite);
 eng::ParticleSystem::Settings confetti(eng::SpritePtr sprite);
+eng::ParticleSystem::Settings bubbles(eng::SpritePtr sprite);
 }  // namespace particles
 eng::ParticleSystem& particleObject(eng::Engine& engine, std::string name, eng::SceneObject* parent,
                                     eng::Vec3 localPosition, const eng::ParticleSystem::Settings& settings,

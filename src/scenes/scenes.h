@@ -6,7 +6,7 @@ namespace loom {
 
 // "LoadingMenu": the loading screen between any two screens.
 void registerLoadingScene();
-// "CarpetCleaningScene": level 1.
-void registerLevel1Scene();
+// "CarpetCleaningScene", "CarpetCleaningScene2" ... "CarpetCleaningScene24": every level of the roster.
+void registerLevelScenes();
 
 }  // namespace loom

@@ -25,7 +25,7 @@ class Level1Bot : public Harness {
     Harness::SetUp();
     loom::GameManager::Instance().resetForTests();
     loom::LoadingMenu::_nameOfscene.clear();
-    loom::registerLevel1Scene();
+    loom::registerLevelScenes();
     loom::registerLoadingScene();
     tracePath = std::filesystem::temp_directory_path() / ("level1_bot_" + std::to_string(::getpid()) + ".jsonl");
     ASSERT_TRUE(engine().trace.open(tracePath.string()));

@@ -7,7 +7,7 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "level/GeneralCarpetScript.h"
-#include "scenes/level1_values.h"
+#include "scenes/level_layout.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 
@@ -21,7 +21,7 @@ class Level1Scene : public Harness {
   void SetUp() override {
     Harness::SetUp();
     loom::GameManager::Instance().resetForTests();
-    loom::registerLevel1Scene();
+    loom::registerLevelScenes();
     load("CarpetCleaningScene");
     controller = GeneralCarpetScript::instance.get();
     ASSERT_NE(controller, nullptr);

@@ -1,0 +1,69 @@
+#pragma once
+// What the parts of a level scene share while it is being built: the level's roster row and
+// scene values, the controller whose fields they set, the tool rack and carpet root, and the
+// hose points of the corded tools in the order the tools come in.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "art/image.h"
+#include "level/StageChainController.h"
+#include "level/level_roster.h"
+#include "platform/engine.h"
+#include "scenes/game_sounds.h"
+#include "scenes/level_values.h"
+#include "scenes/scene_kit.h"
+
+namespace loom {
+
+struct LevelBuild {
+  eng::Engine& engine;
+  const LevelRow& row;
+  const LevelSceneValues& values;
+  const GameSounds& sounds;
+  StageChainController& controller;
+  eng::SceneObject* rack = nullptr;     // the tools hang below it
+  eng::SceneObject* carpets = nullptr;  // AllCarpets
+  std::vector<eng::Ref<eng::SceneObject>> hosePoints;
+  float outlineShare = 1;  // share of the layer pictures inside the carpet's outline
+
+  // A picture for this level only, cached under a key that names the level.
+  std::string levelKey(const std::string& base) const { return base + "-" + std::to_string(row.level); }
+  bool chainIs(Chain chain) const { return row.chain == chain; }
+};
+
+namespace level_kit {
+
+// A tool picture at the tools' scale.
+eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw,
+                       float pixelsPerUnit = 100, eng::Vec2 pivot = {0.5f, 0.5f});
+// A tool object waiting off screen below the rack.
+eng::SceneObject& toolObject(LevelBuild& b, const char* name, eng::SpritePtr sprite);
+void addIdleBob(eng::SceneObject& tool);
+// A sound object that plays its clip while its tool moves under the finger.
+eng::SceneObject& motionSound(LevelBuild& b, const char* name, eng::SceneObject& tool, eng::ClipPtr clip, float volume);
+// A point on a corded tool where its thread ends.
+eng::SceneObject& hosePoint(LevelBuild& b, eng::SceneObject& tool, eng::Vec3 local);
+// The pulsing ring around the part to pick up first (StartPoint).
+eng::SceneObject& startPoint(LevelBuild& b, eng::SceneObject& tool, eng::Vec3 at);
+// Bubbles that rise from the soap tools while they are held.
+eng::ParticleSystem& bubbles(LevelBuild& b, eng::SceneObject& tool);
+
+// Tool families.
+void buildVacuum(LevelBuild& b);
+void buildSoapTool(LevelBuild& b);
+void buildSoapMachine(LevelBuild& b);
+void buildBrush(LevelBuild& b);
+void buildSpray(LevelBuild& b);
+void buildWiper(LevelBuild& b);
+void buildBlower(LevelBuild& b);
+void buildScrap(LevelBuild& b);
+void buildDustbin(LevelBuild& b);
+
+// The carpet with its dirt layers, stains and waste; and the broken pieces of the dustbin levels.
+void buildCarpet(LevelBuild& b);
+void buildBrokenPieces(LevelBuild& b);
+
+}  // namespace level_kit
+
+}  // namespace loom

@@ -1,0 +1,46 @@
+#pragma once
+// The layout every level scene shares: where the camera looks, where the carpet, the tools and
+// the thread anchor sit, and where the interface goes. What differs by level (the carpet's
+// size, the dirt, the rates) is in level_values.h.
+//
+// World layout: the camera looks at (0, kCameraY) so that the tools' resting places
+// (local (2.6 | 3.6, 3.61) below the tool rack at the origin) land at the lower right, just
+// above the banner strip, and the threads' fixed end (3.5, 4) sits by the vacuum body.
+#include "platform/math.h"
+
+namespace loom::layout {
+
+// Camera: 19.4 world units high, about 99 screen pixels per unit.
+inline constexpr float kCameraSize = 9.7f;
+inline constexpr eng::Vec3 kCameraPosition{0, 10.4f, -10};
+
+// Carpet pictures at 105 pixels per unit, centred here, scaled in from a fifth.
+inline constexpr float kCarpetPixelsPerUnit = 105;
+inline constexpr eng::Vec3 kCarpetCentre{0, 11.2f, 0};
+inline constexpr eng::Vec3 kCarpetStartScale{0.2f, 0.2f, 1};
+// The shadow picture is a little larger than the carpet and already turned slightly.
+inline constexpr int kShadowMarginPx = 40;
+inline constexpr int kShadowExtraHeightPx = 50;
+inline constexpr eng::Vec3 kShadowOffset{0.1f, -0.2f, 0};
+inline constexpr float kShadowOpacity = 0.85f;
+
+// Tools wait off screen to the right, below the rack at the origin.
+inline constexpr eng::Vec3 kToolRack{0, 0, 0};
+inline constexpr eng::Vec3 kToolWaiting{9.6f, 3.61f, 0};
+// The vacuum head hangs off the body's left side; the hose port is where the thread starts.
+inline constexpr eng::Vec3 kVacuumHeadOffset{-1.9f, 0.15f, 0};
+inline constexpr eng::Vec3 kThreadStart{3.5f, 4.0f, 0};
+inline constexpr float kToolPixelsPerUnit = 100;
+inline constexpr float kWastePixelsPerUnit = 120;
+
+// UI, in pixels from the screen centre (y up).
+inline constexpr eng::Vec2 kBarPosition{-70, 870};
+inline constexpr eng::Vec2 kBarSize{700, 54};
+inline constexpr float kStarRowY = 785;
+inline constexpr float kStarSpacing = 86;
+inline constexpr float kStarSize = 56;
+inline constexpr eng::Vec2 kSettingsPosition{455, 860};
+inline constexpr eng::Vec2 kSkipPosition{420, 740};
+inline constexpr eng::Vec2 kNextPosition{0, -560};
+
+}  // namespace loom::layout

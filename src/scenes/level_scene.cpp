@@ -1,0 +1,264 @@
+// The scene of every level, "CarpetCleaningScene" and "CarpetCleaningScene2" ... "CarpetCleaningScene24":
+// a carpet on a wooden floor, strewn with its level's dirt; the level's tools come in from the
+// right one after another; the progress bar with its stars runs along the top. The parts every
+// level shares are built here; the tools come from the kit of their family, the carpet from the
+// level's scene values.
+#include "art/particles.h"
+#include "art/room.h"
+#include "art/ui.h"
+#include "core/SoundManager.h"
+#include "core/scene_names.h"
+#include "level/level_classes.h"
+#include "level/level_fields.h"
+#include "scenes/level_build.h"
+#include "scenes/level_layout.h"
+#include "scenes/scenes.h"
+#include "scenes/stage_cheer.h"
+#include "scenes/thread_end_follower.h"
+#include "tools/AttacherObjects.h"
+#include "tools/ThreadRenderer.h"
+#include "tools/ThreadSag.h"
+
+namespace loom {
+
+namespace {
+
+using namespace layout;
+using eng::Color;
+using eng::SceneObject;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr Color kFloorShade{0.16f, 0.1f, 0.07f, 1};
+constexpr int kThreadPoints = 8;
+constexpr float kThreadLength = 9;  // world units of hose between the anchor and the tool
+
+eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw) {
+  return level_kit::picture(key, draw);
+}
+
+void buildRoom(eng::Engine& engine) {
+  SceneObject& floor = kit::spriteObject(engine, "Floor", nullptr, {kCameraPosition.x, kCameraPosition.y, 0},
+                                         picture("floor", [] { return art::floor(1100, 1960); }), {"Background", 0});
+  floor.localScale = {1.0f, 1.0f, 1};
+}
+
+// The tools of the level's chain, in the order they come in (the hose points follow it).
+void buildTools(LevelBuild& b) {
+  SceneObject& rack = b.engine.create("Tools");
+  rack.localPosition = kToolRack;
+  b.rack = &rack;
+  switch (b.row.chain) {
+    case Chain::Vacuum: level_kit::buildVacuum(b); break;
+    case Chain::Soap: level_kit::buildSoapTool(b); break;
+    case Chain::SoapMachine: level_kit::buildVacuum(b); break;
+    case Chain::Scrap: level_kit::buildScrap(b); break;
+    case Chain::Dustbin:
+      level_kit::buildDustbin(b);
+      level_kit::buildVacuum(b);
+      break;
+  }
+  level_kit::buildBrush(b);
+  if (b.chainIs(Chain::SoapMachine)) level_kit::buildSoapMachine(b);
+  level_kit::buildSpray(b);
+  level_kit::buildWiper(b);
+  if (!b.chainIs(Chain::Dustbin)) level_kit::buildBlower(b);
+}
+
+// The hose of the corded tools: a line through a short chain of points.
+eng::SceneObject& buildThreadTemplate(eng::Engine& engine) {
+  SceneObject& thread = engine.create("Thread");
+  thread.tag = "Thread";
+  auto& line = thread.add<eng::LineRenderer>();
+  line.sortingLayer = "Tools";
+  line.sortingOrder = 1;
+  auto& renderer = thread.add<ThreadRenderer>();
+  thread.add<ThreadSag>().length = kThreadLength;
+  for (int i = 0; i < kThreadPoints; ++i) {
+    SceneObject& point = engine.create("Point" + std::to_string(i), &thread);
+    point.localPosition = kThreadStart;
+    renderer.arrayOfThreadPoints.push_back(point.ref());
+  }
+  return thread;
+}
+
+void buildThread(eng::Engine& engine, LevelBuild& built) {
+  SceneObject& start = engine.create("ThreadStart");
+  start.localPosition = kThreadStart;
+  SceneObject& end = engine.create("ThreadEnd");
+  end.localPosition = kThreadStart;
+  end.add<ThreadEndFollower>().hosePoints = built.hosePoints;
+  SceneObject& attacherObject = engine.create("ThreadAttacher");
+  auto& attacher = attacherObject.add<AttacherObjects>();
+  attacher.startingStaticPoint = start.ref();
+  attacher.endingMovingPoint = end.ref();
+  attacher.ThreadPrefab = {"Thread", buildThreadTemplate};
+  attacher.threadColor = {0.2f, 0.24f, 0.3f, 1};
+  attacher.threadWidth = 0.16f;
+}
+
+void buildEffects(eng::Engine& engine, LevelBuild& built) {
+  LevelController& c = built.controller;
+  c.winPartice = kit::particleObject(engine, "winPartice", nullptr, kCarpetCentre,
+                                     kit::particles::stageDoneBurst(picture("star-particle", [] { return art::starParticle(64); })))
+                     .ref<eng::ParticleSystem>();
+  c.winPartice->object().add<StageCheer>();
+  c.TaskComplete = kit::particleObject(engine, "TaskComplete", nullptr,
+                                       {kCameraPosition.x, kCameraPosition.y + kCameraSize + 0.5f, 0},
+                                       kit::particles::confetti(picture("confetti", [] { return art::confetti(0); })))
+                       .ref<eng::ParticleSystem>();
+}
+
+eng::SpritePtr uiPicture(const std::string& key, const std::function<art::Image()>& draw) {
+  return kit::sprite(key, draw, 100);
+}
+
+kit::ButtonLook buttonLook(const std::string& key, std::uint32_t colour, int w, int h, std::string label,
+                           eng::SpritePtr icon = {}) {
+  kit::ButtonLook look;
+  look.face = uiPicture(key, [=] { return art::button(colour, w, h); });
+  look.icon = std::move(icon);
+  look.label = std::move(label);
+  look.fontSize = h * 0.4f;
+  return look;
+}
+
+// A hidden card over a dimmed screen; while shown, its "POPUP" tag holds the tools still.
+SceneObject& popup(eng::Engine& engine, SceneObject& canvas, const char* name, const char* title, const char* message) {
+  SceneObject& dim = kit::uiImage(engine, name, canvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
+                                  uiPicture("dim", art::dimPixel));
+  dim.tag = "POPUP";
+  kit::uiImage(engine, "Card", dim, {0, 0}, {840, 760}, uiPicture("panel", [] { return art::panel(840, 760); }));
+  kit::uiText(engine, "Title", dim, {0, 260}, {760, 110}, title, 64, {0.42f, 0.22f, 0.12f, 1});
+  kit::uiText(engine, "Message", dim, {0, 80}, {740, 220}, message, 44, {0.35f, 0.25f, 0.2f, 1});
+  dim.setActive(false);
+  return dim;
+}
+
+void buildUi(eng::Engine& engine, LevelBuild& built) {
+  StageChainController& c = built.controller;
+  SceneObject& canvas = kit::screenCanvas(engine);
+  SceneObject& hud = engine.create("Hud", &canvas);
+
+  kit::uiImage(engine, "BarFrame", hud, kBarPosition, kBarSize,
+               uiPicture("bar-frame", [] { return art::progressFrame(static_cast<int>(kBarSize.x), static_cast<int>(kBarSize.y)); }));
+  SceneObject& bar = kit::uiImage(engine, "_filingBar", hud, kBarPosition, {kBarSize.x - 16, kBarSize.y - 16},
+                                  uiPicture("bar-fill", [] {
+                                    return art::progressFill(static_cast<int>(kBarSize.x) - 16, static_cast<int>(kBarSize.y) - 16);
+                                  }));
+  auto& fill = *bar.get<eng::Image>();
+  fill.fillMethod = eng::Image::Fill::Horizontal;
+  fill.fillAmount = 0;
+  c._filingBar = bar.ref();
+
+  const float firstStar = kBarPosition.x - kStarSpacing * 2.5f;
+  for (int i = 0; i < 6; ++i) {
+    const Vec2 at{firstStar + kStarSpacing * static_cast<float>(i), kStarRowY};
+    kit::uiImage(engine, "StarSlot" + std::to_string(i + 1), hud, at, {kStarSize * 1.5f, kStarSize * 1.5f},
+                 uiPicture("star-empty", [] { return art::star(false, 96); }));
+    SceneObject& star = kit::uiImage(engine, "Star" + std::to_string(i + 1), hud, at, {kStarSize, kStarSize},
+                                     uiPicture("star-full", [] { return art::star(true, 96); }));
+    star.localScale = {0, 0, 1};
+    c.Stars[static_cast<std::size_t>(i)] = star.ref();
+  }
+
+  auto gear = uiPicture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
+  SceneObject& settings = kit::uiButton(engine, "SettingBtn", hud, kSettingsPosition, {124, 124},
+                                        buttonLook("button-round-blue", 0x3E8EDE, 124, 124, "", gear));
+  c.SettingBtn = settings.get<eng::Button>()->ref<eng::Button>();
+
+  StageChainController* controller = &built.controller;
+  auto skipIcon = uiPicture("icon-skip", [] { return art::icon(art::Icon::Skip, 96); });
+  SceneObject& skip = kit::uiButton(engine, "SkipLevel", hud, kSkipPosition, {190, 92},
+                                    buttonLook("button-skip", 0xF08A24, 190, 92, "SKIP", skipIcon),
+                                    [controller] { controller->WatchVideo(); });
+  c.SkipLevel = skip.ref();
+
+  // Completion: a ribbon of praise and the big next button.
+  auto nextIcon = uiPicture("icon-next", [] { return art::icon(art::Icon::Next, 96); });
+  SceneObject& next = kit::uiButton(engine, "NextBtn", canvas, kNextPosition, {460, 150},
+                                    buttonLook("button-next", 0x3CB371, 460, 150, "NEXT", nextIcon),
+                                    [controller] { controller->NextFunction(); });
+  SceneObject& praise = kit::uiImage(engine, "Praise", next, {0, 190}, {720, 150},
+                                     uiPicture("praise-card", [] { return art::panel(720, 150); }));
+  praise.get<eng::Image>()->raycastTarget = false;
+  kit::uiText(engine, "PraiseText", praise, {0, 0}, {680, 130}, "Sparkling clean!", 66, {0.42f, 0.22f, 0.12f, 1});
+  next.setActive(false);
+  c.NextBtn = next.ref();
+
+  // The skip offer: question, no connection, reward granted.
+  SceneObject& ask = popup(engine, canvas, "PermissionForAd", "Skip this level?", "Watch a short video\nto skip ahead.");
+  kit::uiButton(engine, "YesBtn", ask, {-190, -220}, {320, 120}, buttonLook("button-yes", 0x3CB371, 320, 120, "YES"),
+                [controller] { controller->WatchVideo_yes(); });
+  kit::uiButton(engine, "NoBtn", ask, {190, -220}, {320, 120}, buttonLook("button-no", 0xE0574F, 320, 120, "NO"),
+                [controller] { controller->WatchVideo_No(); });
+  c.PermissionForAd = ask.ref();
+  SceneObject& offline = popup(engine, canvas, "CheckInternet", "No connection", "Please check your internet\nconnection and try again.");
+  kit::uiButton(engine, "OkBtn", offline, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
+                [controller] { controller->Ok_CheckInternet(); });
+  c.CheckInternet = offline.ref();
+  SceneObject& rewarded = popup(engine, canvas, "youAreRewarded", "Level skipped!", "Thanks for watching.\nOn to the next carpet.");
+  kit::uiButton(engine, "OkBtn", rewarded, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
+                [controller] { controller->ok_RewardedPannel(); });
+  c.youAreRewarded = rewarded.ref();
+}
+
+void buildSoundManager(eng::Engine& engine, const GameSounds& sounds) {
+  SceneObject& o = engine.create("SoundManager");
+  auto& manager = o.add<SoundManager>();
+  auto channel = [&](const char* name, bool loop) {
+    SceneObject& ch = engine.create(name, &o);
+    return kit::audioSource(ch, nullptr, loop).ref<eng::AudioSource>();
+  };
+  manager.effectSource = channel("Effects", false);
+  manager.loopSource = channel("Loop", true);
+  manager.OtherloopSource = channel("OtherLoop", true);
+  manager.NormalButtonSound = sounds.click;
+  manager.PlayButtonSound = sounds.playClick;
+  manager.SceneChangerTap = sounds.click;
+  manager.TapSound = sounds.click;
+  manager.hitPSEffect = sounds.stageDone;
+  manager.ParticleSoundAftertask = sounds.stageDone;
+  manager.LevelCompleteSound = sounds.levelComplete;
+  manager.arrayOfCheerUps = sounds.cheers;
+  manager.VacumeSound = sounds.vacuum;
+  manager.BrushSoundForward = sounds.brush;
+  manager.BrushSoundReverse = sounds.brush;
+  manager.ViperSound = sounds.wiper;
+  manager.WaterShoewerSound = sounds.spray;
+  manager.AirBlurSound = sounds.blower;
+  manager.SoapMachineSound = sounds.soapMachine;
+}
+
+void buildLevel(eng::Engine& engine, int level) {
+  const GameSounds& sounds = gameSounds();
+  kit::mainCamera(engine, kCameraPosition, kCameraSize, kFloorShade);
+  kit::eventSystem(engine);
+  buildSoundManager(engine, sounds);
+
+  SceneObject& controllerObject = engine.create("GameController");
+  StageChainController& controller = *addLevelController(controllerObject, level);
+  controller.mainCamera = engine.mainCamera()->ref<eng::Camera>();
+  LevelBuild built{engine, *levelRow(level), levelSceneValues(level), sounds, controller};
+
+  buildRoom(engine);
+  buildTools(built);
+  level_kit::buildCarpet(built);
+  if (built.chainIs(Chain::Dustbin)) level_kit::buildBrokenPieces(built);
+  buildThread(engine, built);
+  buildEffects(engine, built);
+  buildUi(engine, built);
+  for (const std::string& field : unsetFields(controller))
+    engine.log.error("level " + std::to_string(level) + ": field " + field + " unset");
+}
+
+}  // namespace
+
+void registerLevelScenes() {
+  for (const LevelRow& row : levelRoster()) {
+    const int level = row.level;
+    eng::SceneRegistry::add(scenes::levelScene(level), [level](eng::Engine& engine) { buildLevel(engine, level); });
+  }
+}
+
+}  // namespace loom

@@ -1,0 +1,84 @@
+#include "scenes/level_values.h"
+
+#include <array>
+#include <cstddef>
+
+#include "level/level_roster.h"
+#include "tools/tool_levels.h"
+
+namespace loom {
+
+namespace {
+
+using eng::Vec2;
+
+// Waste spots spread over a carpet body; a level takes as many as it needs, mirrored and
+// squeezed to its carpet. The first seven are level 1's.
+constexpr Vec2 kWasteSpots[] = {
+    {-2.6f, 4.0f}, {1.9f, 3.3f},   {-0.5f, 1.2f},  {2.6f, -0.8f}, {-2.4f, -1.9f}, {0.6f, -3.6f},
+    {-1.2f, 4.9f}, {2.9f, 1.4f},   {-1.6f, -4.4f}, {1.5f, -2.3f}, {-3.0f, 0.6f},  {0.4f, 2.9f},
+};
+// Broken pieces lie in the carpet's lower half, away from the bin at the lower right.
+constexpr Vec2 kPieceSpots[] = {{-2.4f, -2.6f}, {-0.2f, -4.0f}, {-2.8f, 1.2f}};
+
+// `reach` squeezes the waste spots onto a shaped carpet; rectangular carpets scale them by
+// their size against level 1's.
+struct CarpetSize {
+  int level, w, h;
+  bool shaped;
+  Vec2 reach{0, 0};
+};
+constexpr Vec2 kRound{0.75f, 0.62f};
+constexpr Vec2 kRunner{0.55f, 0.95f};
+constexpr Vec2 kOval{0.8f, 0.85f};
+// Proportions differ from level to level; the special carpets are shaped.
+constexpr CarpetSize kCarpetSizes[] = {
+    {1, 860, 1240, false},  {2, 900, 1180, false},  {3, 820, 1280, false},  {4, 880, 1220, false},
+    {5, 860, 1160, false},  {6, 840, 1260, false},  {7, 900, 1240, false},  {8, 820, 1200, false},
+    {9, 880, 1280, false},  {10, 860, 1200, false}, {11, 900, 1260, false}, {12, 880, 1280, false},
+    {13, 920, 1240, false}, {14, 860, 1300, false}, {15, 900, 1220, false}, {16, 880, 1260, false},
+    {17, 920, 1280, false}, {18, 860, 1240, false}, {19, 900, 1300, false}, {20, 920, 920, true, kRound},
+    {21, 860, 1300, true, kRunner}, {22, 940, 940, true, kRound}, {23, 880, 1220, true, kOval},
+    {24, 900, 1240, true, kOval},
+};
+
+Vec2 spread(const CarpetSize& size) {
+  if (size.shaped) return size.reach;
+  return {static_cast<float>(size.w) / 860.0f, static_cast<float>(size.h) / 1240.0f};
+}
+
+LevelSceneValues makeRow(const CarpetSize& size) {
+  LevelSceneValues v;
+  v.level = size.level;
+  v.carpetWidthPx = size.w;
+  v.carpetHeightPx = size.h;
+  v.shaped = size.shaped;
+  v.dustSeed = static_cast<std::uint32_t>(size.level);
+  const Vec2 reach = spread(size);
+  const float mirror = size.level % 2 == 0 ? -1.0f : 1.0f;  // even levels lie the other way round
+  auto place = [&](Vec2 spot) { return Vec2{spot.x * reach.x * (size.level == 1 ? 1.0f : mirror), spot.y * reach.y}; };
+
+  const LevelRow& row = *levelRow(size.level);
+  const std::size_t wastes = row.chain == Chain::Scrap ? 6 : static_cast<std::size_t>(tool_levels::wasteQuota(size.level));
+  for (std::size_t i = 0; i < wastes; ++i) v.wastePlaces.push_back(place(kWasteSpots[i]));
+  if (row.chain == Chain::Dustbin)
+    for (Vec2 spot : kPieceSpots) v.piecePlaces.push_back(place(spot));
+  v.ketchupPlace = place(v.ketchupPlace);
+  v.papersPlace = place(v.papersPlace);
+  v.feetPlace = place(v.feetPlace);
+  return v;
+}
+
+}  // namespace
+
+const LevelSceneValues& levelSceneValues(int level) {
+  static const auto rows = [] {
+    std::array<LevelSceneValues, kLastLevel> all;
+    for (const CarpetSize& size : kCarpetSizes) all[static_cast<std::size_t>(size.level - kFirstLevel)] = makeRow(size);
+    return all;
+  }();
+  if (!onRoster(level)) level = kFirstLevel;
+  return rows[static_cast<std::size_t>(level - kFirstLevel)];
+}
+
+}  // namespace loom

@@ -1,0 +1,58 @@
+#pragma once
+// Scene values of each level: the carpet's picture size, the dirt layers' brush radii and
+// thresholds, the tools' rates, and where waste, stains and broken pieces lie (carpet-local
+// units from the carpet centre). One row per level; the level scene builder reads them.
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace loom {
+
+struct LevelSceneValues {
+  int level = 0;
+  int carpetWidthPx = 860;
+  int carpetHeightPx = 1240;
+  // A shaped carpet (round, star, runner, oval…) has no fringe rows: its layers cover the
+  // whole picture and are cut to its outline.
+  bool shaped = false;
+
+  // Dust layer, cleared by the brush: radius in layer pixels, and the coverage value at which
+  // it completes (50: about three quarters of the layer wiped).
+  int dustBrushRadiusPx = 88;
+  float dustComplete = 50;
+  std::uint32_t dustSeed = 1;
+  // Wet layer, cleared by the wiper's blade.
+  int wiperBrushRadiusPx = 100;
+  float wetComplete = 50;
+  // Soap layer, painted in with foam; painting layers complete when the value has fallen this
+  // low (-50: about three quarters painted).
+  int soapBrushRadiusPx = 96;
+  float soapComplete = -50;
+
+  // Spray: the water layer rises from 0 to 0.9 at Speed x 0.1 per second of contact.
+  int spraySpeed = 2;
+  // Blower: the clean look rises from 0 to 0.99 at Speed x 0.1 per second of contact.
+  int blowerSpeed = 2;
+  // Dust brush handler rate (dust patches tagged "Dust"; the levels clear dust on a canvas).
+  int dustBrushSpeed = 3;
+  // Scrap picker: waste fades at Speed x 0.5 per second of contact.
+  int scrapSpeed = 3;
+
+  std::vector<eng::Vec2> wastePlaces;
+  eng::Vec2 ketchupPlace{1.2f, -2.2f};
+  float stainStartAlpha = 0.92f;
+  eng::Vec2 papersPlace{-1.4f, 2.2f};
+  eng::Vec2 feetPlace{1.3f, -1.6f};
+  std::vector<eng::Vec2> piecePlaces;  // broken pieces, dragged into the dustbin
+
+  // Dirt layers cover the woven body (the carpet without its fringe rows), or all of a shaped
+  // carpet's picture.
+  int layerWidthPx() const { return carpetWidthPx; }
+  int layerHeightPx() const { return shaped ? carpetHeightPx : carpetHeightPx * 29 / 31; }
+};
+
+// The row of `level` (1..24); level 1's for anything else.
+const LevelSceneValues& levelSceneValues(int level);
+
+}  // namespace loom

@@ -1,0 +1,64 @@
+// The two soap tools: the hand-held soap bottle that borrows the vacuum's objects (its holder is
+// VacumeMachine, the bottle the player drags VacumeMoveObj), and the soap machine with its own
+// draggable part. Each part's children: 0 its sound, 1 its hose point, 2 the bubbles, 3 the
+// working look shown while it is held.
+#include "art/tools.h"
+#include "scenes/level_build.h"
+#include "scenes/level_layout.h"
+#include "tools/ThreadHandler.h"
+
+namespace loom::level_kit {
+
+namespace {
+
+using eng::SceneObject;
+using namespace layout;
+
+// A holder that slides in and out with the part the player drags.
+SceneObject& holder(LevelBuild& b, const char* name) {
+  SceneObject& o = b.engine.create(name, b.rack);
+  o.localPosition = kToolWaiting;
+  return o;
+}
+
+SceneObject& soapPart(LevelBuild& b, SceneObject& body, const char* name, const char* soundName, eng::ClipPtr clip,
+                      eng::SpritePtr idle, eng::SpritePtr working) {
+  SceneObject& part = kit::spriteObject(b.engine, name, &body, {}, std::move(idle), {"Tools", 3});
+  addIdleBob(part);
+  part.add<ThreadHandler>();
+  motionSound(b, soundName, part, std::move(clip), 0.75f);
+  hosePoint(b, part, {0.3f, -0.9f, 0});
+  b.controller.BubbleParticle = bubbles(b, part).ref<eng::ParticleSystem>();
+  kit::spriteObject(b.engine, "WorkingLook", &part, {}, std::move(working), {"Tools", 4}).setActive(false);
+  return part;
+}
+
+}  // namespace
+
+void buildSoapTool(LevelBuild& b) {
+  LevelController& c = b.controller;
+  SceneObject& body = holder(b, "VacumeMachine");
+  c.VacumeMachine = body.ref();
+  const bool throughVacuum = b.row.soapSoundsThroughVacuum;
+  SceneObject& bottle = soapPart(b, body, "UpperSide", throughVacuum ? "VacumeSound" : "SoapSound", b.sounds.soapTool,
+                                 picture("soap-bottle", [] { return art::soapBottle(false, 240); }),
+                                 picture("soap-bottle-on", [] { return art::soapBottle(true, 240); }));
+  (throughVacuum ? c.VacumeSound : c.SoapSound) = bottle.child(0)->ref();
+  c.VacumeMoveObj = bottle.ref();
+  SceneObject& hint = startPoint(b, body, {});
+  c.StartPoint = hint.ref();
+}
+
+void buildSoapMachine(LevelBuild& b) {
+  LevelController& c = b.controller;
+  SceneObject& body = holder(b, "SoapMachine");
+  c.SoapMachine = body.ref();
+  SceneObject& machine = soapPart(b, body, "SoapUpperSide", "SoapSound", b.sounds.soapMachine,
+                                  picture("soap-machine", [] { return art::soapMachine(false, 300); }),
+                                  picture("soap-machine-on", [] { return art::soapMachine(true, 300); }));
+  c.SoapSound = machine.child(0)->ref();
+  c.SoapMoveObj = machine.ref();
+  body.setActive(false);
+}
+
+}  // namespace loom::level_kit
