@@ -9,6 +9,12 @@ class Trace;
 class Clock {
  public:
   static constexpr double kFixedStep = 0.02;
+  // The one rule for "due" that tweens, scaled and real waits and invocations share: a moment
+  // counts as reached once the clock is within a microsecond of it. Frame times and delays
+  // carry rounding errors (sixty frames of 1/60 s may sum to a hair under 1 s, 0.4f is
+  // 0.4000000059 s), and without the slack a step of n frames would end on frame n + 1.
+  static constexpr double kDueSlack = 1e-6;
+  static bool reached(double now, double moment) { return now + kDueSlack >= moment; }
 
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s);

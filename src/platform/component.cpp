@@ -48,9 +48,9 @@ void Component::setEnabled(bool value) {
 
 bool Component::isActiveAndEnabled() const { return alive() && enabled_ && object_->activeInHierarchy(); }
 
-void Component::invoke(std::string method, float delay, std::function<void()> fn) {
+void Component::invoke(std::string method, double delay, std::function<void()> fn) {
   Engine& e = engine();
-  e.addInvocation({baseRef(), std::move(method), e.clock.time() + (delay > 0 ? delay : 0), std::move(fn)});
+  e.addInvocation({baseRef(), std::move(method), e.clock.time() + (delay > 0 ? delay : 0.0), std::move(fn)});
 }
 
 void Component::startRoutine(Routine routine) {

@@ -51,7 +51,7 @@ class Component {
 
   // Runs `fn` after `delay` seconds of scaled time, unless this component is gone by then.
   // `method` names the operation for the trace.
-  void invoke(std::string method, float delay, std::function<void()> fn);
+  void invoke(std::string method, double delay, std::function<void()> fn);
   // Starts a routine owned by this component; it runs at once up to its first wait.
   void startRoutine(Routine routine);
   void stopAllRoutines();

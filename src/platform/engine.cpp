@@ -7,12 +7,6 @@
 
 namespace eng {
 
-namespace {
-// Delays arrive as floats (0.4f is 0.4000000059...): a due time within a microsecond of the
-// clock counts as reached, so that a delay of n frames fires on the n-th frame.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
-
 Engine::Engine(Backend& backend) : backend_(backend) {
   log.trace = &trace;
   clock.trace = &trace;
@@ -193,13 +187,13 @@ void Engine::pointerOnObjects() {
 
 void Engine::runInvocations() {
   if (clock.timeScale() <= 0) return;  // a stopped clock holds every invocation
-  const double now = clock.time() + kTimeSlack;
+  const double now = clock.time();
   // Run in due order; invocations added while running wait for a later frame.
   std::vector<Invocation> due;
   for (auto it = invocations_.begin(); it != invocations_.end();) {
     if (!it->owner) {
       it = invocations_.erase(it);
-    } else if (it->dueAt <= now) {
+    } else if (Clock::reached(now, it->dueAt)) {
       due.push_back(std::move(*it));
       it = invocations_.erase(it);
     } else {
@@ -218,7 +212,6 @@ void Engine::resumeRoutines() {
   detail::RoutineClock::time = clock.time();
   detail::RoutineClock::realTime = clock.realTime();
   detail::RoutineClock::frame = clock.frame();
-  const double eps = kTimeSlack;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
@@ -227,8 +220,8 @@ void Engine::resumeRoutines() {
     for (const Routine& r : c->routines_) {
       if (r.done()) continue;
       const auto& p = r.handle().promise();
-      bool due = (p.waitKind == WaitKind::Scaled && clock.time() + eps >= p.resumeAt) ||
-                 (p.waitKind == WaitKind::Real && clock.realTime() + eps >= p.resumeAt) ||
+      bool due = (p.waitKind == WaitKind::Scaled && Clock::reached(clock.time(), p.resumeAt)) ||
+                 (p.waitKind == WaitKind::Real && Clock::reached(clock.realTime(), p.resumeAt)) ||
                  (p.waitKind == WaitKind::Frame && clock.frame() >= p.resumeFrame);
       if (due) ready.push_back(r.handle());
     }
@@ -295,7 +288,7 @@ void Engine::step(double unscaledDt) {
   // 7. invocations, routines, tweens, particles
   runInvocations();
   resumeRoutines();
-  tweens.advance(clock.deltaTime());
+  tweens.advance();
   for (ParticleSystem* ps : findComponents<ParticleSystem>()) ps->simulate(clock.deltaTime());
   // 8. late update
   forEachLive([](Component& c) { c.onLateUpdate(); }, true);

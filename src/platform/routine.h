@@ -55,10 +55,10 @@ class Routine {
 
 // The awaitables. The current clock values are filled in by the engine when it suspends.
 struct Wait {
-  float seconds;  // scaled game time
+  double seconds;  // scaled game time
 };
 struct WaitReal {
-  float seconds;  // unscaled time
+  double seconds;  // unscaled time
 };
 struct NextFrame {};
 

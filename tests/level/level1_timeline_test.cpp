@@ -39,7 +39,7 @@ TEST_F(Level1Timeline, OpeningSetsTheMarkersAndMakesTheHeadDraggableJustBeforeTh
   const double slideStarted = now() - kFrame;  // the first frame of the slide has moved it
 
   runOpening();
-  EXPECT_NEAR(now() - slideStarted, 0.4, kFrame * 1.01);
+  EXPECT_NEAR(now() - slideStarted, 0.4, 1e-6) << "24 frames after the slide's first frame";
   EXPECT_GT(vacuum.localPosition.x, 3.6f + 1e-3f) << "the head is draggable before the body has arrived";
   EXPECT_EQ(object("VacumeMoveObj").getAll<eng::BoxCollider2D>().size(), 1u) << "the head keeps its own collider only";
 
@@ -103,7 +103,9 @@ TEST_F(Level1Timeline, StarsGrowOneAfterAnotherHalfASecondApartOnceTheBarHasFill
     EXPECT_FLOAT_EQ(barFill(), c.mark);
     for (std::size_t k = 0; k < c.stars.size(); ++k) {
       const auto i = static_cast<std::size_t>(c.stars[k]);
-      EXPECT_NEAR(started[i], 2.0 + 0.5 * static_cast<double>(k) + kFrame, 2.5 * kFrame) << "star " << i;
+      // The fill ends on frame 120, each star on the 30th frame after the one before it, and a
+      // star's growth shows from the frame after its tween was made.
+      EXPECT_NEAR(started[i], 2.0 + 0.5 * static_cast<double>(k) + kFrame, 1e-6) << "star " << i;
       EXPECT_NEAR(object("Star" + std::to_string(i)).localScale.x, 1.5f, 1e-4f);
     }
     int grownHere = 0;

@@ -141,6 +141,51 @@ TEST_F(ClockTest, TweenCompletesOnceWithCallbackAndEasesFromTheCurrentValue) {
   EXPECT_FLOAT_EQ(o.localPosition.x, 4);
 }
 
+// A step of n frames' length ends on the n-th frame after the one that made it, whether it is a
+// tween, a scaled wait or an invocation, at every frame rate; a tween made by a completion ends
+// exactly its own length later.
+TEST_F(ClockTest, TweensWaitsAndInvocationsOfNFramesEndOnTheNthFrame) {
+  struct Timer : Component {
+    double seconds = 0;
+    long madeAt = -1, tweenEnded = -1, chainedEnded = -1, waitEnded = -1, invokeEnded = -1;
+    long frame() { return engine().clock.frame(); }
+    Routine wait() {
+      co_await Wait{seconds};
+      waitEnded = frame();
+    }
+    void onUpdate() override {
+      if (madeAt >= 0) return;
+      madeAt = frame();
+      engine().tweens.moveLocal(object(), {1, 0, 0}, static_cast<float>(seconds)).onComplete([this] {
+        tweenEnded = frame();
+        engine().tweens.scale(object(), {2, 2, 2}, 0.5f).onComplete([this] { chainedEnded = frame(); });
+      });
+      startRoutine(wait());
+      invoke("Ended", static_cast<float>(seconds), [this] { invokeEnded = frame(); });
+    }
+  };
+  struct Case {
+    int framesPerSecond;
+    double seconds;
+    long frames;
+  };
+  const Case cases[] = {{60, 1, 60}, {60, 1.5, 90}, {60, 2, 120}, {50, 1, 50}, {50, 1.5, 75},
+                        {50, 2, 100}, {30, 1, 30}, {30, 1.5, 45}, {30, 2, 60}};
+  for (const Case& c : cases) {
+    auto& timer = engine().create("Timer").add<Timer>();
+    timer.seconds = c.seconds;
+    const double dt = 1.0 / c.framesPerSecond;
+    for (int i = 0; i < 3 * c.framesPerSecond + c.frames; ++i) engine().step(dt);
+    const std::string at = std::to_string(c.seconds) + " s at 1/" + std::to_string(c.framesPerSecond);
+    EXPECT_EQ(timer.tweenEnded - timer.madeAt, c.frames) << at;
+    EXPECT_EQ(timer.waitEnded - timer.madeAt, c.frames) << at;
+    EXPECT_EQ(timer.invokeEnded - timer.madeAt, c.frames) << at;
+    EXPECT_EQ(timer.chainedEnded - timer.tweenEnded, c.framesPerSecond / 2) << at;
+    EXPECT_EQ(timer.object().localPosition.x, 1) << at;
+    engine().destroy(timer.object());
+  }
+}
+
 TEST_F(ClockTest, TweenDiesSilentlyWithItsTarget) {
   SceneObject& o = engine().create("Gone");
   bool called = false;

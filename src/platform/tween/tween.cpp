@@ -21,7 +21,7 @@ const char* tweenKindName(TweenKind kind) {
 }
 
 namespace {
-float sanitizeDuration(float d) { return std::isfinite(d) && d > 0 ? d : 0.0f; }
+double sanitizeDuration(double d) { return std::isfinite(d) && d > 0 ? d : 0.0; }
 
 float shortestDelta(float from, float to) {
   float d = std::fmod(to - from, 360.0f);
@@ -31,35 +31,36 @@ float shortestDelta(float from, float to) {
 }
 }  // namespace
 
-Tween& TweenSystem::add(TweenKind kind, SceneObject* object, float duration) {
+Tween& TweenSystem::add(TweenKind kind, SceneObject* object, double duration) {
   auto t = std::make_unique<Tween>();
   t->kind_ = kind;
   if (object) t->object_ = object->ref();
   t->duration_ = sanitizeDuration(duration);
   t->bornFrame_ = clock_.frame();
+  t->bornTime_ = clock_.time();
   tweens_.push_back(std::move(t));
   return *tweens_.back();
 }
 
-Tween& TweenSystem::moveLocal(SceneObject& target, Vec3 to, float duration) {
+Tween& TweenSystem::moveLocal(SceneObject& target, Vec3 to, double duration) {
   Tween& t = add(TweenKind::Move, &target, duration);
   t.to_ = to;
   return t;
 }
 
-Tween& TweenSystem::scale(SceneObject& target, Vec3 to, float duration) {
+Tween& TweenSystem::scale(SceneObject& target, Vec3 to, double duration) {
   Tween& t = add(TweenKind::Scale, &target, duration);
   t.to_ = to;
   return t;
 }
 
-Tween& TweenSystem::rotate(SceneObject& target, Vec3 eulerDegrees, float duration) {
+Tween& TweenSystem::rotate(SceneObject& target, Vec3 eulerDegrees, double duration) {
   Tween& t = add(TweenKind::Rotate, &target, duration);
   t.to_ = eulerDegrees;
   return t;
 }
 
-Tween& TweenSystem::jumpLocal(SceneObject& target, Vec3 to, float height, int jumps, float duration) {
+Tween& TweenSystem::jumpLocal(SceneObject& target, Vec3 to, float height, int jumps, double duration) {
   Tween& t = add(TweenKind::Jump, &target, duration);
   t.to_ = to;
   t.jumpHeight_ = height;
@@ -67,7 +68,7 @@ Tween& TweenSystem::jumpLocal(SceneObject& target, Vec3 to, float height, int ju
   return t;
 }
 
-Tween& TweenSystem::fill(Image& target, float to, float duration) {
+Tween& TweenSystem::fill(Image& target, float to, double duration) {
   Tween& t = add(TweenKind::Fill, &target.object(), duration);
   t.image_ = target.ref<Image>();
   t.toFill_ = to;
@@ -119,7 +120,9 @@ void TweenSystem::applyAt(Tween& t, float progress) {
   }
 }
 
-void TweenSystem::advance(float dt) {
+void TweenSystem::advance() {
+  const double now = clock_.time();
+  const bool clockRuns = clock_.timeScale() > 0 && clock_.deltaTime() > 0;
   const std::size_t count = tweens_.size();  // tweens started by completions wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
     Tween& t = *tweens_[i];
@@ -129,12 +132,12 @@ void TweenSystem::advance(float dt) {
       t.killed_ = true;
       continue;
     }
-    if (dt <= 0) continue;  // a stopped clock freezes every tween
+    if (!clockRuns) continue;  // a stopped clock freezes every tween
     if (!t.begun_) begin(t);
     if (clock_.frame() <= t.bornFrame_) continue;
-    t.elapsed_ += dt;
-    const bool done = t.elapsed_ >= t.duration_;
-    applyAt(t, done ? 1.0f : t.elapsed_ / t.duration_);
+    const double elapsed = now - t.bornTime_;
+    const bool done = Clock::reached(now, t.bornTime_ + t.duration_);
+    applyAt(t, done ? 1.0f : static_cast<float>(elapsed / t.duration_));
     if (done) {
       t.finished_ = true;
       trace_.record("tween_done", {{"object", t.object_->name}, {"kind", tweenKindName(t.kind_)}});

@@ -1,7 +1,10 @@
 #pragma once
 // Tweens: local move, scale, rotate (shortest way), local jump and image fill. A tween starts
 // from the current value on its first step, runs on the scaled clock, calls its completion
-// callback once, and dies silently when its target goes away.
+// callback once, and dies silently when its target goes away. Its progress is the scaled time
+// since it was made, so a tween of n frames' length ends on the n-th frame after it was made
+// (the clock's rule for "due"), and a tween made by another's completion starts exactly where
+// the first one ended.
 #include <functional>
 #include <vector>
 
@@ -36,7 +39,8 @@ class Tween {
   float fromFill_ = 0, toFill_ = 0;
   float jumpHeight_ = 0;
   int jumps_ = 1;
-  float duration_ = 0, elapsed_ = 0;
+  double duration_ = 0;
+  double bornTime_ = 0;  // scaled clock time when it was made
   Ease ease_ = kDefaultEase;
   long bornFrame_ = 0;
   bool begun_ = false, finished_ = false, killed_ = false;
@@ -46,19 +50,19 @@ class Tween {
 class TweenSystem {
  public:
   TweenSystem(Trace& trace, const Clock& clock) : trace_(trace), clock_(clock) {}
-  Tween& moveLocal(SceneObject& target, Vec3 to, float duration);
-  Tween& scale(SceneObject& target, Vec3 to, float duration);
-  Tween& rotate(SceneObject& target, Vec3 eulerDegrees, float duration);
-  Tween& jumpLocal(SceneObject& target, Vec3 to, float height, int jumps, float duration);
-  Tween& fill(Image& target, float to, float duration);
+  Tween& moveLocal(SceneObject& target, Vec3 to, double duration);
+  Tween& scale(SceneObject& target, Vec3 to, double duration);
+  Tween& rotate(SceneObject& target, Vec3 eulerDegrees, double duration);
+  Tween& jumpLocal(SceneObject& target, Vec3 to, float height, int jumps, double duration);
+  Tween& fill(Image& target, float to, double duration);
   // Kills every tween of `target` without calling completions.
   void killTweensOf(const SceneObject& target);
-  // Engine use: advance every tween by `dt` seconds of scaled time.
-  void advance(float dt);
+  // Engine use: brings every tween up to the scaled clock's time.
+  void advance();
   std::size_t running() const { return tweens_.size(); }
 
  private:
-  Tween& add(TweenKind kind, SceneObject* object, float duration);
+  Tween& add(TweenKind kind, SceneObject* object, double duration);
   void begin(Tween& t);
   void applyAt(Tween& t, float eased);
   Trace& trace_;
