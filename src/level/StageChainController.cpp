@@ -57,7 +57,9 @@ void StageChainController::onUpdate() {
 }
 
 void StageChainController::run(Operation op) {
-  if (script_) run(script_->steps(op), op);
+  if (!script_) return;
+  engine().trace.record("operation", {{"object", object().name}, {"name", operationName(op)}});
+  run(script_->steps(op), op);
 }
 
 void StageChainController::run(const Steps& list, Operation op) {

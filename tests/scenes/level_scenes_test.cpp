@@ -1,0 +1,119 @@
+// Every level's scene: its controller is the level's own class, every field its chain uses is
+// set, and the tools, layers and pieces carry what their behaviours look for.
+#include <gtest/gtest.h>
+
+#include "canvas/TavrinMasking.h"
+#include "core/GameManager.h"
+#include "core/scene_names.h"
+#include "level/level_classes.h"
+#include "level/level_fields.h"
+#include "scenes/scenes.h"
+#include "support/harness.h"
+#include "tools/DragObjects.h"
+#include "tools/NozelCollision.h"
+#include "tools/NozelCollision3.h"
+#include "tools/WaterSaprayCollision.h"
+
+namespace {
+
+using loom::LevelController;
+using loom::StageChainController;
+
+class LevelScenes : public Harness {
+ protected:
+  void SetUp() override {
+    Harness::SetUp();
+    loom::GameManager::Instance().resetForTests();
+    loom::registerLevelScenes();
+  }
+  StageChainController* open(int level) {
+    log().clear();
+    load(loom::scenes::levelScene(level));
+    return dynamic_cast<StageChainController*>(loom::levelController(level));
+  }
+};
+
+TEST_F(LevelScenes, EachLevelBuildsItsOwnControllerWithEveryFieldItsChainUsesSet) {
+  for (int level = 1; level <= 24; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    StageChainController* c = open(level);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->levelNumber(), level);
+    EXPECT_EQ(loom::GameManager::Instance().CarpetsSelection, level);
+    EXPECT_TRUE(loom::unsetFields(*c).empty()) << loom::unsetFields(*c).front();
+    EXPECT_FALSE(log().contains(eng::LogLevel::Error, "unset"));
+  }
+  EXPECT_TRUE(loom::GeneralCarpet24Script::instance);
+  EXPECT_FALSE(loom::GeneralCarpet23Script::instance) << "the scene of level 23 has gone";
+}
+
+TEST_F(LevelScenes, TheCheckNamesAFieldTheChainUsesAndIgnoresFieldsOfOtherChains) {
+  StageChainController* machine = open(4);
+  ASSERT_NE(machine, nullptr);
+  machine->SoapMoveObj = {};
+  machine->Stars[2] = {};
+  EXPECT_EQ(loom::unsetFields(*machine), (std::vector<std::string>{"SoapMoveObj", "Stars[2]"}));
+
+  StageChainController* first = open(1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->SoapMoveObj) << "level 1 has no soap machine";
+  EXPECT_TRUE(loom::unsetFields(*first).empty());
+  first->Ketchup = {};
+  EXPECT_EQ(loom::unsetFields(*first), std::vector<std::string>{"Ketchup"});
+}
+
+TEST_F(LevelScenes, ToolsAndLayersCarryTheNamesKindsAndHandlersOfTheirLevels) {
+  struct Case {
+    int level;
+    const char* firstPart;  // the draggable part the chain's first tool stage uses, by name
+    const char* paintedLayer;
+  };
+  const Case cases[] = {{2, "UpperSide", "MaskingSoap"}, {3, "UpperSide", "MaskingSoap"},
+                        {5, "SoapUpperSide", "MaskSoap"}, {12, "Scrap", nullptr}, {20, "DustBin", nullptr}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE("level " + std::to_string(k.level));
+    StageChainController* c = open(k.level);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(find(k.firstPart), nullptr);
+    if (k.paintedLayer) {
+      eng::SceneObject* layer = find(k.paintedLayer);
+      ASSERT_NE(layer, nullptr);
+      auto* canvas = layer->get<loom::TavrinMasking>();
+      ASSERT_NE(canvas, nullptr);
+      EXPECT_FALSE(canvas->IsRemove) << "the soap layer is painted in";
+      EXPECT_EQ(canvas->objectToFollow.get(), find(k.firstPart));
+      EXPECT_FALSE(layer->activeSelf());
+      ASSERT_NE(find(k.firstPart)->child(3), nullptr) << "the working look shown while held";
+      EXPECT_TRUE(c->BubbleParticle);
+    }
+  }
+  open(3);
+  EXPECT_NE(find("Nozzle")->get<loom::NozelCollision3>(), nullptr);
+  EXPECT_EQ(find("WaterLayer")->tag, "Untagged") << "the nozzle levels wash the foam, not the film";
+  EXPECT_EQ(find("Soap")->tag, "water");
+  open(9);
+  EXPECT_NE(find("Nozzle")->get<loom::NozelCollision>(), nullptr);
+  open(6);
+  EXPECT_NE(find("Nozzle")->get<loom::WaterSaprayCollision>(), nullptr);
+  EXPECT_FALSE(find("SmallPapers")->get<eng::BoxCollider2D>()->enabled());
+  EXPECT_FALSE(find("FeetDirt")->get<eng::BoxCollider2D>()->enabled());
+  open(5);
+  EXPECT_EQ(find("SmallPapers"), nullptr) << "level 5 washes its foam only";
+
+  StageChainController* scrap = open(15);
+  EXPECT_EQ(scrap->AllWastedObj.size(), engine().findAllWithTag("Waste").size());
+  ASSERT_NE(find("Blur")->child(3), nullptr);
+  EXPECT_NE(find("Blur")->child(3)->get<eng::ParticleSystem>(), nullptr);
+
+  open(22);
+  const auto pieces = engine().findAllWithTag("Break");
+  EXPECT_EQ(pieces.size(), 3u);
+  for (eng::SceneObject* piece : pieces) {
+    EXPECT_NE(piece->get<loom::DragObjects>(), nullptr);
+    EXPECT_NE(piece->get<eng::BoxCollider2D>(), nullptr);
+  }
+  EXPECT_EQ(find("Blur"), nullptr) << "the dustbin levels have no blower";
+  EXPECT_EQ(engine().findAllWithTag("Waste").size(), 7u);
+}
+
+}  // namespace
