@@ -102,7 +102,9 @@ void DragObjects::onPointerDown() {
   if (blocked()) return;
   const auto point = pointerWorld();
   if (!point) return;
-  offset = object().position() - *point;
+  // Taken from where the tool rests: the press stops its idle bob, and the tool is held still
+  // under the finger rather than frozen mid-bob, which the motion check would hear as a move.
+  offset = eng::positionWithoutIdleMotion(object()) - *point;
   check = false;
   setHeldLook(true);
 }

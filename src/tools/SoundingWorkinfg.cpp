@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/render/idle_motion.h"
 #include "tools/DragObjects.h"
 #include "tools/spray_gun.h"
 
@@ -24,9 +25,10 @@ void SoundingWorkinfg::onStart() { instance = ref<SoundingWorkinfg>(); }
 void SoundingWorkinfg::onUpdate() { startRoutine(CheckMoving()); }
 
 eng::Routine SoundingWorkinfg::CheckMoving() {
-  const eng::Vec3 start = object().position();
+  // The idle bob is the tool's own motion, not the player's.
+  const eng::Vec3 start = eng::positionWithoutIdleMotion(object());
   co_await eng::Wait{kCheckSeconds};
-  const bool moved = (object().position() - start).sqrMagnitude() >= kMovedSquaredDistance;
+  const bool moved = (eng::positionWithoutIdleMotion(object()) - start).sqrMagnitude() >= kMovedSquaredDistance;
   if (moved && toolHeld()) startSound();
   else silence();
 }

@@ -61,6 +61,31 @@ TEST_F(SoundingTest, HoldingStillSilencesAfterAboutATenthAndMovingRestartsIt) {
   EXPECT_TRUE(hum->isPlaying());
 }
 
+// The scenes' tools bob while they rest and stop bobbing when picked up; their sound sits on a
+// child. Neither the bob nor its stop is the player moving the tool.
+TEST_F(SoundingTest, ABobbingToolPressedAndHeldStillStaysSilent) {
+  eng::SceneObject& wiper = sprite("Wiper", {2, 1, 0});
+  auto& bob = wiper.add<eng::IdleMotion>();
+  bob.amplitude = 0.07f;
+  bob.period = 1.6f;
+  eng::SceneObject& soundObject = engine().create("WiperSound", &wiper);
+  hum = &soundObject.add<eng::AudioSource>();
+  hum->clip = clip;
+  hum->loop = true;
+  soundObject.add<loom::SoundingWorkinfg>().check = hum->ref<eng::AudioSource>();
+  makeDraggable(wiper);
+  step(20);  // mid-bob, where it moves fastest
+  ASSERT_GT(std::abs(bob.applied()), 0.01f);
+  press({2, 1});
+  ASSERT_FALSE(bob.enabled()) << "picking the tool up stops its bob";
+  for (int frame = 0; frame < 30; ++frame) {
+    moveTo({2, 1});
+    EXPECT_FALSE(hum->isPlaying()) << "frame " << frame;
+  }
+  zigzag(3);
+  EXPECT_TRUE(hum->isPlaying());
+}
+
 TEST_F(SoundingTest, ReleaseSilencesAtOnceAndTheGlideHomeStaysSilent) {
   soundingTool();
   press({2, 1});

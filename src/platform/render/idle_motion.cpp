@@ -29,6 +29,28 @@ void IdleMotion::onUpdate() {
 
 void IdleMotion::onDisable() { apply(0); }
 
+Vec3 IdleMotion::worldOffset() const {
+  const SceneObject* t = targetObject();
+  if (kind != Kind::Bob || !t || !t->alive()) return {};
+  const Vec3 local = axis * applied_;
+  if (const SceneObject* parent = t->parent()) {
+    const Affine m = parent->localToWorld();
+    return {m.a * local.x + m.c * local.y, m.b * local.x + m.d * local.y, local.z};
+  }
+  return local;
+}
+
+Vec3 positionWithoutIdleMotion(const SceneObject& object) {
+  Vec3 p = object.position();
+  for (const IdleMotion* motion : object.engine().findComponents<IdleMotion>())
+    for (const SceneObject* o = &object; o; o = o->parent())
+      if (o == motion->movedObject()) {
+        p = p - motion->worldOffset();
+        break;
+      }
+  return p;
+}
+
 void IdleMotion::apply(float value) {
   if (target) targetGiven_ = true;
   SceneObject* t = targetObject();

@@ -36,6 +36,10 @@ class IdleMotion : public Component {
 
   // The wave's current value, -amplitude..amplitude, as it sits on the target.
   float applied() const { return applied_; }
+  // How far the bob has moved the target, in world units (zero for a pulse or a sway).
+  Vec3 worldOffset() const;
+  // The object the wave moves; nullptr once a given target has been destroyed.
+  const SceneObject* movedObject() const { return targetObject(); }
 
  private:
   // nullptr once a given target has been destroyed.
@@ -47,5 +51,10 @@ class IdleMotion : public Component {
   float applied_ = 0;  // the value of the wave currently on the target
   bool targetGiven_ = false;  // the wave has been applied to `target` rather than to its own object
 };
+
+// The world position of `object` without the bobs that move it or any object above it: what a
+// motion check compares, so that a tool bobbing at rest, or its bob stopping when it is
+// picked up, does not count as the player moving it.
+Vec3 positionWithoutIdleMotion(const SceneObject& object);
 
 }  // namespace eng
