@@ -1,6 +1,7 @@
 #pragma once
-// A small level-1 scene: every field of GeneralCarpetScript set to plain objects, tools waiting
-// off screen at the right, and a sound manager. Tests run the real stage chain in it.
+// The small scene of level 1 (any_level_scene.h): every field of GeneralCarpetScript set to
+// plain objects, tools waiting off screen at the right, and a sound manager. Tests run the real
+// stage chain in it.
 #include "core/SoundManager.h"
 #include "level/GeneralCarpetScript.h"
 #include "support/harness.h"
@@ -8,7 +9,7 @@
 
 namespace leveltest {
 
-inline constexpr const char* kSceneName = "Level1Test";
+inline constexpr const char* kSceneName = "AnyLevel1";
 inline constexpr const char* kElsewhere = "ElsewhereTest";
 inline const eng::Vec3 kWaitingRight{13.6f, 3.61f, 0};
 
