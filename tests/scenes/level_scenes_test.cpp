@@ -116,4 +116,36 @@ TEST_F(LevelScenes, ToolsAndLayersCarryTheNamesKindsAndHandlersOfTheirLevels) {
   EXPECT_EQ(engine().findAllWithTag("Waste").size(), 7u);
 }
 
+TEST_F(LevelScenes, APieceDroppedBesideTheBinGlidesBackAndOnlyPiecesDroppedOnItCount) {
+  StageChainController* c = open(21);
+  ASSERT_NE(c, nullptr);
+  runSeconds(1.7);  // the carpet has scaled in and the bin has arrived
+  eng::SceneObject& bin = *c->dUSTBIN;
+  const auto pieces = engine().findAllWithTag("Break");
+  ASSERT_EQ(pieces.size(), 3u);
+
+  eng::SceneObject& first = *pieces[0];
+  const eng::Vec2 home = first.position().xy();
+  press(home);
+  moveTo({home.x, home.y + 2});
+  moveTo({home.x + 0.5f, home.y + 3});
+  release();
+  runSeconds(1);
+  EXPECT_TRUE(c->FillDustbin.empty());
+  EXPECT_NE(first.get<loom::DragObjects>(), nullptr);
+  EXPECT_LT((first.position().xy() - home).length(), 0.05f) << "back where it lay";
+
+  for (eng::SceneObject* piece : pieces) {
+    press(piece->position().xy());
+    const eng::Vec2 target = bin.position().xy();
+    for (int i = 1; i <= 10; ++i) moveTo(piece->position().xy() + (target - piece->position().xy()) * (static_cast<float>(i) / 10));
+    release();
+    EXPECT_EQ(piece->get<loom::DragObjects>(), nullptr) << piece->name;
+    EXPECT_EQ(piece->parent(), &bin) << "it drops into the bin";
+  }
+  EXPECT_EQ(c->FillDustbin.size(), 3u);
+  runSeconds(0.6);
+  EXPECT_GT(bin.localPosition.x, 10) << "the third piece sends the bin away";
+}
+
 }  // namespace
