@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kEpsilon = 1e-9;
 constexpr int kExitFailure = 1;
+// The warm cream of the loading screen: what the window shows until the first scene is drawn.
+constexpr eng::Color kOpeningColor{0.99f, 0.93f, 0.82f, 1};
 
 // Logical screen pixels (top left, y down) of a scripted event's point in the running scene.
 std::optional<eng::Vec2> locate(eng::Engine& engine, const ScriptEvent& e) {
@@ -137,7 +139,8 @@ int run(const Options& o) {
 
   std::unique_ptr<eng::SdlBackend> device;
   try {
-    device = std::make_unique<eng::SdlBackend>(eng::SdlBackendOptions{.offscreen = o.headless});
+    device = std::make_unique<eng::SdlBackend>(
+        eng::SdlBackendOptions{.offscreen = o.headless, .openingColor = kOpeningColor});
   } catch (const std::runtime_error& e) {
     std::fprintf(stderr, "Error: cannot open the %s: %s\n", o.headless ? "off-screen renderer" : "window", e.what());
     return kExitFailure;

@@ -15,7 +15,7 @@ void weave(Image& img, Rect area, std::uint32_t seed, float strength) {
   for (std::size_t r = 0; r < weft.size(); ++r) weft[r] = (hash2(0, static_cast<int>(r), seed + 2) - 0.5f) * 0.06f;
   const NoiseGrid pile(img.w, img.h, 3, 70, 1, seed + 3);
   static constexpr float kKnotRow[3] = {0.035f, 0.0f, -0.05f};
-  for (int y = y0; y < y1; ++y) {
+  forRows(y0, y1, [&](int y) {
     const float light = 0.04f - 0.08f * (y - area.y) / area.h;
     for (int x = x0; x < x1; ++x) {
       std::uint8_t* p = img.px(x, y);
@@ -25,7 +25,7 @@ void weave(Image& img, Rect area, std::uint32_t seed, float strength) {
       f = 1 + f * strength;
       for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(std::min(255.0f, p[c] * f + 0.5f));
     }
-  }
+  });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "art/image.h"
+#include "art/rows.h"
 
 namespace art::kit {
 
@@ -27,13 +28,14 @@ void fillPolar(Image& img, P c, float maxR, const Radius& radius, const Paint& p
 }
 
 // Paints every pixel of `area` with colourAt(x, y), averaged over 2 x 2 samples so that the edges
-// of computed patterns (checks, chevrons, diamonds) come out smooth.
+// of computed patterns (checks, chevrons, diamonds) come out smooth. Rows are shaded on several
+// threads: colourAt must only read.
 template <class ColourAt>
 void shade(Image& img, Rect area, const ColourAt& colourAt) {
   const int x0 = std::max(0, static_cast<int>(area.x)), y0 = std::max(0, static_cast<int>(area.y));
   const int x1 = std::min(img.w, static_cast<int>(area.x + area.w + 0.5f));
   const int y1 = std::min(img.h, static_cast<int>(area.y + area.h + 0.5f));
-  for (int y = y0; y < y1; ++y)
+  forRows(y0, y1, [&](int y) {
     for (int x = x0; x < x1; ++x) {
       Rgba sum{0, 0, 0, 0};
       for (int s = 0; s < 4; ++s) {
@@ -42,18 +44,20 @@ void shade(Image& img, Rect area, const ColourAt& colourAt) {
       }
       blendPixel(img, x, y, {sum.r / 4, sum.g / 4, sum.b / 4, sum.a / 4});
     }
+  });
 }
 
 // Multiplies alpha by the coverage of `dist` (negative inside), for carpets that are not rectangles.
 template <class Dist>
 void clipTo(Image& img, const Dist& dist) {
-  for (int y = 0; y < img.h; ++y)
+  forRows(0, img.h, [&](int y) {
     for (int x = 0; x < img.w; ++x) {
       const float d = dist(x + 0.5f, y + 0.5f);
       if (d <= -0.5f) continue;
       std::uint8_t* p = img.px(x, y);
       p[3] = d >= 0.5f ? 0 : static_cast<std::uint8_t>(p[3] * (0.5f - d) + 0.5f);
     }
+  });
 }
 
 // Knots, warp and weft threads and a soft pile variation on every visible pixel of `area`.

@@ -1,5 +1,7 @@
 #include "art/image.h"
 
+#include "art/rows.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -255,7 +257,7 @@ Image upscale2x(const Image& src) {
   // rows are first widened into four-times-scaled integers, then paired vertically.
   const int w = src.w, h = src.h, ow = w * 2;
   std::vector<std::uint16_t> wide(static_cast<std::size_t>(h) * ow * 4);
-  for (int y = 0; y < h; ++y) {
+  forRows(0, h, [&](int y) {
     const std::uint8_t* row = src.px(0, y);
     std::uint16_t* out = &wide[static_cast<std::size_t>(y) * ow * 4];
     for (int x = 0; x < w; ++x) {
@@ -265,10 +267,10 @@ Image upscale2x(const Image& src) {
         out[here * 2 + 4 + k] = static_cast<std::uint16_t>(3 * row[here + k] + row[right + k]);
       }
     }
-  }
+  });
   Image img(ow, h * 2);
   const std::size_t rowLen = static_cast<std::size_t>(ow) * 4;
-  for (int y = 0; y < h; ++y) {
+  forRows(0, h, [&](int y) {
     const std::uint16_t* here = &wide[y * rowLen];
     const std::uint16_t* up = &wide[std::max(y - 1, 0) * rowLen];
     const std::uint16_t* down = &wide[std::min(y + 1, h - 1) * rowLen];
@@ -278,7 +280,7 @@ Image upscale2x(const Image& src) {
       a[i] = static_cast<std::uint8_t>((3 * here[i] + up[i] + 8) >> 4);
       b[i] = static_cast<std::uint8_t>((3 * here[i] + down[i] + 8) >> 4);
     }
-  }
+  });
   return img;
 }
 

@@ -1,5 +1,7 @@
 #include "art/noise.h"
 
+#include "art/rows.h"
+
 #include <cmath>
 
 namespace art {
@@ -46,9 +48,10 @@ NoiseGrid::NoiseGrid(int w, int h, int shift, float cell, int octaves, std::uint
     : shift_(shift), mask_((1 << shift) - 1), gw_((w >> shift) + 2), gh_((h >> shift) + 2),
       inv_(1.0f / (1 << shift)), v_(static_cast<std::size_t>(gw_) * gh_) {
   const float step = static_cast<float>(1 << shift);
-  for (int j = 0; j < gh_; ++j)
+  forRows(0, gh_, [&](int j) {
     for (int i = 0; i < gw_; ++i)
       v_[static_cast<std::size_t>(j) * gw_ + i] = fbm(i * step / cell, j * step / (cell * stretch), octaves, seed);
+  });
 }
 
 float Rng::next() {

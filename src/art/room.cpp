@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/noise.h"
+#include "art/rows.h"
 
 namespace art {
 
@@ -22,7 +23,7 @@ Image floor(int w, int h) {
     lxOf[x] = x - colOf[x] * plank;
     offsetOf[x] = hash2(colOf[x], 0, 70) * length;
   }
-  for (int y = 0; y < img.h; ++y)
+  forRows(0, img.h, [&](int y) {
     for (int x = 0; x < img.w; ++x) {
       const int col = colOf[x];
       const float lx = lxOf[x];
@@ -39,6 +40,7 @@ Image floor(int w, int h) {
       p[0] = static_cast<std::uint8_t>(clamp01(c.r) * 255), p[1] = static_cast<std::uint8_t>(clamp01(c.g) * 255);
       p[2] = static_cast<std::uint8_t>(clamp01(c.b) * 255), p[3] = 255;
     }
+  });
   Image full = upscale2x(img);
   if (full.w == w && full.h == h) return full;
   Image cropped(w, h);
@@ -51,7 +53,7 @@ Image carpetShadow(int w, int h) {
   const float margin = std::min(w, h) * 0.045f;
   const float a = 1.2f * 3.14159265f / 180, ca = std::cos(a), sa = std::sin(a);
   const float cx = w * 0.5f, cy = h * 0.5f, hw = w * 0.5f - margin, hh = h * 0.5f - margin;
-  for (int y = 0; y < h; ++y)
+  forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
       const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
       const float u = dx * ca + dy * sa, v = -dx * sa + dy * ca;
@@ -60,6 +62,7 @@ Image carpetShadow(int w, int h) {
       std::uint8_t* p = img.px(x, y);
       p[0] = 40, p[1] = 24, p[2] = 14, p[3] = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
     }
+  });
   return img;
 }
 

@@ -128,6 +128,7 @@ void Engine::applyPendingLoad() {
   buildingScene_ = true;
   (*SceneRegistry::find(name))(*this);
   buildingScene_ = false;
+  SceneRegistry::notifyBuilt(name);
   trace.record("scene", {{"name", name}});
 }
 

@@ -7,6 +7,17 @@ std::map<std::string, SceneBuilder>& SceneRegistry::table() {
   return scenes;
 }
 
+std::vector<SceneListener>& SceneRegistry::builtListeners() {
+  static std::vector<SceneListener> listeners;
+  return listeners;
+}
+
+void SceneRegistry::addBuiltListener(SceneListener listener) { builtListeners().push_back(std::move(listener)); }
+
+void SceneRegistry::notifyBuilt(const std::string& name) {
+  for (const SceneListener& listener : builtListeners()) listener(name);
+}
+
 void SceneRegistry::add(const std::string& name, SceneBuilder builder) { table()[name] = std::move(builder); }
 
 const SceneBuilder* SceneRegistry::find(const std::string& name) {

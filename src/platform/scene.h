@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -11,15 +12,21 @@ class Engine;
 class SceneObject;
 
 using SceneBuilder = std::function<void(Engine&)>;
+using SceneListener = std::function<void(const std::string& name)>;
 
 class SceneRegistry {
  public:
   static void add(const std::string& name, SceneBuilder builder);
   static const SceneBuilder* find(const std::string& name);
   static bool has(const std::string& name) { return find(name) != nullptr; }
+  // Listeners hear the name of every scene once its builder has run (process-wide services,
+  // such as caches that release what the new scene no longer uses, listen here).
+  static void addBuiltListener(SceneListener listener);
+  static void notifyBuilt(const std::string& name);
 
  private:
   static std::map<std::string, SceneBuilder>& table();
+  static std::vector<SceneListener>& builtListeners();
 };
 
 // A template object: `build` creates a fresh copy (without a parent) and returns it.

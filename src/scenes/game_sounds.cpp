@@ -1,5 +1,7 @@
 #include "scenes/game_sounds.h"
 
+#include <future>
+
 #include "art/soap_sound.h"
 #include "art/sounds.h"
 #include "scenes/scene_kit.h"
@@ -8,25 +10,37 @@ namespace loom {
 
 namespace {
 constexpr int kCheers = 3;
+
+// Synthesis of one clip on a worker thread: the clips are independent, so the first scene that
+// needs them waits for the longest one instead of their sum.
+std::future<eng::ClipPtr> synthesize(art::Pcm (*make)(), std::string name) {
+  return std::async(std::launch::async, [make, name = std::move(name)] { return kit::toClip(make(), name); });
+}
+}  // namespace
+
+GameSounds synthesizeGameSounds() {
+  auto vacuum = synthesize(art::vacuumLoop, "vacuum"), brush = synthesize(art::brushLoop, "brush"),
+       spray = synthesize(art::sprayLoop, "spray"), wiper = synthesize(art::wiperLoop, "wiper"),
+       blower = synthesize(art::blowerLoop, "blower"), soapMachine = synthesize(art::soapMachineLoop, "soap-machine"),
+       soapTool = synthesize(art::soapPumpLoop, "soap-tool"),
+       click = synthesize(art::buttonClick, "click"), playClick = synthesize(art::playClick, "play-click"),
+       stageDone = synthesize(art::stageDone, "stage-done"),
+       levelComplete = synthesize(art::levelComplete, "level-complete");
+  std::vector<std::future<eng::ClipPtr>> cheers;
+  for (int i = 0; i < kCheers; ++i)
+    cheers.push_back(std::async(std::launch::async,
+                                [i] { return kit::toClip(art::cheer(i), "cheer-" + std::to_string(i + 1)); }));
+  GameSounds s;
+  s.vacuum = vacuum.get(), s.brush = brush.get(), s.spray = spray.get(), s.wiper = wiper.get();
+  s.blower = blower.get(), s.soapMachine = soapMachine.get(), s.soapTool = soapTool.get();
+  s.click = click.get(), s.playClick = playClick.get();
+  s.stageDone = stageDone.get(), s.levelComplete = levelComplete.get();
+  for (auto& cheer : cheers) s.cheers.push_back(cheer.get());
+  return s;
 }
 
 const GameSounds& gameSounds() {
-  static const GameSounds sounds = [] {
-    GameSounds s;
-    s.vacuum = kit::toClip(art::vacuumLoop(), "vacuum");
-    s.brush = kit::toClip(art::brushLoop(), "brush");
-    s.spray = kit::toClip(art::sprayLoop(), "spray");
-    s.wiper = kit::toClip(art::wiperLoop(), "wiper");
-    s.blower = kit::toClip(art::blowerLoop(), "blower");
-    s.soapMachine = kit::toClip(art::soapMachineLoop(), "soap-machine");
-    s.soapTool = kit::toClip(art::soapPumpLoop(), "soap-tool");
-    s.click = kit::toClip(art::buttonClick(), "click");
-    s.playClick = kit::toClip(art::playClick(), "play-click");
-    s.stageDone = kit::toClip(art::stageDone(), "stage-done");
-    s.levelComplete = kit::toClip(art::levelComplete(), "level-complete");
-    for (int i = 0; i < kCheers; ++i) s.cheers.push_back(kit::toClip(art::cheer(i), "cheer-" + std::to_string(i + 1)));
-    return s;
-  }();
+  static const GameSounds sounds = synthesizeGameSounds();
   return sounds;
 }
 

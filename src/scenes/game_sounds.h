@@ -1,7 +1,7 @@
 #pragma once
-// The game's synthesized sounds as engine clips, made once per process and shared by every
-// scene: the tools' working loops, button clicks, the stage-done hit, the level-complete jingle
-// and the cheers.
+// The game's synthesized sounds as engine clips, made when a scene first needs them (each on a
+// worker thread of its own) and shared by every scene: the tools' working loops, button clicks,
+// the stage-done hit, the level-complete jingle and the cheers.
 #include <vector>
 
 #include "platform/audio/clip.h"
@@ -15,6 +15,9 @@ struct GameSounds {
   std::vector<eng::ClipPtr> cheers;
 };
 
+// Synthesized on first use and kept for the process.
 const GameSounds& gameSounds();
+// A fresh synthesis of every clip, each on a worker thread of its own (what gameSounds() keeps).
+GameSounds synthesizeGameSounds();
 
 }  // namespace loom

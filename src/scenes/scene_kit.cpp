@@ -1,18 +1,15 @@
 #include "scenes/scene_kit.h"
 
-#include <map>
 #include <memory>
 
 #include "platform/physics/colliders.h"
 #include "platform/ui/ui.h"
+#include "scenes/image_cache.h"
 
 namespace loom::kit {
 
 const art::Image& cachedImage(const std::string& key, const std::function<art::Image()>& draw) {
-  static std::map<std::string, std::unique_ptr<const art::Image>> cache;
-  auto it = cache.find(key);
-  if (it == cache.end()) it = cache.emplace(key, std::make_unique<const art::Image>(draw())).first;
-  return *it->second;
+  return imageCache().get(key, draw);
 }
 
 eng::ClipPtr toClip(const art::Pcm& pcm, std::string name) {

@@ -12,8 +12,9 @@
 
 namespace loom::kit {
 
-// Procedural pictures are drawn once per process and kept under `key`; scenes loaded again
-// reuse them.
+// Procedural pictures are drawn when a scene first asks for them and kept under `key` in a
+// cache bounded by bytes (scenes/image_cache.h); scenes loaded again reuse what is still kept.
+// The reference stays valid while the scene that asked for it is being built.
 const art::Image& cachedImage(const std::string& key, const std::function<art::Image()>& draw);
 
 eng::ClipPtr toClip(const art::Pcm& pcm, std::string name);

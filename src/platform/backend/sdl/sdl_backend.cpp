@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -71,7 +72,16 @@ struct SdlBackend::State {
     frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
     if (!frame) fail("frame texture");
     SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    showOpeningFrame(options.openingColor);
     audio = std::make_unique<OpenAlAudio>(true);
+  }
+
+  // A plain frame at once, so that the window never waits blank for the first scene.
+  void showOpeningFrame(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
   }
 
   void openOffscreen() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/math.h"
 
 namespace eng {
 
@@ -17,6 +18,8 @@ struct SdlBackendOptions {
   int windowHeight = 960;
   bool fullscreen = false;
   std::string title = "Loomshine";
+  // Fills the window the moment it opens, before the first scene is built and drawn.
+  Color openingColor{0, 0, 0, 1};
 };
 
 class SdlBackend : public Backend {

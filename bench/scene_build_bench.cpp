@@ -1,0 +1,108 @@
+// What a scene costs to build and the program to start: every registered level scene built
+// with its pictures already cached and from nothing, the synthesis of the game's sounds (made
+// once per process, so not part of a rebuilt scene), and the program run from its start to its
+// first frame as a fresh process.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/scene_setup.h"
+#include "core/GameManager.h"
+#include "core/scene_names.h"
+#include "platform/backend/headless/null_backend.h"
+#include "platform/engine.h"
+#include "scenes/game_sounds.h"
+#include "scenes/image_cache.h"
+
+extern char** environ;
+
+namespace loom::bench {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kLevels = 24;
+
+// A fresh engine whose first frame builds `scene`.
+struct SceneRun {
+  eng::NullBackend backend;
+  std::unique_ptr<eng::Engine> engine;
+  explicit SceneRun(const std::string& scene) {
+    GameManager::Instance().resetForTests();
+    engine = std::make_unique<eng::Engine>(backend);
+    engine->log.echo = false;
+    engine->loadScene(scene);
+  }
+};
+
+void levelSceneBuild(benchmark::State& state, int level, bool cached) {
+  const std::string scene = scenes::levelScene(level);
+  gameSounds();  // once per process, measured on its own
+  if (cached) SceneRun(scene).engine->step(kFrame);
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!cached) kit::imageCache().clear();
+    auto run = std::make_unique<SceneRun>(scene);
+    state.ResumeTiming();
+    run->engine->step(kFrame);
+    state.PauseTiming();
+    run.reset();
+    state.ResumeTiming();
+  }
+  state.counters["cache_MiB"] = static_cast<double>(kit::imageCache().stats().bytes) / (1 << 20);
+}
+
+void BM_GameSoundSynthesis(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(synthesizeGameSounds());
+}
+BENCHMARK(BM_GameSoundSynthesis)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The program as a player starts it (its default first scene), headless, stopping after one frame.
+void BM_ColdStartFirstFrame(benchmark::State& state) {
+  const std::string prefs = "/tmp/loom-bench-prefs-" + std::to_string(getpid()) + ".json";
+  std::string program = LOOM_BINARY, headless = "--headless", frames = "--frames", one = "1", prefsFlag = "--prefs";
+  char* argv[] = {program.data(), headless.data(), frames.data(), one.data(), prefsFlag.data(),
+                  const_cast<char*>(prefs.c_str()), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  for (auto _ : state) {
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, environ) != 0) {
+      state.SkipWithError("cannot start the program");
+      break;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the program failed");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&quiet);
+  std::remove(prefs.c_str());
+}
+BENCHMARK(BM_ColdStartFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// One pair of cases per level scene the program registers.
+const bool registered = [] {
+  app::registerScenes();
+  for (int level = 1; level <= kLevels; ++level) {
+    if (!eng::SceneRegistry::has(scenes::levelScene(level))) continue;
+    for (bool cached : {true, false}) {
+      const std::string name = "BM_LevelSceneBuild/level:" + std::to_string(level) + "/cached:" + (cached ? "1" : "0");
+      benchmark::RegisterBenchmark(name.c_str(), [level, cached](benchmark::State& s) { levelSceneBuild(s, level, cached); })
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace loom::bench

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/backend/headless/null_backend.h"
+#include "platform/engine.h"
+#include "scenes/image_cache.h"
+#include "scenes/scene_kit.h"
+
+namespace {
+
+using loom::kit::ImageCache;
+
+constexpr std::size_t kPictureBytes = 10 * 10 * 4;
+
+// Draws 10 x 10 pictures and counts how often each key was drawn.
+struct Painter {
+  std::map<std::string, int> draws;
+  std::function<art::Image()> of(const std::string& key) {
+    return [this, key] {
+      ++draws[key];
+      return art::Image(10, 10);
+    };
+  }
+  const art::Image& ask(ImageCache& cache, const std::string& key) { return cache.get(key, of(key)); }
+};
+
+TEST(ImageCache, AKeptPictureIsDrawnOnceAndCountedInBytes) {
+  ImageCache cache(1 << 20);
+  Painter painter;
+  const art::Image* first = &painter.ask(cache, "floor");
+  cache.sceneBuilt();
+  EXPECT_EQ(&painter.ask(cache, "floor"), first);
+  EXPECT_EQ(painter.draws["floor"], 1);
+  const ImageCache::Stats stats = cache.stats();
+  EXPECT_EQ(stats.bytes, kPictureBytes);
+  EXPECT_EQ(stats.hits, 1);
+  EXPECT_EQ(stats.misses, 1);
+}
+
+TEST(ImageCache, OverBudgetTheLeastRecentlyUsedIdlePicturesGoFirstAndTheNewScenesStay) {
+  ImageCache cache(2 * kPictureBytes);
+  Painter painter;
+  for (const char* key : {"carpet-1", "floor", "carpet-2"}) painter.ask(cache, key);
+  cache.sceneBuilt();  // its own three pictures stay although they exceed the budget
+  EXPECT_EQ(cache.stats().entries, 3u);
+
+  painter.ask(cache, "floor");     // used again by the next scene
+  painter.ask(cache, "carpet-3");  // and its own carpet
+  cache.sceneBuilt();
+  EXPECT_EQ(cache.stats().entries, 2u);
+  EXPECT_EQ(cache.stats().released, 2);
+  EXPECT_EQ(cache.stats().bytes, 2 * kPictureBytes);
+
+  for (const char* key : {"floor", "carpet-3"}) painter.ask(cache, key);
+  painter.ask(cache, "carpet-1");  // released, so drawn again
+  EXPECT_EQ(painter.draws["floor"], 1);
+  EXPECT_EQ(painter.draws["carpet-3"], 1);
+  EXPECT_EQ(painter.draws["carpet-1"], 2);
+}
+
+TEST(ImageCache, ClearForgetsEverything) {
+  ImageCache cache(1 << 20);
+  Painter painter;
+  painter.ask(cache, "a");
+  cache.clear();
+  EXPECT_EQ(cache.stats().bytes, 0u);
+  painter.ask(cache, "a");
+  EXPECT_EQ(painter.draws["a"], 2);
+}
+
+// The game's cache hears every scene the engine builds: visiting one scene after another keeps
+// only what fits the budget.
+TEST(ImageCache, TheGamesCacheReleasesWhenTheEngineHasBuiltAScene) {
+  loom::kit::ImageCache& cache = loom::kit::imageCache();
+  cache.clear();
+  cache.setBudget(kPictureBytes);
+  Painter painter;
+  for (int i = 1; i <= 3; ++i)
+    eng::SceneRegistry::add("CacheScene" + std::to_string(i), [&painter, i](eng::Engine&) {
+      loom::kit::cachedImage("carpet-" + std::to_string(i), painter.of("carpet-" + std::to_string(i)));
+    });
+  eng::NullBackend backend;
+  eng::Engine engine(backend);
+  for (int i = 1; i <= 3; ++i) {
+    engine.loadScene("CacheScene" + std::to_string(i));
+    engine.step(1.0 / 60);
+    EXPECT_EQ(cache.stats().entries, 1u) << "after scene " << i;
+  }
+  engine.loadScene("CacheScene1");
+  engine.step(1.0 / 60);
+  EXPECT_EQ(painter.draws["carpet-1"], 2);
+  cache.clear();
+  cache.setBudget(loom::kit::kImageBudget);
+}
+
+}  // namespace
