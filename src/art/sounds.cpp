@@ -45,11 +45,19 @@ Pcm vacuumLoop() {
   return toPcm(s, 0.45f);
 }
 
+// Bristles over pile: a soft, band-limited rustle (mostly 0.5-3.5 kHz) that flutters as the
+// tufts catch and let go, swelling with each of four strokes.
 Pcm brushLoop() {
   const float len = 1.2f;
-  Biquad bp = Biquad::bandpass(3200, 0.8f), hp = Biquad::highpass(6000);
-  Signal s = noiseLoop(len, 21, [&](float x) { return bp.process(x) + 0.3f * hp.process(x); });
-  for (std::size_t i = 0; i < s.size(); ++i) s[i] *= 0.15f + 0.85f * strokes(timeOf(i), len, 4);
+  Biquad hp = Biquad::highpass(450), bp = Biquad::bandpass(1700, 0.9f);
+  Biquad lp = Biquad::lowpass(3200), lp2 = Biquad::lowpass(3600);
+  Signal s = noiseLoop(len, 21, [&](float x) { return lp2.process(lp.process(0.6f * hp.process(x) + bp.process(x))); });
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeOf(i);
+    // Whole cycles per loop (x len = 1.2 s), so that the flutter wraps with the noise.
+    const float flutter = 0.75f + 0.25f * sine(35.0f * t) * sine(12.5f * t);
+    s[i] *= (0.2f + 0.8f * strokes(t, len, 4)) * flutter;
+  }
   return toPcm(s, 0.45f);
 }
 
@@ -81,8 +89,8 @@ Pcm wiperLoop() {
 
 Pcm blowerLoop() {
   const float len = 2.0f;
-  Biquad lp = Biquad::lowpass(900, 0.8f), bp = Biquad::bandpass(2200, 0.6f);
-  Signal s = noiseLoop(len, 51, [&](float x) { return lp.process(x) + 0.25f * bp.process(x); });
+  Biquad lp = Biquad::lowpass(900, 0.8f), bp = Biquad::bandpass(2200, 0.6f), top = Biquad::lowpass(4500);
+  Signal s = noiseLoop(len, 51, [&](float x) { return lp.process(x) + 0.25f * top.process(bp.process(x)); });
   for (std::size_t i = 0; i < s.size(); ++i) {
     const float t = timeOf(i);
     const float fan = 0.06f * (sine(180 * t) + 0.5f * sine(360 * t));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "art/sound.h"
 #include "art/sounds.h"
 
 namespace {
@@ -70,6 +71,33 @@ TEST(Sounds, OneShotsStartAndEndNearSilence) {
     EXPECT_LT(std::abs(s.front()), 2000);
     EXPECT_LT(std::abs(s.back()), 300);
   }
+}
+
+// The share of a sound's energy above 6 kHz, in dB below the whole (two cascaded high-pass
+// filters at 6 kHz).
+double highBandBelowWholeDb(const art::Pcm& pcm) {
+  art::Biquad a = art::Biquad::highpass(6000), b = art::Biquad::highpass(6000);
+  double whole = 0, high = 0;
+  for (std::int16_t v : pcm.samples) {
+    const float x = v / 32768.0f, h = b.process(a.process(x));
+    whole += x * x;
+    high += h * h;
+  }
+  return 10 * std::log10(whole / std::max(high, 1e-12));
+}
+
+// The tools' working sounds are soft: hum, bristles, rubber and air, not a hiss. The spray is
+// the one hiss, and even it stops short of the top of the band.
+TEST(Sounds, ToolLoopsKeepTheirTopBandQuiet) {
+  const struct {
+    const char* name;
+    art::Pcm (*make)();
+    double minDbBelow;
+  } cases[] = {
+      {"vacuumLoop", art::vacuumLoop, 20}, {"brushLoop", art::brushLoop, 20},   {"wiperLoop", art::wiperLoop, 20},
+      {"blowerLoop", art::blowerLoop, 20}, {"soapMachineLoop", art::soapMachineLoop, 20}, {"sprayLoop", art::sprayLoop, 3},
+  };
+  for (const auto& c : cases) EXPECT_GE(highBandBelowWholeDb(c.make()), c.minDbBelow) << c.name;
 }
 
 TEST(Sounds, SameCallGivesSameSamples) {

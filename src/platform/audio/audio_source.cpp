@@ -21,7 +21,7 @@ void AudioSource::setPitch(float p) {
 
 void AudioSource::play() {
   if (!clip) return;
-  engine().backend().audio().play(voice(), *clip, volume_, pitch_, loop);
+  engine().backend().audio().play(voice(), clip, volume_, pitch_, loop);
   playing_ = true;
   startedAt_ = engine().clock.realTime();
   engine().trace.record("sound", {{"object", object().name}, {"action", "play"}, {"clip", clip->name}});
@@ -36,7 +36,7 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const ClipPtr& oneShot, float volumeScale) {
   if (!oneShot) return;
-  engine().backend().audio().playOneShot(*oneShot, volume_ * volumeScale, pitch_);
+  engine().backend().audio().playOneShot(oneShot, volume_ * volumeScale, pitch_);
   engine().trace.record("sound", {{"object", object().name}, {"action", "oneshot"}, {"clip", oneShot->name}});
 }
 

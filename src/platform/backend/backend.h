@@ -11,6 +11,7 @@ namespace eng {
 
 class Texture;
 struct AudioClip;
+using ClipPtr = std::shared_ptr<AudioClip>;
 
 // Logical screen: portrait 1080 x 1920 pixels, origin top left, y down (backend coordinates).
 constexpr int kScreenWidth = 1080;
@@ -68,11 +69,11 @@ class AudioDevice {
   virtual ~AudioDevice() = default;
   virtual VoiceId createVoice() = 0;
   virtual void destroyVoice(VoiceId) = 0;
-  virtual void play(VoiceId, const AudioClip& clip, float gain, float pitch, bool loop) = 0;
+  virtual void play(VoiceId, const ClipPtr& clip, float gain, float pitch, bool loop) = 0;
   virtual void stop(VoiceId) = 0;
   virtual void setParams(VoiceId, float gain, float pitch, bool loop) = 0;
   // Fire-and-forget effect on a small pool so that overlapping effects all sound.
-  virtual void playOneShot(const AudioClip& clip, float gain, float pitch) = 0;
+  virtual void playOneShot(const ClipPtr& clip, float gain, float pitch) = 0;
 };
 
 class Backend {

@@ -9,10 +9,10 @@ class SilentAudio : public AudioDevice {
  public:
   VoiceId createVoice() override { return nextVoice_++; }
   void destroyVoice(VoiceId) override {}
-  void play(VoiceId, const AudioClip&, float, float, bool) override { ++plays; }
+  void play(VoiceId, const ClipPtr&, float, float, bool) override { ++plays; }
   void stop(VoiceId) override {}
   void setParams(VoiceId, float, float, bool) override {}
-  void playOneShot(const AudioClip&, float, float) override { ++oneShots; }
+  void playOneShot(const ClipPtr&, float, float) override { ++oneShots; }
   int plays = 0, oneShots = 0;
 
  private:

@@ -1,9 +1,7 @@
 #include "platform/backend/sdl/openal_audio.h"
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
-
-#include "platform/audio/clip.h"
 
 namespace eng {
 
@@ -16,151 +14,67 @@ bool OpenAlAudio::open() {
   if (!device_) return false;
   context_ = alcCreateContext(device_, nullptr);
   if (!context_ || !alcMakeContextCurrent(context_)) {
-    if (context_) alcDestroyContext(context_);
-    context_ = nullptr;
-    alcCloseDevice(device_);
-    device_ = nullptr;
+    close();
     return false;
   }
   alGetError();
-  alGenSources(kOneShotSources, oneShots_.data());
+  alGenSources(1, &source_);
+  alGenBuffers(kBuffers, buffers_.data());
   if (alGetError() != AL_NO_ERROR) {
-    oneShots_.fill(0);
-    std::fprintf(stderr, "Warning: audio device has no sources for effects\n");
+    close();
+    return false;
   }
+  for (ALuint buffer : buffers_) fill(buffer);
+  alSourceQueueBuffers(source_, kBuffers, buffers_.data());
+  alSourcePlay(source_);
+  streaming_ = true;
+  streamer_ = std::thread([this] { stream(); });
   return true;
 }
 
-OpenAlAudio::~OpenAlAudio() {
-  if (!context_) return;
-  for (auto& [voice, source] : voices_) {
-    if (source) alDeleteSources(1, &source);
+void OpenAlAudio::close() {
+  if (streamer_.joinable()) {
+    streaming_ = false;
+    streamer_.join();
   }
-  for (ALuint source : oneShots_) {
-    if (source) alDeleteSources(1, &source);
-  }
-  for (auto& [clip, cached] : buffers_) alDeleteBuffers(1, &cached.buffer);
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(context_);
-  alcCloseDevice(device_);
-}
-
-void OpenAlAudio::applyParams(ALuint source, float gain, float pitch, bool loop) {
-  alSourcef(source, AL_GAIN, std::max(0.0f, gain));
-  // OpenAL accepts only positive pitch.
-  alSourcef(source, AL_PITCH, std::max(0.01f, pitch));
-  alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-}
-
-VoiceId OpenAlAudio::createVoice() {
-  ALuint source = 0;
   if (context_) {
-    alGetError();
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) source = 0;
-  }
-  const VoiceId id = nextVoice_++;
-  voices_.emplace(id, source);
-  return id;
-}
-
-void OpenAlAudio::destroyVoice(VoiceId voice) {
-  auto it = voices_.find(voice);
-  if (it == voices_.end()) return;
-  if (it->second) {
-    alSourceStop(it->second);
-    alDeleteSources(1, &it->second);
-  }
-  voices_.erase(it);
-}
-
-void OpenAlAudio::detachBuffer(ALuint buffer) {
-  auto detach = [buffer](ALuint source) {
-    if (!source) return;
-    ALint attached = 0;
-    alGetSourcei(source, AL_BUFFER, &attached);
-    if (static_cast<ALuint>(attached) != buffer) return;
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, 0);
-  };
-  for (auto& [voice, source] : voices_) detach(source);
-  for (ALuint source : oneShots_) detach(source);
-}
-
-ALuint OpenAlAudio::bufferFor(const AudioClip& clip) {
-  if (clip.samples.empty() || clip.sampleRate <= 0 || (clip.channels != 1 && clip.channels != 2)) return 0;
-  auto it = buffers_.find(&clip);
-  if (it != buffers_.end()) {
-    const CachedBuffer& c = it->second;
-    if (c.data == clip.samples.data() && c.count == clip.samples.size() && c.sampleRate == clip.sampleRate &&
-        c.channels == clip.channels) {
-      return c.buffer;
+    if (source_) {
+      alSourceStop(source_);
+      alDeleteSources(1, &source_);
     }
-    detachBuffer(c.buffer);
-    alDeleteBuffers(1, &c.buffer);
-    buffers_.erase(it);
+    if (buffers_[0]) alDeleteBuffers(kBuffers, buffers_.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
   }
-  alGetError();
-  ALuint buffer = 0;
-  alGenBuffers(1, &buffer);
-  alBufferData(buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
-               static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)), clip.sampleRate);
-  if (alGetError() != AL_NO_ERROR) {
-    std::fprintf(stderr, "Warning: sound '%s' could not be loaded\n", clip.name.c_str());
-    alDeleteBuffers(1, &buffer);
-    return 0;
-  }
-  buffers_.emplace(&clip, CachedBuffer{buffer, clip.samples.data(), clip.samples.size(), clip.sampleRate,
-                                       clip.channels});
-  return buffer;
+  if (device_) alcCloseDevice(device_);
+  context_ = nullptr;
+  device_ = nullptr;
 }
 
-void OpenAlAudio::play(VoiceId voice, const AudioClip& clip, float gain, float pitch, bool loop) {
-  auto it = voices_.find(voice);
-  if (it == voices_.end() || !it->second) return;
-  const ALuint buffer = bufferFor(clip);
-  alSourceStop(it->second);
-  if (!buffer) return;
-  alSourcei(it->second, AL_BUFFER, static_cast<ALint>(buffer));
-  applyParams(it->second, gain, pitch, loop);
-  alSourcePlay(it->second);
+OpenAlAudio::~OpenAlAudio() { close(); }
+
+void OpenAlAudio::fill(ALuint buffer) {
+  mixer_.render(samples_.data(), kBufferFrames);
+  alBufferData(buffer, AL_FORMAT_STEREO16, samples_.data(), static_cast<ALsizei>(samples_.size() * sizeof(std::int16_t)),
+               SoundMixer::kSampleRate);
 }
 
-void OpenAlAudio::stop(VoiceId voice) {
-  auto it = voices_.find(voice);
-  if (it != voices_.end() && it->second) alSourceStop(it->second);
-}
-
-void OpenAlAudio::setParams(VoiceId voice, float gain, float pitch, bool loop) {
-  auto it = voices_.find(voice);
-  if (it != voices_.end() && it->second) applyParams(it->second, gain, pitch, loop);
-}
-
-ALuint OpenAlAudio::nextOneShotSource() {
-  // A free source if there is one, searched from the one after the last started; else the next in turn.
-  for (std::size_t n = 0; n < oneShots_.size(); ++n) {
-    const std::size_t i = (oneShotCursor_ + n) % oneShots_.size();
-    ALint state = AL_STOPPED;
-    alGetSourcei(oneShots_[i], AL_SOURCE_STATE, &state);
-    if (state != AL_PLAYING) {
-      oneShotCursor_ = (i + 1) % oneShots_.size();
-      return oneShots_[i];
+// Refills every buffer the device has finished with; restarts the source if it ran dry.
+void OpenAlAudio::stream() {
+  while (streaming_) {
+    ALint done = 0;
+    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &done);
+    for (; done > 0; --done) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(source_, 1, &buffer);
+      fill(buffer);
+      alSourceQueueBuffers(source_, 1, &buffer);
     }
+    ALint state = AL_PLAYING;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) alSourcePlay(source_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  const ALuint oldest = oneShots_[oneShotCursor_];
-  oneShotCursor_ = (oneShotCursor_ + 1) % oneShots_.size();
-  return oldest;
-}
-
-void OpenAlAudio::playOneShot(const AudioClip& clip, float gain, float pitch) {
-  if (!context_ || !oneShots_[0]) return;
-  const ALuint buffer = bufferFor(clip);
-  if (!buffer) return;
-  const ALuint source = nextOneShotSource();
-  alSourceStop(source);
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-  applyParams(source, gain, pitch, false);
-  alSourcePlay(source);
 }
 
 }  // namespace eng

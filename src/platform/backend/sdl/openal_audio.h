@@ -1,58 +1,48 @@
 #pragma once
-// Sound through OpenAL Soft: every engine voice is one OpenAL source; one-shots share a small pool
-// of sources so that overlapping effects all sound; clips become buffers cached by clip.
+// Sound through OpenAL Soft: the game's own mixer (fades, loops, one-shots) renders one stereo
+// stream, and a streaming thread keeps a short queue of its buffers on one OpenAL source.
 // Without a device (none wanted, none found, or broken) every call is accepted and nothing sounds.
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <array>
-#include <cstdint>
-#include <unordered_map>
+#include <atomic>
+#include <thread>
 
-#include "platform/backend/backend.h"
+#include "platform/audio/sound_mixer.h"
 
 namespace eng {
 
-class OpenAlAudio : public AudioDevice {
+class OpenAlAudio {
  public:
-  static constexpr int kOneShotSources = 16;
+  // Four buffers of 512 frames: about 46 ms queued, two mixing updates of the device.
+  static constexpr int kBuffers = 4;
+  static constexpr int kBufferFrames = 512;
 
   // `openDevice` false: stay silent without touching any sound system (off-screen runs).
   explicit OpenAlAudio(bool openDevice);
-  ~OpenAlAudio() override;
+  ~OpenAlAudio();
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
   bool audible() const { return context_ != nullptr; }
-
-  VoiceId createVoice() override;
-  void destroyVoice(VoiceId voice) override;
-  void play(VoiceId voice, const AudioClip& clip, float gain, float pitch, bool loop) override;
-  void stop(VoiceId voice) override;
-  void setParams(VoiceId voice, float gain, float pitch, bool loop) override;
-  void playOneShot(const AudioClip& clip, float gain, float pitch) override;
+  // What the engine's audio sources play into.
+  SoundMixer& mixer() { return mixer_; }
 
  private:
-  struct CachedBuffer {
-    ALuint buffer = 0;
-    const void* data = nullptr;  // identifies the clip's samples, so a new clip at a reused
-    std::size_t count = 0;       // address is not mistaken for the old one
-    int sampleRate = 0;
-    int channels = 0;
-  };
   bool open();
-  ALuint bufferFor(const AudioClip& clip);
-  void detachBuffer(ALuint buffer);
-  ALuint nextOneShotSource();
-  static void applyParams(ALuint source, float gain, float pitch, bool loop);
+  void close();
+  void fill(ALuint buffer);
+  void stream();
 
+  SoundMixer mixer_;
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
-  VoiceId nextVoice_ = 1;
-  std::unordered_map<VoiceId, ALuint> voices_;  // source 0 when silent
-  std::unordered_map<const AudioClip*, CachedBuffer> buffers_;
-  std::array<ALuint, kOneShotSources> oneShots_{};
-  std::size_t oneShotCursor_ = 0;
+  ALuint source_ = 0;
+  std::array<ALuint, kBuffers> buffers_{};
+  std::array<std::int16_t, kBufferFrames * 2> samples_{};
+  std::atomic<bool> streaming_{false};
+  std::thread streamer_;
 };
 
 }  // namespace eng

@@ -203,7 +203,7 @@ bool SdlBackend::readScreen(std::vector<std::uint8_t>& rgba) {
   return ok;
 }
 
-AudioDevice& SdlBackend::audio() { return *state_->audio; }
+AudioDevice& SdlBackend::audio() { return state_->audio->mixer(); }
 
 void SdlBackend::vibrate(int milliseconds) {
   state_->vibrations.push_back(milliseconds);

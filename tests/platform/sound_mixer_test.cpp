@@ -1,0 +1,122 @@
+// The mixer's fades: starts and stops glide instead of cutting the waveform, and a looping
+// sound that is stopped and played again at once carries on without a dropout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/sound_mixer.h"
+
+namespace {
+
+using eng::SoundMixer;
+
+constexpr int kRate = SoundMixer::kSampleRate;
+constexpr int kMs = kRate / 1000;  // frames per millisecond (44)
+
+eng::ClipPtr sine(float seconds) {
+  auto clip = std::make_shared<eng::AudioClip>();
+  clip->name = "sine";
+  const int frames = static_cast<int>(seconds * kRate);
+  for (int i = 0; i < frames; ++i)  // 441 Hz: whole cycles in every 100 ms, so it loops cleanly
+    clip->samples.push_back(static_cast<std::int16_t>(16000 * std::sin(2 * 3.14159265358979 * 441 * i / kRate)));
+  return clip;
+}
+
+// The left channel of the mix, as floats.
+class Recording {
+ public:
+  explicit Recording(SoundMixer& mixer) : mixer_(mixer) {}
+  void run(double ms) {
+    const int frames = static_cast<int>(ms * kMs);
+    std::vector<std::int16_t> out(static_cast<std::size_t>(frames) * 2);
+    mixer_.render(out.data(), frames);
+    for (int i = 0; i < frames; ++i) left.push_back(out[static_cast<std::size_t>(2 * i)] / 32768.0f);
+  }
+  double now() const { return static_cast<double>(left.size()) / kMs; }  // ms
+  // The highest level in [from, to) ms.
+  float peak(double from, double to) const {
+    float p = 0;
+    for (auto i = static_cast<std::size_t>(from * kMs); i < static_cast<std::size_t>(to * kMs) && i < left.size(); ++i)
+      p = std::max(p, std::abs(left[i]));
+    return p;
+  }
+  // The last moment (ms) with any sound at all.
+  double lastSound() const {
+    for (std::size_t i = left.size(); i > 0; --i)
+      if (left[i - 1] != 0) return static_cast<double>(i) / kMs;
+    return 0;
+  }
+  std::vector<float> left;
+
+ private:
+  SoundMixer& mixer_;
+};
+
+// One voice playing a looping sine, recorded.
+class SoundMixerTest : public ::testing::Test {
+ protected:
+  SoundMixer mixer;
+  const eng::VoiceId voice = mixer.createVoice();
+  const eng::ClipPtr hum = sine(1);
+  Recording rec{mixer};
+  void playHum() { mixer.play(voice, hum, 1, 1, true); }
+};
+
+TEST_F(SoundMixerTest, AStopFadesOutOverThirtyMillisecondsAndAStartFadesIn) {
+  playHum();
+  rec.run(1);
+  rec.run(9);
+  EXPECT_LT(rec.peak(0, 1), 0.1f) << "the first millisecond is still fading in";
+  rec.run(90);
+  const float full = rec.peak(10, 20);
+  EXPECT_NEAR(rec.peak(80, 100), full, 0.01f);
+  ASSERT_NEAR(full, 0.49f, 0.01f);
+  EXPECT_NEAR(rec.peak(8, 10), full, 0.02f) << "in by 8 ms";
+
+  const double stoppedAt = rec.now();
+  mixer.stop(voice);
+  rec.run(100);
+  const double fadeMs = rec.lastSound() - stoppedAt;
+  EXPECT_GE(fadeMs, 20);
+  EXPECT_LE(fadeMs, 40);
+  EXPECT_LT(rec.peak(rec.lastSound() - 5, rec.lastSound()), full * 0.2f) << "the last 5 ms are a fraction of the level";
+  EXPECT_GT(rec.peak(stoppedAt, stoppedAt + 5), full * 0.7f) << "a fade, not a drop";
+}
+
+TEST_F(SoundMixerTest, PlayStopPlayOfALoopCarriesOnWithoutADropout) {
+  playHum();
+  rec.run(100);
+  mixer.stop(voice);
+  rec.run(10);
+  playHum();
+  rec.run(100);
+  const float full = rec.peak(50, 100);
+  for (double t = 20; t < 200; t += 5) EXPECT_GT(rec.peak(t, t + 5), full * 0.6f) << "at " << t << " ms";
+}
+
+// A sound that goes with its source (a scene unload) or is pushed out of the full one-shot
+// pool fades as well; a one-shot otherwise plays to its end.
+TEST_F(SoundMixerTest, DestroyedVoicesAndDisplacedOneShotsFadeOneShotsEndOnTheirOwn) {
+  playHum();
+  rec.run(50);
+  mixer.destroyVoice(voice);
+  rec.run(100);
+  EXPECT_GE(rec.lastSound(), 70);
+  EXPECT_LE(rec.lastSound(), 90);
+
+  SoundMixer pool;
+  Recording shots(pool);
+  pool.playOneShot(sine(0.2f), 0.05f, 1);
+  shots.run(10);
+  for (int i = 0; i < SoundMixer::kMaxOneShots; ++i) pool.playOneShot(sine(0.2f), 0.0002f, 1);
+  shots.run(300);
+  const float first = shots.peak(0, 10);
+  EXPECT_GT(shots.peak(10, 15), first * 0.5f) << "the oldest fades out to make room";
+  EXPECT_LT(shots.peak(60, 200), first * 0.3f);
+  EXPECT_NEAR(shots.lastSound(), 210, 1) << "the others end with their clip";
+}
+
+}  // namespace
