@@ -44,8 +44,9 @@ void addIdleBob(eng::SceneObject& tool);
 eng::SceneObject& motionSound(LevelBuild& b, const char* name, eng::SceneObject& tool, eng::ClipPtr clip, float volume);
 // A point on a corded tool where its thread ends.
 eng::SceneObject& hosePoint(LevelBuild& b, eng::SceneObject& tool, eng::Vec3 local);
-// The pulsing ring around the part to pick up first (StartPoint).
-eng::SceneObject& startPoint(LevelBuild& b, eng::SceneObject& tool, eng::Vec3 at);
+// The pulsing ring around the part to pick up first (StartPoint), below `tool` at `at` until
+// `part` is draggable, then on the part's home.
+eng::SceneObject& startPoint(LevelBuild& b, eng::SceneObject& tool, eng::Vec3 at, eng::SceneObject& part);
 // Bubbles that rise from the soap tools while they are held.
 eng::ParticleSystem& bubbles(LevelBuild& b, eng::SceneObject& tool);
 

@@ -45,7 +45,7 @@ void buildSoapTool(LevelBuild& b) {
                                  picture("soap-bottle-on", [] { return art::soapBottle(true, 240); }));
   (throughVacuum ? c.VacumeSound : c.SoapSound) = bottle.child(0)->ref();
   c.VacumeMoveObj = bottle.ref();
-  SceneObject& hint = startPoint(b, body, {});
+  SceneObject& hint = startPoint(b, body, {}, bottle);
   c.StartPoint = hint.ref();
 }
 

@@ -14,6 +14,7 @@
 #include "tools/ThreadHandler.h"
 #include "tools/VacumeCollision.h"
 #include "tools/WaterSaprayCollision.h"
+#include "tools/drag_home_marker.h"
 
 namespace loom::level_kit {
 
@@ -67,8 +68,9 @@ SceneObject& hosePoint(LevelBuild& b, SceneObject& tool, eng::Vec3 local) {
   return point;
 }
 
-SceneObject& startPoint(LevelBuild& b, SceneObject& tool, eng::Vec3 at) {
+SceneObject& startPoint(LevelBuild& b, SceneObject& tool, eng::Vec3 at, SceneObject& part) {
   SceneObject& hint = kit::spriteObject(b.engine, "StartPoint", &tool, at, picture("hint-ring", hintRing), {"Tools", 1});
+  hint.add<DragHomeMarker>().part = part.ref();
   auto& pulse = hint.add<eng::IdleMotion>();
   pulse.kind = eng::IdleMotion::Kind::Pulse;
   pulse.amplitude = 0.12f;
@@ -98,7 +100,7 @@ void buildVacuum(LevelBuild& b) {
   head.add<ThreadHandler>();
   c.VacumeMoveObj = head.ref();
   hosePoint(b, head, {0.35f, 0.7f, 0});
-  c.StartPoint = startPoint(b, vacuum, kVacuumHeadOffset).ref();
+  c.StartPoint = startPoint(b, vacuum, kVacuumHeadOffset, head).ref();
 }
 
 // The brush: its dust puffs travel with it.

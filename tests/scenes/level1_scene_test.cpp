@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "level/GeneralCarpetScript.h"
 #include "scenes/level_layout.h"
+#include "tools/DragObjects.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 
@@ -99,6 +100,29 @@ TEST_F(Level1Scene, ToolsWaitOffScreenAndRestWithinReachOfTheRightThumb) {
     EXPECT_GT(s.y, 250.0f);  // above the banner strip, tool and all
     EXPECT_LT(s.y, eng::kScreenHeight * 0.3f);
   }
+}
+
+// The head becomes draggable while the body is still sliding in, so its home lies a little
+// right of where the body's slide leaves it; the ring marks that home, and a released head
+// glides back into it.
+TEST_F(Level1Scene, TheHintRingSitsOnTheHeadsHomeAndTheReleasedHeadGlidesIntoIt) {
+  eng::SceneObject& head = *controller->VacumeMoveObj;
+  eng::SceneObject& ring = *controller->StartPoint;
+  ASSERT_TRUE(runUntil([&] { return head.get<loom::DragObjects>() && head.get<loom::DragObjects>()->started(); }, 4));
+  const eng::Vec3 home = head.get<loom::DragObjects>()->OrgPos;
+  runSeconds(0.5);  // the body has arrived
+  EXPECT_NEAR(controller->VacumeMachine->localPosition.x, 3.6f, 1e-4f);
+  EXPECT_GT(home.x - (head.position().x), 0.1f) << "the home lies right of the head's place on the arrived body";
+  EXPECT_NEAR(ring.position().x, home.x, 1e-4f);
+  EXPECT_NEAR(ring.position().y, home.y, 1e-4f);
+
+  press(head.position().xy());
+  moveTo({-2, 12});
+  moveTo({-1, 11});
+  release();
+  runSeconds(1.5);
+  EXPECT_NEAR(head.position().x, ring.position().x, 0.01f);
+  EXPECT_NEAR(head.position().y, ring.position().y, 0.01f);
 }
 
 TEST_F(Level1Scene, LayersStartAsTheStagesNeedThem) {
