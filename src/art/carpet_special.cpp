@@ -1,5 +1,8 @@
-// Special carpets (levels 20-24): round mandala, runner, star, scene rug and oval garden.
+// Special carpets (levels 20-24): round mandala, runner, star, an oval rug with a landscape, and a
+// patchwork hide.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/carpet.h"
 #include "art/carpet_designs.h"
@@ -91,32 +94,29 @@ void star(Image& img) {
   kit::weave(img, {0, 0, static_cast<float>(img.w), static_cast<float>(img.h)}, 22);
 }
 
+// An oval rug with a landscape in its middle: sky, sun and clouds over hills, a cottage, trees
+// and a winding river, framed by a wreath of flowers.
 void sceneRug(Image& img) {
   const Rgba green = hex(0x3C6E47), leaf = hex(0x6FA35A), cream = hex(0xF6EEDB), rose = hex(0xE07A7A),
              sky = hex(0x8FCDE8), sun = hex(0xF7C548), hill = hex(0x7DB65E), far = hex(0x9CC98A),
-             roof = hex(0xC44536), wall = hex(0xF3E3C3), river = hex(0x4D9DE0);
-  const float fr = static_cast<float>(carpetFringe(img.h));
-  const Rect body{0, fr, static_cast<float>(img.w), img.h - 2 * fr};
-  kit::fringe(img, body, cream, 23);
-  fillRect(img, body.x, body.y, body.w, body.h, green);
-  const float b = body.w * 0.07f;
-  kit::aroundBorder(body, b, b * 1.2f, [&](P c, float s) {
-    kit::rosette(img, c, s * 0.3f, 5, rose, cream);
-  });
-  const Rect f = body.inset(b);
-  const float horizon = f.y + f.h * 0.38f;
-  kit::shade(img, f, [&](float x, float y) {
+             roof = hex(0xC44536), wall = hex(0xF3E3C3), river = hex(0x4D9DE0), gold = hex(0xE3B04B);
+  const P c{img.w * 0.5f, img.h * 0.5f};
+  const float rx = img.w * 0.5f - 3, ry = img.h * 0.5f - 3;
+  const float ring = std::min(rx, ry) * 0.14f, irx = rx - ring, iry = ry - ring;
+  const Rect f{c.x - irx, c.y - iry, 2 * irx, 2 * iry};
+  const float horizon = f.y + f.h * 0.4f;
+  kit::shade(img, {0, 0, static_cast<float>(img.w), static_cast<float>(img.h)}, [&](float x, float y) {
     const float u = (x - f.x) / f.w;
     const float farHill = horizon - f.h * (0.06f + 0.04f * std::sin(u * 7 + 1));
     const float nearHill = horizon + f.h * (0.05f + 0.05f * std::sin(u * 4.5f + 2.5f));
-    const float riverMid = f.x + f.w * (0.5f + 0.25f * std::sin((y - horizon) / f.h * 6));
-    const float riverHalf = f.w * 0.02f + (y - horizon) / f.h * f.w * 0.16f;
+    const float riverMid = f.x + f.w * (0.5f + 0.22f * std::sin((y - horizon) / f.h * 6));
+    const float riverHalf = f.w * 0.015f + (y - horizon) / f.h * f.w * 0.14f;
     if (y < farHill) return mix(sky, cream, clamp01((y - f.y) / (farHill - f.y)) * 0.6f);
     if (y < nearHill) return far;
     if (y > nearHill + f.h * 0.04f && std::fabs(x - riverMid) < riverHalf) return river;
     return mix(hill, green, clamp01((y - nearHill) / f.h) * 0.8f);
   });
-  const P sc{f.x + f.w * 0.78f, f.y + f.h * 0.12f};
+  const P sc{f.x + f.w * 0.7f, f.y + f.h * 0.16f};
   for (int k = 0; k < 12; ++k) {
     const float a = k * kTau / 12;
     strokeLine(img, {sc.x + std::cos(a) * f.w * 0.1f, sc.y + std::sin(a) * f.w * 0.1f},
@@ -124,12 +124,12 @@ void sceneRug(Image& img) {
   }
   fillCircle(img, sc.x, sc.y, f.w * 0.08f, sun);
   for (int k = 0; k < 2; ++k) {
-    const P cc{f.x + f.w * (0.22f + k * 0.3f), f.y + f.h * (0.1f + k * 0.08f)};
+    const P cc{f.x + f.w * (0.3f + k * 0.22f), f.y + f.h * (0.12f + k * 0.1f)};
     fillEllipse(img, cc.x, cc.y, f.w * 0.1f, f.w * 0.035f, cream);
     fillCircle(img, cc.x - f.w * 0.03f, cc.y - f.w * 0.02f, f.w * 0.045f, cream);
     fillCircle(img, cc.x + f.w * 0.03f, cc.y - f.w * 0.03f, f.w * 0.05f, cream);
   }
-  const P hc{f.x + f.w * 0.28f, horizon + f.h * 0.02f};
+  const P hc{f.x + f.w * 0.32f, horizon + f.h * 0.02f};
   const float hs = f.w * 0.2f;
   fillRect(img, hc.x - hs / 2, hc.y - hs * 0.5f, hs, hs * 0.6f, wall);
   const P rf[3] = {{hc.x - hs * 0.62f, hc.y - hs * 0.48f}, {hc.x + hs * 0.62f, hc.y - hs * 0.48f},
@@ -138,51 +138,101 @@ void sceneRug(Image& img) {
   fillRect(img, hc.x - hs * 0.1f, hc.y - hs * 0.2f, hs * 0.2f, hs * 0.3f, roof);
   fillRect(img, hc.x + hs * 0.2f, hc.y - hs * 0.38f, hs * 0.16f, hs * 0.14f, sky);
   for (int k = 0; k < 4; ++k) {
-    const P t{f.x + f.w * (0.08f + k * 0.28f + (k > 1 ? 0.1f : 0)), horizon + f.h * (0.14f + (k % 2) * 0.06f)};
+    const P t{f.x + f.w * (0.14f + k * 0.22f + (k > 1 ? 0.08f : 0)), horizon + f.h * (0.14f + (k % 2) * 0.06f)};
     fillRect(img, t.x - 6, t.y - f.w * 0.02f, 12, f.w * 0.08f, hex(0x7A4E2D));
     fillCircle(img, t.x, t.y - f.w * 0.06f, f.w * 0.07f, green);
     fillCircle(img, t.x - f.w * 0.02f, t.y - f.w * 0.08f, f.w * 0.04f, leaf);
   }
   Rng rng(23);
   for (int k = 0; k < 60; ++k) {
-    const P p{f.x + rng.range(0.04f, 0.96f) * f.w, horizon + f.h * rng.range(0.3f, 0.95f)};
+    const P p{f.x + rng.range(0.1f, 0.9f) * f.w, horizon + f.h * rng.range(0.3f, 0.9f)};
     fillCircle(img, p.x, p.y, rng.range(4, 8), k % 3 ? rose : sun);
   }
-  kit::weave(img, body, 23);
+  // The wreath: a green ring between two gold lines, flowers and leaves around it.
+  auto band = [&](float outer, float inner, const Paint& paint) {
+    fillShape(img, 0, 0, static_cast<float>(img.w), static_cast<float>(img.h),
+              [&](float x, float y) {
+                return std::max(sdEllipse(x, y, c.x, c.y, rx - outer, ry - outer),
+                                -sdEllipse(x, y, c.x, c.y, rx - inner, ry - inner));
+              },
+              paint, 1, 2);
+  };
+  band(0, ring, gold);
+  band(ring * 0.08f, ring * 0.92f, green);
+  const int flowers = 36;
+  for (int k = 0; k < flowers; ++k) {
+    const float a = k * kTau / flowers;
+    const P p{c.x + std::cos(a) * (rx - ring * 0.5f), c.y + std::sin(a) * (ry - ring * 0.5f)};
+    if (k % 2) kit::rosette(img, p, ring * 0.32f, 5, rose, cream);
+    else fillEllipse(img, p.x, p.y, ring * 0.2f, ring * 0.12f, leaf);
+  }
+  kit::weave(img, {0, 0, static_cast<float>(img.w), static_cast<float>(img.h)}, 23);
+  kit::clipTo(img, [&](float x, float y) { return sdEllipse(x, y, c.x, c.y, rx, ry); });
 }
 
-void ovalGarden(Image& img) {
-  const Rgba sage = hex(0x5E8B62), cream = hex(0xF7EEDB), rose = hex(0xD9677A), gold = hex(0xE7B54C),
-             plum = hex(0x6A3D5E);
+// A patchwork hide: squares of hide in warm tones, some spotted, stitched together and cut to
+// the outline of a hide with four legs, a neck and a tail, with a darker suede rim.
+void patchworkHide(Image& img) {
+  const Rgba tones[] = {hex(0xF1E4CC), hex(0xC8995E), hex(0x8A5A33), hex(0xE2C08F), hex(0x5E3B24), hex(0xB07A48)};
+  const Rgba spot = hex(0x3A2416), rim = hex(0x4A2E1C), stitch = hex(0xF7EBD4);
   const P c{img.w * 0.5f, img.h * 0.5f};
-  const float rx = img.w * 0.5f - 3, ry = img.h * 0.5f - 3;
-  fillEllipse(img, c.x, c.y, rx, ry, plum);
-  fillEllipse(img, c.x, c.y, rx * 0.97f, ry * 0.975f, gold);
-  fillEllipse(img, c.x, c.y, rx * 0.95f, ry * 0.96f, sage);
-  for (int k = 0; k < 40; ++k) {  // wreath of leaves and flowers
-    const float a = k * kTau / 40;
-    const P p{c.x + std::cos(a) * rx * 0.86f, c.y + std::sin(a) * ry * 0.88f};
-    if (k % 2) kit::rosette(img, p, rx * 0.055f, 5, rose, gold);
-    else fillEllipse(img, p.x, p.y, rx * 0.03f, rx * 0.03f, cream);
+  const float rx = img.w * 0.4f, ry = img.h * 0.43f;
+  auto bump = [](float a, float at, float width) {
+    float d = std::fabs(a - at);
+    d = std::min(d, kTau - d);
+    return std::exp(-d * d / (width * width));
+  };
+  // The outline in polar form, tabulated by angle: an ellipse with legs towards the four
+  // corners, a neck at the top and a tail at the bottom, a little waist at the sides.
+  constexpr int kSteps = 1024;
+  std::vector<float> table(kSteps + 1);
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = -3.14159265f + kTau * i / kSteps, ca = std::cos(a), sa = std::sin(a);
+    float k = 1;
+    for (float leg : {-2.19f, -0.95f, 0.95f, 2.19f}) k += 0.5f * bump(a, leg, 0.13f);
+    k += 0.1f * bump(a, -1.5708f, 0.25f) + 0.06f * bump(a, 1.5708f, 0.1f);
+    k -= 0.1f * (bump(a, 0, 0.45f) + bump(a, 3.14159f, 0.45f));
+    table[i] = k / std::sqrt(ca * ca / (rx * rx) + sa * sa / (ry * ry));
   }
-  fillEllipse(img, c.x, c.y, rx * 0.74f, ry * 0.78f, cream);
-  for (int k = 0; k < 8; ++k) {
-    const float a = k * kTau / 8;
-    const P p{c.x + std::cos(a) * rx * 0.45f, c.y + std::sin(a) * ry * 0.5f};
-    fillEllipse(img, (p.x + c.x) / 2, (p.y + c.y) / 2, rx * 0.12f, rx * 0.12f, withAlpha(sage, 0.55f));
-    kit::rosette(img, p, rx * 0.1f, 6, k % 2 ? rose : plum, gold);
+  auto radius = [&](float a) {
+    const float u = (a + 3.14159265f - kTau * std::floor((a + 3.14159265f) / kTau)) / kTau * kSteps;
+    const int i = std::clamp(static_cast<int>(u), 0, kSteps - 1);
+    return table[i] + (table[i + 1] - table[i]) * (u - i);
+  };
+  auto outline = [&](float grow) {
+    return [&, grow](float x, float y) {
+      const float dx = x - c.x, dy = y - c.y;
+      return std::sqrt(dx * dx + dy * dy) - (radius(std::atan2(dy, dx)) + grow);
+    };
+  };
+  const float cell = img.w / 6.5f;
+  const NoiseGrid spots(img.w, img.h, 2, cell * 0.5f, 2, 241);
+  kit::shade(img, {0, 0, static_cast<float>(img.w), static_cast<float>(img.h)}, [&](float x, float y) {
+    const int i = static_cast<int>(std::floor(x / cell)), j = static_cast<int>(std::floor(y / cell));
+    Rgba t = tones[static_cast<int>(hash2(i, j, 240) * 6)];
+    if (hash2(i, j, 242) < 0.3f && spots.at(static_cast<int>(x), static_cast<int>(y)) > 0.56f) t = spot;
+    const float lx = x / cell - i, ly = y / cell - j;
+    const float seam = std::min(std::min(lx, 1 - lx), std::min(ly, 1 - ly)) * cell;
+    if (seam < 1.5f) return darken(t, 0.35f);
+    if (seam > 5 && seam < 7.5f && static_cast<int>((lx + ly) * cell / 6) % 2) return mix(t, stitch, 0.8f);
+    return t;
+  });
+  fillShape(img, 0, 0, static_cast<float>(img.w), static_cast<float>(img.h),
+            [&](float x, float y) { return std::max(outline(0)(x, y), -outline(-img.w * 0.035f)(x, y)); }, rim, 1, 4);
+  for (int k = 0; k < 120; ++k) {  // stitches along the rim
+    const float a = k * kTau / 120;
+    const float r = radius(a) - img.w * 0.017f;
+    fillCircle(img, c.x + std::cos(a) * r, c.y + std::sin(a) * r, 2.5f, stitch);
   }
-  kit::rosette(img, c, rx * 0.24f, 10, rose, gold);
-  kit::rosette(img, c, rx * 0.12f, 6, plum, cream);
-  kit::weave(img, {0, 0, static_cast<float>(img.w), static_cast<float>(img.h)}, 24);
-  kit::clipTo(img, [&](float x, float y) { return sdEllipse(x, y, c.x, c.y, rx, ry); });
+  kit::weave(img, {0, 0, static_cast<float>(img.w), static_cast<float>(img.h)}, 24, 0.6f);
+  kit::clipTo(img, outline(0));
 }
 
 }  // namespace
 
 void drawSpecialCarpet(int level, Image& img) {
   using Design = void (*)(Image&);
-  static constexpr Design designs[] = {mandala, runner, star, sceneRug, ovalGarden};
+  static constexpr Design designs[] = {mandala, runner, star, sceneRug, patchworkHide};
   designs[level - 20](img);
 }
 

@@ -91,13 +91,13 @@ TEST(Carpets, EveryLevelLooksVisiblyDifferent) {
 }
 
 TEST(Carpets, RectangularBodiesAreSolidAndShapedOnesLeaveTransparentCorners) {
-  for (int level : {1, 11, 23}) {
+  for (int level : {1, 11, 19}) {
     const art::Image c = art::carpet(level, 300, 420);
     const int f = art::carpetFringe(420);
     for (int y = f + 1; y < 420 - f - 1; y += 7)
       for (int x = 0; x < 300; x += 7) ASSERT_EQ(c.px(x, y)[3], 255) << level << " at " << x << "," << y;
   }
-  for (int level : {20, 21, 22, 24}) {
+  for (int level : {20, 21, 22, 23, 24}) {
     const art::Image c = art::carpet(level, 300, 420);
     EXPECT_EQ(c.px(2, 2 + art::carpetFringe(420))[3], 0) << level;
     EXPECT_EQ(c.px(150, 210)[3], 255) << level;
