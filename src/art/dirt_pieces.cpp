@@ -28,7 +28,10 @@ void blob(Image& img, P c, float r, std::uint32_t seed, Rgba centre, Rgba rim, f
       const float d = len - edge;
       if (d >= 0.5f) continue;
       const float t = len / edge;
-      Rgba col = mix(centre, rim, smoothstep(0.45f, 1.0f, t));
+      // A lighter centre darkening outwards into a distinct dried rim.
+      Rgba col = mix(lighten(centre, 0.08f), centre, smoothstep(0.0f, 0.5f, t));
+      col = mix(col, rim, smoothstep(0.55f, 0.9f, t));
+      col = mix(col, darken(rim, 0.25f), smoothstep(0.88f, 0.97f, t));
       col.a *= (d <= -0.5f ? 1.0f : 0.5f - d);
       blendPixel(img, x, y, col);
     }
@@ -217,16 +220,19 @@ Image waste(WasteKind kind, std::uint32_t seed, int size) {
         }
       break;
     }
-    case WasteKind::Shard: {
+    case WasteKind::Shard: {  // a jagged piece of bottle glass: dark outline, a facet, a bright edge
       std::vector<P> pts;
-      const int n = 3 + rng.below(2);
+      const int n = 4 + rng.below(2);
       for (int k = 0; k < n; ++k) {
-        const float a = k * kTau / n + rng.range(-0.4f, 0.4f);
-        pts.push_back({c.x + std::cos(a) * s * rng.range(0.22f, 0.36f), c.y + std::sin(a) * s * rng.range(0.22f, 0.36f)});
+        const float a = k * kTau / n + rng.range(-0.35f, 0.35f);
+        const float r = s * (k % 2 ? rng.range(0.16f, 0.24f) : rng.range(0.3f, 0.4f));
+        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
       }
-      fillPolygon(img, pts, Paint::linear(pts[0], pts[1], hex(0xCFEFFF, 0.85f), hex(0x7FB7D8, 0.85f)));
-      strokeLine(img, pts[0], pts[1], 2.5f, hex(0xFFFFFF, 0.9f));
-      strokePolyline(img, pts, 1.2f, hex(0x5E93B5, 0.8f));
+      fillPolygon(img, pts, hex(0x1F5A3A, 0.9f), 2.5f);
+      fillPolygon(img, pts, Paint::linear(pts[0], pts[n / 2], hex(0x9FE3B8, 0.9f), hex(0x3C9A66, 0.9f)));
+      const P facet[3] = {pts[0], pts[1], c};
+      fillPolygon(img, facet, hex(0xFFFFFF, 0.3f));
+      strokeLine(img, pts[0], pts[1], 3, hex(0xFFFFFF, 0.95f));
       break;
     }
     case WasteKind::Wrapper: {

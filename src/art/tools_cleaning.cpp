@@ -114,19 +114,27 @@ Image soapBottle(bool working, int size) {
 Image soapMachine(bool working, int size) {
   Image img = canvasFor(240, 340, size);
   const Pen pen{img, size / 340.0f};
-  pen.rect(108, 16, 24, 150, 10, pen.linear(108, 0, 132, 0, kSteel, kSteelDark));  // column
-  pen.rect(74, 10, 92, 26, 13, kGrey);                                                // grip
-  pen.rect(56, 120, 128, 130, 30, pen.linear(0, 120, 0, 250, hex(0x8FD8F2, 0.9f), hex(0x3E9FD0, 0.95f)));
-  pen.rect(64, 180, 112, 62, 22, hex(0x2F7FC0, 0.7f));  // liquid
-  for (int i = 0; i < 5; ++i) pen.ring(80.0f + i * 20, 196.0f + (i % 2) * 16, 5, 2, kWhite, 0.8f);
-  pen.rect(64, 128, 16, 100, 8, kWhite, 0.35f);
-  pen.rect(48, 112, 144, 20, 10, kRedDark);  // tank lid
-  pen.rect(20, 244, 200, 56, 22, pen.linear(0, 244, 0, 300, hex(0xFF7A66), kRedDark));  // base
-  pen.rect(30, 252, 180, 10, 5, kWhite, 0.25f);
-  pen.rect(24, 288, 192, 14, 7, kGrey);
-  wheel(pen, 44, 300, 16);
-  wheel(pen, 196, 300, 16);
-  if (working) bubbles(pen, 120, 316, 100, 12, 13);
+  // Handle: a loop grip on a steel column.
+  pen.rect(110, 40, 20, 110, 8, pen.linear(110, 0, 130, 0, kSteel, kSteelDark));
+  pen.rect(72, 10, 96, 40, 18, kGrey);
+  pen.rect(86, 20, 68, 20, 10, hex(0x1B1E22));  // the loop's opening
+  pen.rect(120, 44, 22, 12, 5, working ? hex(0x5EE27A) : kRed);  // trigger switch
+  // Body with the clean-water tank in front.
+  pen.rect(52, 130, 136, 140, 30, pen.linear(0, 130, 0, 270, hex(0xFF7A66), kRedDark));
+  pen.rect(66, 142, 108, 96, 22, pen.linear(0, 142, 0, 238, hex(0xBFEAF8, 0.95f), hex(0x57B4E0, 0.95f)));
+  pen.rect(72, 186, 96, 48, 18, hex(0x2F86C8, 0.75f));  // the soapy water inside
+  for (int i = 0; i < 5; ++i) pen.ring(86.0f + i * 17, 200.0f + (i % 2) * 14, 4.5f, 2, kWhite, 0.85f);
+  for (int i = 0; i < 3; ++i) pen.rect(154, 160.0f + i * 18, 12, 3, 1.5f, kWhite, 0.8f);  // level marks
+  pen.rect(74, 148, 14, 80, 7, kWhite, 0.4f);  // gloss
+  pen.rect(92, 124, 56, 18, 8, kGrey);         // tank cap
+  // Floor head: a wide nozzle over a brush roller, wheels at the back.
+  pen.rect(14, 262, 212, 44, 18, pen.linear(0, 262, 0, 306, hex(0x5A616C), hex(0x22262B)));
+  pen.rect(22, 268, 196, 8, 4, kWhite, 0.2f);
+  pen.rect(28, 282, 184, 8, 4, hex(0x2F86C8));  // spray slot
+  for (int i = 0; i < 36; ++i)
+    pen.line(22.0f + i * 5.6f, 302, 22.0f + i * 5.6f + (working ? 3 : 0), 316, 3, hex(0xD9C27A));  // bristles
+  wheel(pen, 206, 300, 16);
+  if (working) bubbles(pen, 120, 322, 100, 12, 13);
   pen.shadow();
   return img;
 }
@@ -134,22 +142,39 @@ Image soapMachine(bool working, int size) {
 Image dustbin(bool open, int size) {
   Image img = canvasFor(220, 260, size);
   const Pen pen{img, size / 260.0f};
-  const Rgba green = hex(0x3FAE6A), greenDark = hex(0x1F7A45);
+  const Rgba green = hex(0x3FAE6A), greenDark = hex(0x1F7A45), greenLight = hex(0x8BE0A6);
+  const P hinge{184, 88};
+  // The lid turns about its hinge at the back: up and away when the pedal is down.
+  auto lidPoint = [&](float x, float y) {
+    const float a = open ? 0.5f : 0.0f, ca = std::cos(a), sa = std::sin(a);
+    const float dx = x - hinge.x, dy = y - hinge.y;
+    return P{hinge.x + dx * ca - dy * sa, hinge.y + dx * sa + dy * ca};
+  };
+  auto lid = [&] {
+    const P top[6] = {lidPoint(30, 88), lidPoint(36, 72), lidPoint(80, 62), lidPoint(140, 62), lidPoint(184, 72),
+                      lidPoint(190, 88)};
+    pen.poly({top[0], top[1], top[2], top[3], top[4], top[5]},
+             pen.linear(0, 60, 0, 90, greenLight, green), 6);
+    pen.path({lidPoint(40, 76), lidPoint(82, 67), lidPoint(138, 67)}, 5, kWhite, 0.35f);  // shine
+    pen.path({lidPoint(30, 88), lidPoint(190, 88)}, 6, greenDark);                     // rim
+  };
+  // Body: a slightly tapered drum with rim bands.
+  pen.poly({{34, 92}, {186, 92}, {176, 228}, {44, 228}}, pen.linear(34, 0, 186, 0, hex(0x6FD08F), greenDark), 8);
+  pen.rect(48, 104, 14, 116, 7, kWhite, 0.28f);
+  for (int i = 0; i < 3; ++i) pen.line(84.0f + i * 28, 112, 84.0f + i * 27, 214, 4, greenDark, 0.35f);
+  pen.rect(38, 222, 144, 16, 7, kGrey);  // base band
+  // The pedal at the front, pressed down while the lid is open.
+  const float press = open ? 5 : 0;
+  pen.path({{110, 226}, {110, 238.0f + press}}, 6, kGrey);
+  pen.rect(80, 234 + press, 60, 12, 6, pen.linear(0, 234 + press, 0, 246 + press, hex(0x9AA3AD), hex(0x4A515B)));
+  pen.rect(86, 236 + press, 48, 3, 1.5f, kWhite, 0.45f);
   if (open) {
-    pen.poly({{40, 84}, {70, 6}, {200, 30}, {188, 88}}, pen.linear(40, 0, 200, 0, hex(0x6FD08F), greenDark), 10);
-    pen.ellipse(110, 88, 78, 14, hex(0x18241C));
+    pen.ellipse(110, 92, 74, 13, hex(0x141C17));  // the dark opening
+    pen.path({{40, 92}, {70, 100}, {110, 103}, {150, 100}, {180, 92}}, 4, hex(0x9AA3AD), 0.8f);  // bag edge
   }
-  pen.poly({{32, 88}, {188, 88}, {176, 238}, {44, 238}}, pen.linear(32, 0, 188, 0, hex(0x6FD08F), greenDark), 8);
-  for (int i = 0; i < 4; ++i) pen.line(62.0f + i * 32, 106, 64.0f + i * 30, 222, 5, greenDark, 0.45f);
-  pen.rect(48, 100, 14, 124, 7, kWhite, 0.25f);
-  if (!open) {
-    pen.ellipse(110, 86, 88, 20, pen.linear(0, 66, 0, 106, hex(0x8BE0A6), green));
-    pen.rect(92, 60, 36, 14, 7, greenDark);  // lid hinge cap
-  } else {
-    pen.rect(28, 82, 164, 14, 7, greenDark);
-  }
-  pen.rect(84, 232, 52, 16, 6, kGrey);  // pedal
-  pen.rect(40, 236, 140, 10, 5, greenDark);
+  lid();
+  pen.circle(hinge.x, hinge.y, 7, greenDark);
+  pen.circle(hinge.x, hinge.y, 3, greenLight);
   pen.shadow();
   return img;
 }

@@ -106,15 +106,26 @@ Image airflow(int w, int h) {
 Image scrapPicker(bool gripping, int size) {
   Image img = canvasFor(200, 340, size);
   const Pen pen{img, size / 340.0f};
-  const float open = gripping ? 2 : 16;
-  pen.rect(92, 60, 16, 230, 8, pen.linear(92, 0, 108, 0, kSteel, kSteelDark));  // pole
-  pen.poly({{84, 284}, {100, 284}, {100 - open, 318}, {88 - open, 326}, {80 - open * 0.4f, 300}}, kGrey, 3);  // jaws
-  pen.poly({{100, 284}, {116, 284}, {120 + open * 0.4f, 300}, {112 + open, 326}, {100 + open, 318}}, kGrey, 3);
-  pen.rect(86, 276, 28, 16, 6, hex(0x2E9E5B));
-  pen.poly({{70, 20}, {130, 20}, {134, 74}, {108, 80}, {92, 80}, {66, 74}}, pen.linear(0, 20, 0, 80, hex(0x5FD48A), hex(0x1F7A45)), 10);
-  pen.poly({{108, 64}, {150, 70}, {150, 150}, {124, 150}}, pen.linear(108, 0, 150, 0, hex(0x4CC07A), hex(0x1F7A45)), 12);  // grip
-  pen.poly({{96, 82}, {112, 82}, {118, 124}, {104, 126}}, gripping ? kGrey : hex(0x5A616C), 4);  // trigger
-  pen.rect(78, 28, 44, 10, 5, kWhite, 0.3f);
+  const Rgba green = hex(0x4CC07A), greenDark = hex(0x1F7A45), rubber = hex(0x2B2F36);
+  // Jaws: two curved fingers with rubber cups, spread apart until the trigger is pulled.
+  const float open = gripping ? 3 : 18;
+  for (int s = -1; s <= 1; s += 2) {
+    const float x = 100 + s * 6;
+    pen.path({{x, 286}, {x + s * open * 0.7f, 304}, {x + s * open, 318}, {x + s * (open - 4), 330}}, 7, kSteelDark);
+    pen.ellipse(x + s * (open - 4), 330, 8, 6, rubber);
+    pen.ellipse(x + s * (open - 5), 328, 3, 2, kWhite, 0.35f);
+  }
+  pen.rect(88, 274, 24, 20, 6, greenDark);  // jaw housing
+  // The pole, with the pull cord showing along it.
+  pen.rect(94, 70, 12, 210, 6, pen.linear(94, 0, 106, 0, kSteel, kSteelDark));
+  pen.line(104, 80, 104, 274, 1.5f, kGrey, 0.5f);
+  // Pistol handle: a housing on the pole, a grip slanting back, the trigger in front of it.
+  const float pull = gripping ? 10 : 0;
+  pen.poly({{96, 84}, {110, 84}, {116 + pull, 124}, {104 + pull, 128}}, gripping ? kGrey : hex(0x5A616C), 4);
+  pen.poly({{112, 50}, {140, 58}, {156, 150}, {134, 156}, {116, 84}}, pen.linear(112, 0, 156, 0, green, greenDark), 10);
+  for (int i = 0; i < 4; ++i) pen.line(128.0f + i * 3, 96.0f + i * 14, 146.0f + i * 2.5f, 92.0f + i * 14, 3, greenDark, 0.5f);
+  pen.rect(72, 34, 62, 56, 18, pen.linear(0, 34, 0, 90, hex(0x5FD48A), greenDark));
+  pen.rect(80, 40, 40, 10, 5, kWhite, 0.3f);
   pen.shadow();
   return img;
 }
