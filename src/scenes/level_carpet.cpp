@@ -160,9 +160,14 @@ void buildCarpet(LevelBuild& b) {
   wet.setActive(false);
   c.MaskingWater = wet.ref();
   const std::uint32_t seed = v.dustSeed;
+  const float opacity = v.dustOpacity;
   SceneObject& dust = layers.canvas("MaskingDust",
                                     kit::toTexture(layers.image(seed == 1 ? "dust-layer" : "dust-layer-" + std::to_string(seed),
-                                                                [&layers, seed] { return art::dustLayer(layers.w(), layers.h(), seed); })),
+                                                                [&layers, seed, opacity] {
+                                                                  art::Image img = art::dustLayer(layers.w(), layers.h(), seed);
+                                                                  if (opacity < 1) art::fade(img, opacity);
+                                                                  return img;
+                                                                })),
                                     5, c.Brush.get(), v.dustBrushRadiusPx, eraseAt(v.dustComplete), true);
   c.MaskingDust = dust.ref();
 

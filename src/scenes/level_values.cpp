@@ -54,6 +54,7 @@ LevelSceneValues makeRow(const CarpetSize& size) {
   v.carpetHeightPx = size.h;
   v.shaped = size.shaped;
   v.dustSeed = static_cast<std::uint32_t>(size.level);
+  if (size.level == 1) v.dustOpacity = 1;  // the first carpet starts fully grey: a surprise under the brush
   const Vec2 reach = spread(size);
   const float mirror = size.level % 2 == 0 ? -1.0f : 1.0f;  // even levels lie the other way round
   auto place = [&](Vec2 spot) { return Vec2{spot.x * reach.x * (size.level == 1 ? 1.0f : mirror), spot.y * reach.y}; };

@@ -22,6 +22,8 @@ struct LevelSceneValues {
   int dustBrushRadiusPx = 88;
   float dustComplete = 50;
   std::uint32_t dustSeed = 1;
+  // How much of the carpet the dust hides (1: all of it); below 1 the design shows through.
+  float dustOpacity = 0.78f;
   // Wet layer, cleared by the wiper's blade.
   int wiperBrushRadiusPx = 100;
   float wetComplete = 50;

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Makes docs/levels-contact-sheet.png: every level headless at its start and at its completion,
+# played by the bot. Needs a built game (build/loomshine, or LOOMSHINE=path) and ImageMagick's
+# montage and convert (Debian package imagemagick).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=${LOOMSHINE:-build/loomshine}
+out=${1:-docs/levels-contact-sheet.png}
+command -v montage >/dev/null || { echo "montage is missing: sudo apt-get install imagemagick" >&2; exit 1; }
+[ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+shoot() {
+  local level=$1 scene=CarpetCleaningScene
+  [ "$level" = 1 ] || scene=CarpetCleaningScene$level
+  # First pass: when the next button shows. Second pass: the start and a moment after that.
+  "$game" --headless --scene "$scene" --autoplay --seconds 130 --prefs "$work/p$level.json" \
+    --trace "$work/t$level.jsonl" >/dev/null 2>&1
+  local done_at
+  done_at=$(grep -m1 '"object":"NextBtn","rt"[^}]*"value":true' "$work/t$level.jsonl" | sed 's/.*"t":\([0-9.]*\).*/\1/')
+  done_at=$(awk -v t="${done_at:-60}" 'BEGIN { printf "%.2f", t + 0.3 }')
+  "$game" --headless --scene "$scene" --autoplay --seconds "$done_at" --prefs "$work/q$level.json" \
+    --screenshot-at "1.3:$work/$(printf %02d "$level")a.png" --screenshot "$work/$(printf %02d "$level")b.png" >/dev/null 2>&1
+}
+
+for level in $(seq 1 24); do shoot "$level" & (( level % 4 == 0 )) && wait; done
+wait
+
+args=()
+for level in $(seq -w 1 24); do
+  args+=(-label "Level $((10#$level)) start" "$work/${level}a.png" -label "Level $((10#$level)) done" "$work/${level}b.png")
+done
+montage "${args[@]}" -tile 8x6 -geometry 180x320+5+5 -pointsize 16 -background '#2b1d14' -fill white "$work/sheet.png"
+# The screenshots carry the frame's alpha; the sheet is opaque, with a palette to keep it small.
+convert "$work/sheet.png" -alpha off -colors 256 "PNG8:$out"
+echo "wrote $out"
