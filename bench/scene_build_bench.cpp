@@ -43,6 +43,7 @@ void levelSceneBuild(benchmark::State& state, int level, bool cached) {
   const std::string scene = scenes::levelScene(level);
   gameSounds();  // once per process, measured on its own
   if (cached) SceneRun(scene).engine->step(kFrame);
+  const double drawnBefore = kit::imageCache().stats().drawSeconds;
   for (auto _ : state) {
     state.PauseTiming();
     if (!cached) kit::imageCache().clear();
@@ -53,7 +54,10 @@ void levelSceneBuild(benchmark::State& state, int level, bool cached) {
     run.reset();
     state.ResumeTiming();
   }
-  state.counters["cache_MiB"] = static_cast<double>(kit::imageCache().stats().bytes) / (1 << 20);
+  const kit::ImageCache::Stats stats = kit::imageCache().stats();
+  state.counters["cache_MiB"] = static_cast<double>(stats.bytes) / (1 << 20);
+  // Milliseconds of each build spent drawing pictures (zero when all were cached).
+  state.counters["drawing_ms"] = (stats.drawSeconds - drawnBefore) * 1e3 / static_cast<double>(state.iterations());
 }
 
 void BM_GameSoundSynthesis(benchmark::State& state) {

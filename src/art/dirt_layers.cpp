@@ -3,6 +3,7 @@
 
 #include "art/dirt.h"
 #include "art/noise.h"
+#include "art/rows.h"
 
 namespace art {
 
@@ -31,7 +32,7 @@ Image dustLayer(int w, int h, std::uint32_t seed) {
   const NoiseGrid clumps(w, h, 2, 30, 3, seed * 31 + 1), fluffs(w, h, 2, 18, 2, seed * 31 + 2),
       patches(w, h, 4, 300, 2, seed * 31 + 3);
   const float edge = 7;
-  for (int y = 0; y < h; ++y)
+  forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
       const float grain = hash2(x, y, seed) - 0.5f;
       Rgba c = mix(base, clump, smoothstep(0.5f, 0.8f, clumps.at(x, y)) * 0.7f);
@@ -41,6 +42,7 @@ Image dustLayer(int w, int h, std::uint32_t seed) {
       c.a = (0.975f + grain * 0.05f) * smoothstep(0, edge, d);
       put(img, x, y, c);
     }
+  });
   Rng rng(seed * 977);
   const int hairs = w * h / 2600;
   for (int i = 0; i < hairs; ++i) {  // short fibres lying on top
@@ -59,7 +61,7 @@ Image wetLayer(int w, int h) {
   Image img(w, h);
   const Rgba dark = hex(0x16202B);
   const NoiseGrid depth(w, h, 3, 180, 2, 401), sheen(w, h, 3, 120, 2, 402);
-  for (int y = 0; y < h; ++y)
+  forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
       const float ad = 0.5f + (depth.at(x, y) - 0.5f) * 0.2f + (hash2(x, y, 403) - 0.5f) * 0.03f;
       const float diag = (x * 0.8f + y * 0.6f) / 140 + sheen.at(x, y) * 3;
@@ -68,6 +70,7 @@ Image wetLayer(int w, int h) {
       const Rgba c = mix(dark, hex(0xEAF4FF), ah / a);
       put(img, x, y, {c.r, c.g, c.b, a});
     }
+  });
   Rng rng(404);
   for (int i = 0; i < w * h / 9000; ++i) {
     const P c{rng.range(0, static_cast<float>(w)), rng.range(0, static_cast<float>(h))};
@@ -82,7 +85,7 @@ Image waterFilm(int w, int h) {
   Image img(w, h);
   const Rgba blue = hex(0x3F9BE0);
   const NoiseGrid ripple(w, h, 2, 90, 3, 501), body(w, h, 4, 300, 2, 502);
-  for (int y = 0; y < h; ++y)
+  forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
       const float r = ripple.at(x, y);
       const float line = 1 - std::fabs(fastSin(r * 26));  // caustic-like bright lines
@@ -92,6 +95,7 @@ Image waterFilm(int w, int h) {
       const Rgba c = mix(mix(blue, hex(0x1F6FB8), body.at(x, y)), hex(0xF2FBFF), ah / a);
       put(img, x, y, {c.r, c.g, c.b, a});
     }
+  });
   Rng rng(503);
   for (int i = 0; i < 6; ++i) {  // broad soft reflections
     const P c{rng.range(0.1f, 0.9f) * w, rng.range(0.1f, 0.9f) * h};
@@ -104,12 +108,13 @@ Image cleanGlow(int w, int h) {
   Image img(w, h);
   const P c{w * 0.5f, h * 0.45f};
   const float r = std::hypot(w * 0.5f, h * 0.55f);
-  for (int y = 0; y < h; ++y)
+  forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
       const float t = std::sqrt((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y)) / r;
       const float band = smoothstep(0.9f, 1.0f, fastSin((x - y * 0.7f) / w * 3.2f + 1.2f));
       put(img, x, y, {1, 0.98f, 0.9f, 0.16f * (1 - t * 0.6f) + 0.12f * band});
     }
+  });
   Rng rng(601);
   for (int i = 0; i < 18; ++i)
     sparkle(img, {rng.range(0.05f, 0.95f) * w, rng.range(0.05f, 0.95f) * h}, rng.range(10, 26), rng.range(0.6f, 1));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/pen.h"
+#include "art/rows.h"
 
 namespace art {
 
@@ -146,11 +147,12 @@ Image panel(int w, int h) {
   Image img(w, h);
   const float m = 14, r = 56;
   // The card's own shadow, from its distance field rather than a blur: the card is a plain shape.
-  for (int y = 0; y < h; ++y)
+  forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
       const float d = sdRoundRect(x + 0.5f, y + 0.5f, m, m + 8, w - 2 * m, h - 2 * m - 8, r);
       img.px(x, y)[3] = static_cast<std::uint8_t>(0.35f * (1 - smoothstep(-m, m, d)) * 255);
     }
+  });
   fillRoundRect(img, m, m + 10, w - 2 * m, h - 2 * m - 10, r, hex(0xC9A06A));
   fillRoundRect(img, m, m, w - 2 * m, h - 2 * m - 10, r, Paint::linear({0, 0}, {0, static_cast<float>(h)}, hex(0xFFF8EC), hex(0xF6E7CF)));
   strokeRoundRect(img, m + 14, m + 14, w - 2 * m - 28, h - 2 * m - 38, r - 12, 4, hex(0xE7CFA8));

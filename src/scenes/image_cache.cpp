@@ -1,6 +1,7 @@
 #include "scenes/image_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "platform/scene.h"
@@ -13,7 +14,9 @@ const art::Image& ImageCache::get(const std::string& key, const std::function<ar
   if (it == entries_.end()) {
     ++misses_;
     Entry entry;
+    const auto start = std::chrono::steady_clock::now();
     entry.image = std::make_unique<const art::Image>(draw());
+    drawSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     entry.bytes = entry.image->rgba.size();
     bytes_ += entry.bytes;
     it = entries_.emplace(key, std::move(entry)).first;
@@ -44,7 +47,7 @@ void ImageCache::clear() {
 
 ImageCache::Stats ImageCache::stats() const {
   std::lock_guard lock(mutex_);
-  return {bytes_, entries_.size(), budget_, hits_, misses_, released_};
+  return {bytes_, entries_.size(), budget_, hits_, misses_, released_, drawSeconds_};
 }
 
 void ImageCache::trim() {

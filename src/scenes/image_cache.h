@@ -23,6 +23,7 @@ class ImageCache {
   struct Stats {
     std::size_t bytes = 0, entries = 0, budget = 0;
     long hits = 0, misses = 0, released = 0;
+    double drawSeconds = 0;  // time spent drawing the pictures that were not kept
   };
 
   explicit ImageCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
@@ -50,6 +51,7 @@ class ImageCache {
   std::map<std::string, Entry> entries_;
   std::size_t budget_, bytes_ = 0;
   long scene_ = 0, uses_ = 0, hits_ = 0, misses_ = 0, released_ = 0;
+  double drawSeconds_ = 0;
 };
 
 // The process-wide cache behind cachedImage(); it hears every scene that is built.
