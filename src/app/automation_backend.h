@@ -33,7 +33,7 @@ class AutomationBackend : public eng::Backend {
   bool readScreen(std::vector<std::uint8_t>& rgba) override { return device_.readScreen(rgba); }
   eng::AudioDevice& audio() override { return device_.audio(); }
   void vibrate(int milliseconds) override { device_.vibrate(milliseconds); }
-  void openAddress(const std::string& address) override { device_.openAddress(address); }
+  bool openAddress(const std::string& address) override { return device_.openAddress(address); }
   void setFullscreen(bool on) override { device_.setFullscreen(on); }
   double measuredFrameTime() override { return device_.measuredFrameTime(); }
 

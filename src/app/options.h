@@ -15,7 +15,7 @@ struct TimedScreenshot {
 
 struct Options {
   bool headless = false;
-  std::string scene = "CarpetCleaningScene";  // the first playable scene until the main menu exists
+  std::string scene = "MainMenuScene";
   std::string prefsPath;
   std::optional<double> seconds;
   std::optional<long> frames;

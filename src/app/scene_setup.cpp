@@ -9,7 +9,10 @@
 namespace app {
 
 void registerScenes() {
+  loom::registerMainMenuScene();
   loom::registerLoadingScene();
+  loom::registerModeSelectionScene();
+  loom::registerLevelGridScenes();
   loom::registerLevelScenes();
   const char* testScenes = std::getenv(demo::kEnableVariable);
   if (testScenes && std::string_view(testScenes) == "1") demo::registerScene();

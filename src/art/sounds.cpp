@@ -174,11 +174,19 @@ Pcm stageDone() {
 }
 
 Pcm menuMusic() {
-  const float beat = 0.5f, bar = 4 * beat, len = 8 * bar;  // 120 beats a minute, eight bars
+  const float beat = 0.5f, bar = 4 * beat;  // 120 beats a minute
+  constexpr int kBars = 12;                 // 24 s
+  const float len = kBars * bar;
   Signal s = silence(len);
-  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};  // C, Am, F, G
-  for (int b = 0; b < 8; ++b) {
-    const int* chord = chords[b % 4];
+  // C Am F G | C Am Dm G | F G Em Am: the last bar leads back to the first.
+  const int chords[kBars][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {57, 60, 64},
+                                {50, 53, 57}, {55, 59, 62}, {53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}};
+  // The tune: one note per beat, 0 rests; it rises through the first phrase and settles.
+  const int melody[kBars][4] = {{76, 0, 79, 76}, {72, 0, 76, 0}, {77, 76, 74, 72}, {74, 0, 0, 71},
+                                {76, 0, 79, 81}, {79, 0, 76, 0}, {74, 77, 76, 74}, {71, 0, 74, 0},
+                                {72, 74, 76, 77}, {79, 0, 77, 74}, {76, 0, 74, 71}, {72, 0, 0, 0}};
+  for (int b = 0; b < kBars; ++b) {
+    const int* chord = chords[b];
     const float start = b * bar;
     for (int k = 0; k < 3; ++k) {  // pad: soft swell per bar, tails wrap into the next bar
       const float hz = midi(chord[k]);
@@ -187,16 +195,15 @@ Pcm menuMusic() {
         const float t = timeOf(static_cast<std::size_t>(i));
         const float env = std::min(1.0f, t / 0.4f) * (t < bar ? 1.0f : std::max(0.0f, 1 - (t - bar) / 0.6f));
         s[static_cast<std::size_t>(samplesFor(start) + i) % s.size()] +=
-            0.06f * env * (sine(hz * t) + 0.3f * triangle(hz * 0.5f * t));
+            0.05f * env * (sine(hz * t) + 0.3f * triangle(hz * 0.5f * t));
       }
     }
-    addPluck(s, start, midi(chord[0] - 24), 0.9f, 0.22f);  // bass on beats one and three
-    addPluck(s, start + 2 * beat, midi(chord[0] - 24), 0.9f, 0.18f);
+    addPluck(s, start, midi(chord[0] - 24), 0.9f, 0.2f);  // bass on beats one and three
+    addPluck(s, start + 2 * beat, midi(chord[0] - 24), 0.9f, 0.16f);
     const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
-    for (int e = 0; e < 8; ++e) {  // arpeggio in eighths
-      const int note = chord[pattern[e]] + 12 + (e == 5 ? 12 : 0);
-      addPluck(s, start + e * beat / 2, midi(note), 0.6f, 0.11f);
-    }
+    for (int e = 0; e < 8; ++e) addPluck(s, start + e * beat / 2, midi(chord[pattern[e]] + 12), 0.5f, 0.06f);
+    for (int q = 0; q < 4; ++q)
+      if (melody[b][q]) addBell(s, start + q * beat, midi(melody[b][q]), 0.9f, 0.09f);
   }
   return toPcm(s, 0.5f);
 }

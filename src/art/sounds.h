@@ -20,6 +20,6 @@ Pcm levelComplete();  // short bright jingle
 Pcm cheer(int i);     // i = 0..2 (wrapped): short chimes
 Pcm stageDone();      // soft hit with a shimmer
 
-Pcm menuMusic();  // 16 s gentle loop
+Pcm menuMusic();  // 24 s light tune over soft chords, loops seamlessly
 
 }  // namespace art

@@ -12,7 +12,7 @@ void Device::vibrate() {
 
 void Device::openAddress(const std::string& address) {
   log_.info("Opening address " + address);
-  backend_.openAddress(address);
+  if (!backend_.openAddress(address)) log_.warning("Nothing on this device can open " + address);
 }
 
 }  // namespace eng

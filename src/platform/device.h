@@ -19,6 +19,7 @@ class Device {
   int screenSleepTimeout = -2;
   Reachability reachability = Reachability::LocalNetwork;
   bool internetReachable() const { return reachability != Reachability::NotReachable; }
+  // Asks the device to open the address; a device that cannot is reported with a warning.
   void openAddress(const std::string& address);
   std::string applicationIdentifier = LOOM_APP_ID;
   void quit() { quitRequested_ = true; }

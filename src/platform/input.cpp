@@ -23,6 +23,7 @@ void Input::sample(const RawInput& raw) {
   down_ = held_ && !wasHeld;
   up_ = !held_ && wasHeld;
   back_ = raw.backPressed;
+  backHeld_ = raw.backHeld || raw.backPressed;
   quit_ = raw.quitRequested;
 
   touches_.clear();

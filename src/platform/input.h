@@ -24,7 +24,8 @@ class Input {
   bool pointerUp() const { return up_; }       // released this frame
   const std::vector<Touch>& touches() const { return touches_; }
   int touchCount() const { return static_cast<int>(touches_.size()); }
-  bool backPressed() const { return back_; }
+  bool backPressed() const { return back_; }      // went down this frame
+  bool backHeld() const { return backHeld_; }    // is down, also on the frame it went down
   bool quitRequested() const { return quit_; }
   bool multiTouchEnabled = true;
 
@@ -36,7 +37,7 @@ class Input {
 
  private:
   Vec2 pointer_;
-  bool down_ = false, held_ = false, up_ = false, back_ = false, quit_ = false;
+  bool down_ = false, held_ = false, up_ = false, back_ = false, backHeld_ = false, quit_ = false;
   std::vector<Touch> touches_;
 };
 

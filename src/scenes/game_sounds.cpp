@@ -4,6 +4,7 @@
 
 #include "art/soap_sound.h"
 #include "art/sounds.h"
+#include "core/SoundManager.h"
 #include "scenes/scene_kit.h"
 
 namespace loom {
@@ -42,6 +43,35 @@ GameSounds synthesizeGameSounds() {
 const GameSounds& gameSounds() {
   static const GameSounds sounds = synthesizeGameSounds();
   return sounds;
+}
+
+SoundManager& addSoundManager(eng::Engine& engine) {
+  const GameSounds& sounds = gameSounds();
+  eng::SceneObject& o = engine.create("SoundManager");
+  auto& manager = o.add<SoundManager>();
+  auto channel = [&](const char* name, bool loop) {
+    eng::SceneObject& ch = engine.create(name, &o);
+    return kit::audioSource(ch, nullptr, loop).ref<eng::AudioSource>();
+  };
+  manager.effectSource = channel("Effects", false);
+  manager.loopSource = channel("Loop", true);
+  manager.OtherloopSource = channel("OtherLoop", true);
+  manager.NormalButtonSound = sounds.click;
+  manager.PlayButtonSound = sounds.playClick;
+  manager.SceneChangerTap = sounds.click;
+  manager.TapSound = sounds.click;
+  manager.hitPSEffect = sounds.stageDone;
+  manager.ParticleSoundAftertask = sounds.stageDone;
+  manager.LevelCompleteSound = sounds.levelComplete;
+  manager.arrayOfCheerUps = sounds.cheers;
+  manager.VacumeSound = sounds.vacuum;
+  manager.BrushSoundForward = sounds.brush;
+  manager.BrushSoundReverse = sounds.brush;
+  manager.ViperSound = sounds.wiper;
+  manager.WaterShoewerSound = sounds.spray;
+  manager.AirBlurSound = sounds.blower;
+  manager.SoapMachineSound = sounds.soapMachine;
+  return manager;
 }
 
 }  // namespace loom

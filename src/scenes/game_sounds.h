@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/clip.h"
+#include "platform/engine.h"
 
 namespace loom {
 
@@ -19,5 +20,9 @@ struct GameSounds {
 const GameSounds& gameSounds();
 // A fresh synthesis of every clip, each on a worker thread of its own (what gameSounds() keeps).
 GameSounds synthesizeGameSounds();
+
+class SoundManager;
+// The scene's "SoundManager" object: its three channels and every clip of the game.
+SoundManager& addSoundManager(eng::Engine& engine);
 
 }  // namespace loom

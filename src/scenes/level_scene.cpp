@@ -13,6 +13,7 @@
 #include "scenes/level_build.h"
 #include "scenes/level_layout.h"
 #include "scenes/scenes.h"
+#include "scenes/settings_panel.h"
 #include "scenes/stage_cheer.h"
 #include "scenes/thread_end_follower.h"
 #include "tools/AttacherObjects.h"
@@ -166,6 +167,7 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   SceneObject& settings = kit::uiButton(engine, "SettingBtn", hud, kSettingsPosition, {124, 124},
                                         buttonLook("button-round-blue", 0x3E8EDE, 124, 124, "", gear));
   c.SettingBtn = settings.get<eng::Button>()->ref<eng::Button>();
+  settingsPanel(engine, *c.SettingBtn);
 
   StageChainController* controller = &built.controller;
   auto skipIcon = uiPicture("icon-skip", [] { return art::icon(art::Icon::Skip, 96); });
@@ -203,38 +205,11 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   c.youAreRewarded = rewarded.ref();
 }
 
-void buildSoundManager(eng::Engine& engine, const GameSounds& sounds) {
-  SceneObject& o = engine.create("SoundManager");
-  auto& manager = o.add<SoundManager>();
-  auto channel = [&](const char* name, bool loop) {
-    SceneObject& ch = engine.create(name, &o);
-    return kit::audioSource(ch, nullptr, loop).ref<eng::AudioSource>();
-  };
-  manager.effectSource = channel("Effects", false);
-  manager.loopSource = channel("Loop", true);
-  manager.OtherloopSource = channel("OtherLoop", true);
-  manager.NormalButtonSound = sounds.click;
-  manager.PlayButtonSound = sounds.playClick;
-  manager.SceneChangerTap = sounds.click;
-  manager.TapSound = sounds.click;
-  manager.hitPSEffect = sounds.stageDone;
-  manager.ParticleSoundAftertask = sounds.stageDone;
-  manager.LevelCompleteSound = sounds.levelComplete;
-  manager.arrayOfCheerUps = sounds.cheers;
-  manager.VacumeSound = sounds.vacuum;
-  manager.BrushSoundForward = sounds.brush;
-  manager.BrushSoundReverse = sounds.brush;
-  manager.ViperSound = sounds.wiper;
-  manager.WaterShoewerSound = sounds.spray;
-  manager.AirBlurSound = sounds.blower;
-  manager.SoapMachineSound = sounds.soapMachine;
-}
-
 void buildLevel(eng::Engine& engine, int level) {
   const GameSounds& sounds = gameSounds();
   kit::mainCamera(engine, kCameraPosition, kCameraSize, kFloorShade);
   kit::eventSystem(engine);
-  buildSoundManager(engine, sounds);
+  addSoundManager(engine);
 
   SceneObject& controllerObject = engine.create("GameController");
   StageChainController& controller = *addLevelController(controllerObject, level);

@@ -4,6 +4,7 @@
 #include "art/image.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
+#include "scenes/menu_kit.h"
 #include "scenes/scenes.h"
 
 namespace loom {
@@ -100,6 +101,8 @@ void build(eng::Engine& engine) {
 
   eng::SceneObject& loading = panel(engine, canvas, "Loading", "Loading...");
   eng::SceneObject& loadingAdd = panel(engine, canvas, "LoadingAdd", "Loading... a short ad may follow");
+
+  menukit::backgroundMusic(engine);
 
   auto& menu = engine.create("LoadingMenu").add<LoadingMenu>();
   menu._filingBar = fill.object().ref();

@@ -6,6 +6,12 @@ namespace loom {
 
 // "LoadingMenu": the loading screen between any two screens.
 void registerLoadingScene();
+// "MainMenuScene": the first scene of the game.
+void registerMainMenuScene();
+// "SelectionMode1": the mode selection.
+void registerModeSelectionScene();
+// "SelectionMode2", "SelectionMode3", "SelectionMode4": the three level grids.
+void registerLevelGridScenes();
 // "CarpetCleaningScene", "CarpetCleaningScene2" ... "CarpetCleaningScene24": every level of the roster.
 void registerLevelScenes();
 

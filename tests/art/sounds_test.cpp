@@ -25,7 +25,7 @@ std::vector<Case> allSounds() {
       {"wiperLoop", art::wiperLoop, true, 0.5f, 3},
       {"blowerLoop", art::blowerLoop, true, 1, 4},
       {"soapMachineLoop", art::soapMachineLoop, true, 1, 4},
-      {"menuMusic", art::menuMusic, true, 15, 17},
+      {"menuMusic", art::menuMusic, true, 20, 40},
       {"buttonClick", art::buttonClick, false, 0.03f, 0.3f},
       {"playClick", art::playClick, false, 0.05f, 0.5f},
       {"levelComplete", art::levelComplete, false, 0.8f, 3},

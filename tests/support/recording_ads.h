@@ -5,9 +5,12 @@
 
 class RecordingAds : public loom::AdsNetwork {
  public:
-  int banners = 0, interstitials = 0;
+  int banners = 0, interstitials = 0, initializations = 0, hiddenBanners = 0;
+  void InitializeAds() override { ++initializations; }
   void ShowBanner() override { ++banners; }
+  void HideBanner() override { ++hiddenBanners; }
   void ShowInterstitial() override { ++interstitials; }
+  int calls() const { return banners + interstitials + initializations + hiddenBanners; }
 
   static RecordingAds& install(eng::Engine& engine) {
     eng::SceneObject& o = engine.create("AdsNetwork");

@@ -55,6 +55,7 @@ struct RawTouch {
 struct RawInput {
   bool quitRequested = false;
   bool backPressed = false;        // back key went down this frame
+  bool backHeld = false;           // back key is down (also on the frame it went down)
   bool pointerAvailable = false;   // false: the device reported no pointer state this frame
   Vec2 pointer;                    // primary pointer position
   bool pointerHeld = false;        // primary button or first touch is down
@@ -89,7 +90,8 @@ class Backend {
   virtual bool readScreen(std::vector<std::uint8_t>& rgba) = 0;
   virtual AudioDevice& audio() = 0;
   virtual void vibrate(int milliseconds) = 0;
-  virtual void openAddress(const std::string& address) = 0;
+  // Returns false when nothing on this device could open the address.
+  virtual bool openAddress(const std::string& address) = 0;
   virtual void setFullscreen(bool) {}
   // Seconds since the previous call, as measured by the device (headless: not used).
   virtual double measuredFrameTime() { return 1.0 / 60.0; }

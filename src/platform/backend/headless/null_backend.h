@@ -29,13 +29,16 @@ class NullBackend : public Backend {
 
   void pollInput(RawInput& out) override {
     out = next;
-    next.backPressed = false;  // the back key lasts one frame
+    next.backPressed = false;  // the press lasts one frame; backHeld stays until the test clears it
   }
   void present(const DrawList&) override { ++presented; }
   bool readScreen(std::vector<std::uint8_t>&) override { return false; }
   AudioDevice& audio() override { return silent; }
   void vibrate(int) override { ++vibrations; }
-  void openAddress(const std::string& address) override { lastAddress = address; }
+  bool openAddress(const std::string& address) override {
+    lastAddress = address;
+    return true;
+  }
 };
 
 }  // namespace eng

@@ -32,6 +32,7 @@ struct SdlBackend::State {
   SDL_Texture* frame = nullptr;     // window: the logical frame, scaled into the window
   bool vsync = false;
   bool fullscreen = false;
+  bool backHeld = false;  // the back key is down
   std::unique_ptr<FrameDrawer> drawer;
   std::unique_ptr<OpenAlAudio> audio;
   PointerTracker pointers;
@@ -112,14 +113,21 @@ struct SdlBackend::State {
     if (window) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
 
+  static bool isBackKey(const SDL_Event& event) {
+    return event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK;
+  }
+
   // Non-pointer events; pointer events go to the tracker.
   void handle(const SDL_Event& event, RawInput& out, Vec2 windowSize) {
     switch (event.type) {
       case SDL_QUIT: out.quitRequested = true; break;
       case SDL_KEYDOWN:
         if (event.key.repeat) break;
-        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) out.backPressed = true;
+        if (isBackKey(event)) out.backPressed = backHeld = true;
         if (event.key.keysym.sym == SDLK_F11) applyFullscreen(!fullscreen);
+        break;
+      case SDL_KEYUP:
+        if (isBackKey(event)) backHeld = false;
         break;
       case SDL_CONTROLLERDEVICEADDED: addController(event.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED: removeController(event.cdevice.which); break;
@@ -167,6 +175,7 @@ void SdlBackend::pollInput(RawInput& out) {
     state_->pending.pop_front();
   }
   state_->pointers.fill(out);
+  out.backHeld = state_->backHeld;
 }
 
 void SdlBackend::present(const DrawList& list) {
@@ -212,11 +221,9 @@ void SdlBackend::vibrate(int milliseconds) {
   }
 }
 
-void SdlBackend::openAddress(const std::string& address) {
-  // The engine's device logs the address; off-screen runs only log it.
-  if (!state_->offscreen && SDL_OpenURL(address.c_str()) != 0) {
-    std::fprintf(stderr, "Warning: could not open %s: %s\n", address.c_str(), SDL_GetError());
-  }
+bool SdlBackend::openAddress(const std::string& address) {
+  // Off-screen runs open nothing.
+  return !state_->offscreen && SDL_OpenURL(address.c_str()) == 0;
 }
 
 void SdlBackend::setFullscreen(bool on) { state_->applyFullscreen(on); }

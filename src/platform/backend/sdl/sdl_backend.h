@@ -38,7 +38,7 @@ class SdlBackend : public Backend {
   bool readScreen(std::vector<std::uint8_t>& rgba) override;
   AudioDevice& audio() override;
   void vibrate(int milliseconds) override;
-  void openAddress(const std::string& address) override;
+  bool openAddress(const std::string& address) override;
   void setFullscreen(bool on) override;
   double measuredFrameTime() override;
 

@@ -1,0 +1,64 @@
+#include "frontend/MainMenu.h"
+
+#include <cstdio>
+
+#include "ads/AdsNetwork.h"
+#include "core/scene_names.h"
+#include "core/stored_keys.h"
+#include "frontend/menu_actions.h"
+
+namespace loom {
+
+namespace {
+
+// The camera size as text, the way the log line has always shown it ("9.2").
+std::string sizeText(float size) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", size);
+  return text;
+}
+
+}  // namespace
+
+void MainMenu::onStart() {
+  instance = ref<MainMenu>();
+  engine().device.screenSleepTimeout = -1;
+  engine().input.multiTouchEnabled = false;
+  if (eng::Camera* camera = mainCamera.get()) {
+    camera->orthographicSize = kCameraSize;
+    engine().log.info("Cmaera Vlaue " + sizeText(camera->orthographicSize));
+  }
+  engine().prefs.setInt(keys::ConsentSet, 1);
+
+  if (engine().prefs.getInt(keys::Privacy) != 0) {
+    if (PrivacyBox) PrivacyBox->setActive(false);
+    ExitIsOk = true;
+    if (AdsNetwork* ads = AdsNetwork::instance.get()) {
+      if (ads->initialized) {
+        ads->HideBanner();
+      } else {
+        ads->InitializeAds();
+        ads->ShowBanner();
+      }
+    }
+  } else {
+    if (PrivacyBox) PrivacyBox->setActive(true);
+    ExitIsOk = false;
+  }
+}
+
+void MainMenu::PlayFunction() {
+  menu::playSound();
+  menu::leaveAfter(*this, menu::kLeaveDelay, scenes::ModeSelection);
+}
+
+void MainMenu::RateUsButton() {
+  menu::clickSound();
+  engine().device.openAddress("market://details?id=" + engine().device.applicationIdentifier);
+}
+
+void MainMenu::OnDailyReward() {
+  if (DailyRewardWindow) DailyRewardWindow->setActive(true);
+}
+
+}  // namespace loom

@@ -1,0 +1,34 @@
+#pragma once
+// The mode selection ("SelectionMode1"): normal, royal and special carpets, each leading to its
+// grid; the special button stays locked until "SpecialCarpet" is 1. A carousel of three
+// panels steps with previous and next.
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace loom {
+
+class Selecrion1Script : public eng::Component {
+ public:
+  static inline eng::Ref<Selecrion1Script> instance;
+
+  int DressCount = 0;
+  std::vector<eng::Ref<eng::SceneObject>> wardrobeDresses;
+  eng::Ref<eng::Button> previousDressBtn;
+  eng::Ref<eng::Button> nextDressBtn;
+  eng::Ref<eng::Button> SpecialBtn;
+  eng::Ref<eng::SceneObject> LockObj;
+
+  void onStart() override;
+
+  void NormalCarpet();
+  void RoyalCarpet();
+  void SpecialCarpet();
+  void NextDress();
+  void PreviousDress();
+
+ private:
+  void showDress();
+};
+
+}  // namespace loom

@@ -1,0 +1,163 @@
+#include "frontend/SettingPopup.h"
+
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "core/scene_names.h"
+#include "core/stored_keys.h"
+#include "frontend/LoadingMenu.h"
+#include "frontend/menu_actions.h"
+
+namespace loom {
+
+namespace {
+
+constexpr const char* kBgSound = "BgSound";
+constexpr const char* kSkipTag = "Skip";
+
+void setChannels(float volume) {
+  SoundManager* sounds = SoundManager::instance.get();
+  if (!sounds) return;
+  for (const auto& channel : {sounds->effectSource, sounds->loopSource, sounds->OtherloopSource})
+    if (eng::AudioSource* source = channel.get()) source->setVolume(volume);
+}
+
+void setLoopChannel(float volume) {
+  if (SoundManager* sounds = SoundManager::instance.get())
+    if (eng::AudioSource* source = sounds->loopSource.get()) source->setVolume(volume);
+}
+
+void place(const eng::Ref<eng::SceneObject>& knob, eng::Vec3 at) {
+  if (knob) knob->localPosition = at;
+}
+
+void show(const eng::Ref<eng::Image>& picture, const eng::SpritePtr& sprite) {
+  if (eng::Image* image = picture.get()) image->sprite = sprite;
+}
+
+void setInteractable(const eng::Ref<eng::Button>& button, bool on) {
+  if (eng::Button* b = button.get()) b->interactable = on;
+}
+
+void bind(const eng::Ref<eng::Button>& button, SettingPopup& popup, void (SettingPopup::*handler)()) {
+  if (eng::Button* b = button.get()) b->addListener([self = popup.ref<SettingPopup>(), handler] { self.call(handler); });
+}
+
+bool on(eng::Engine& engine, const char* key) { return engine.prefs.getInt(key) == 1; }
+
+}  // namespace
+
+bool isMenuScene(const std::string& scene) {
+  for (const char* menu : {scenes::MainMenu, scenes::Loading, scenes::ModeSelection, scenes::NormalGrid,
+                           scenes::RoyalGrid, scenes::SpecialGrid})
+    if (scene == menu) return true;
+  return false;
+}
+
+void SettingPopup::onStart() {
+  if (SettingPanelPopup) SettingPanelPopup->setActive(false);
+  setInteractable(SettingCloseButton, false);
+  bind(MusicButton, *this, &SettingPopup::MusicBtn);
+  bind(VolumeButton, *this, &SettingPopup::VolumeBtn);
+  bind(VibrationButton, *this, &SettingPopup::VibrationBtn);
+  bind(HomeButton, *this, &SettingPopup::HomeBtn);
+  bind(SettingOpenButton, *this, &SettingPopup::settingPanelOpen);
+  bind(SettingCloseButton, *this, &SettingPopup::settingPanelClose);
+  setInteractable(SettingOpenButton, true);
+
+  eng::PreferenceStore& prefs = engine().prefs;
+  if (prefs.getInt(keys::IsFirstTime) != 1) {
+    for (const char* key : {keys::IsFirstTime, keys::Music, keys::Volume, keys::Vibration}) prefs.setInt(key, 1);
+    setChannels(1);
+    applyMusicRule();
+    return;
+  }
+  showSound(on(engine(), keys::Volume));
+  showMusic(on(engine(), keys::Music));
+  showVibration(on(engine(), keys::Vibration));
+}
+
+void SettingPopup::settingPanelOpen() {
+  eng::SceneObject* skipOffer = engine().findWithTag(kSkipTag);
+  if ((skipOffer && skipOffer->activeInHierarchy()) || GameManager::Instance().ForUI) return;
+  if (SettingPanelPopup) SettingPanelPopup->setActive(true);
+  setInteractable(SettingCloseButton, true);
+  menu::clickSound();
+  setLoopChannel(0);
+  GameManager::Instance().ForUI = true;
+  engine().clock.setTimeScale(0);
+}
+
+void SettingPopup::settingPanelClose() {
+  engine().clock.setTimeScale(1);
+  menu::clickSound();
+  if (on(engine(), keys::Music)) {
+    applyMusicRule();
+    setLoopChannel(1);
+  } else {
+    setLoopChannel(0);
+  }
+  GameManager::Instance().ForUI = false;
+  setInteractable(SettingCloseButton, false);
+  if (SettingPanelPopup) SettingPanelPopup->setActive(false);
+}
+
+void SettingPopup::VolumeBtn() {
+  menu::clickSound();
+  const bool now = !on(engine(), keys::Volume);
+  engine().prefs.setInt(keys::Volume, now ? 1 : 0);
+  showSound(now);
+}
+
+void SettingPopup::MusicBtn() {
+  menu::clickSound();
+  const bool now = !on(engine(), keys::Music);
+  engine().prefs.setInt(keys::Music, now ? 1 : 0);
+  showMusic(now);
+}
+
+void SettingPopup::VibrationBtn() {
+  menu::clickSound();
+  const bool now = !on(engine(), keys::Vibration);
+  engine().prefs.setInt(keys::Vibration, now ? 1 : 0);
+  if (now) engine().device.vibrate();
+  showVibration(now);
+}
+
+void SettingPopup::HomeBtn() {
+  menu::clickSound();
+  engine().clock.setTimeScale(1);
+  GameManager::Instance().ForUI = false;
+  invoke("waitingforSound", kHomeDelay, [this] { waitingforSound(); });
+}
+
+void SettingPopup::waitingforSound() {
+  GameManager::Instance().ForUI = false;
+  LoadingMenu::goTo(engine(), scenes::MainMenu);
+}
+
+void SettingPopup::showSound(bool isOn) {
+  setChannels(isOn ? 1.0f : 0.0f);
+  show(VolumeText, isOn ? VolumeOn : VolumeOff);
+  place(VolumeBtnPosition, isOn ? kVolumeOn : kVolumeOff);
+}
+
+void SettingPopup::showMusic(bool isOn) {
+  if (isOn) applyMusicRule();
+  else setBgSoundVolume(0);
+  place(MusicBtnPosition, isOn ? kMusicOn : kMusicOff);
+  show(MusicText, isOn ? MusicOn : MusicOff);
+}
+
+void SettingPopup::showVibration(bool isOn) {
+  show(VibrationText, isOn ? VibrationOn : VibrationOff);
+  place(VibrationBtnPosition, isOn ? kVibrationOn : kVibrationOff);
+}
+
+void SettingPopup::applyMusicRule() { setBgSoundVolume(isMenuScene(engine().activeScene()) ? 1.0f : 0.0f); }
+
+void SettingPopup::setBgSoundVolume(float volume) {
+  if (eng::SceneObject* music = engine().find(kBgSound))
+    if (eng::AudioSource* source = music->get<eng::AudioSource>()) source->setVolume(volume);
+}
+
+}  // namespace loom

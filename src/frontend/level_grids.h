@@ -1,0 +1,78 @@
+#pragma once
+// The three level grids, one family: `SelectModde2` (normal carpets, levels 1-10),
+// `Mode3Selection` (royal, 11-19) and `Mode4selection` (special, 20-24). They share fields and
+// operations and differ only by their row of `GridRow`: size, first level, and the keys that
+// open entries when the grid starts.
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace loom {
+
+// At start, entry `entry` opens when the preference `key` holds `value`.
+struct GridOpenRule {
+  std::string key;
+  int value;
+  int entry;
+};
+
+struct GridRow {
+  const char* scene;
+  int firstLevel;  // level of entry 0
+  int count;       // entries
+  std::vector<GridOpenRule> rules;  // checked in this order
+};
+
+const GridRow& normalGridRow();
+const GridRow& royalGridRow();
+const GridRow& specialGridRow();
+
+class LevelGrid : public eng::Component {
+ public:
+  // One per level in level order: the entry's button is its lock (not interactable = locked),
+  // its first child the lock mark. Only the selected entry is active.
+  std::vector<eng::Ref<eng::SceneObject>> ButtonArray;
+  std::vector<eng::SpritePtr> AllText;  // title picture per entry
+  eng::Ref<eng::SceneObject> Text;      // shows the selected entry's title picture
+  int Value1 = 0;                       // entry whose play button was pressed last
+  // The thumbnails' own lock marks, hidden with their entry's.
+  std::vector<eng::Ref<eng::SceneObject>> ThumbnailLocks;
+
+  virtual const GridRow& row() const = 0;
+
+  void onStart() override;
+
+  void GridSelection(int Btn);
+  void LevelSelecton(int value);
+  void BackFun();
+
+ protected:
+  void showEntry(int entry);
+
+ private:
+  // Opening an entry makes its button interactable and hides its lock marks.
+  void setLocked(int entry, bool locked);
+  void keepUnbuiltLevelsLocked();
+  void startSelected();
+};
+
+class SelectModde2 : public LevelGrid {
+ public:
+  const GridRow& row() const override { return normalGridRow(); }
+  void onStart() override;
+  // Shows the entry after the level finished last ("Level" up to 9), or none.
+  void Funt();
+};
+
+class Mode3Selection : public LevelGrid {
+ public:
+  const GridRow& row() const override { return royalGridRow(); }
+};
+
+class Mode4selection : public LevelGrid {
+ public:
+  const GridRow& row() const override { return specialGridRow(); }
+};
+
+}  // namespace loom

@@ -1,0 +1,21 @@
+#include "frontend/menu_actions.h"
+
+#include "core/SoundManager.h"
+#include "frontend/LoadingMenu.h"
+
+namespace loom::menu {
+
+void clickSound() {
+  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);
+}
+
+void playSound() {
+  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->PlayButtonSound);
+}
+
+void leaveAfter(eng::Component& owner, float delay, std::string target) {
+  eng::Engine& engine = owner.engine();
+  owner.invoke("LoadScene", delay, [&engine, target = std::move(target)] { LoadingMenu::goTo(engine, target); });
+}
+
+}  // namespace loom::menu

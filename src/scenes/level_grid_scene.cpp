@@ -1,0 +1,135 @@
+// The scenes "SelectionMode2", "SelectionMode3" and "SelectionMode4": one builder for the three
+// level grids, configured by a row each. The selected entry shows its carpet large with its
+// title ribbon and the round play button; the thumbnails below show every carpet of the mode
+// small, with padlocks on the locked ones.
+#include "art/menu.h"
+#include "art/ui.h"
+#include "frontend/level_grids.h"
+#include "scenes/menu_kit.h"
+#include "scenes/scenes.h"
+#include "scenes/settings_panel.h"
+
+namespace loom {
+
+namespace {
+
+using eng::SceneObject;
+using eng::Vec2;
+
+struct GridLook {
+  const char* heading;
+  std::uint32_t colour;  // heading and title ribbons
+  std::uint32_t backdropTop, backdropBottom;
+  const GridRow& (*row)();
+  LevelGrid& (*addGrid)(SceneObject&);
+};
+
+constexpr Vec2 kBigCarpet{410, 591};
+constexpr float kPlayY = -185;
+constexpr float kCarpetAbovePlay = 450;  // the carpet's centre above the play button
+constexpr float kTitleY = 600;
+constexpr Vec2 kThumbSize{176, 236};
+constexpr Vec2 kThumbCarpet{128, 184};
+constexpr int kPerRow = 5;
+constexpr float kThumbSpacingX = 198;
+constexpr float kFirstThumbRowY = -420;
+constexpr float kThumbRowSpacing = 262;
+
+// The entry of `level`: the play button itself, with the padlock as its first child and the
+// carpet above it.
+SceneObject& entry(eng::Engine& engine, SceneObject& canvas, int index, int level, LevelGrid& grid) {
+  SceneObject& o = kit::uiImage(engine, "Entry" + std::to_string(index + 1), canvas, {0, kPlayY}, {210, 210},
+                                menukit::picture("play-round", [] { return art::roundPlayButton(220); }));
+  auto& button = o.add<eng::Button>();
+  button.interactable = index == 0;  // entry 0 is open; the grid opens the others
+  button.addListener([g = grid.ref<LevelGrid>(), index] { g.call(&LevelGrid::LevelSelecton, index); });
+  kit::uiImage(engine, "Lock", o, {0, 0}, {150, 150}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }))
+      .get<eng::Image>()->raycastTarget = false;
+  o.child(0)->setActive(index != 0);
+  kit::uiImage(engine, "Carpet", o, {0, kCarpetAbovePlay}, kBigCarpet,
+               menukit::carpetPicture(level, static_cast<int>(kBigCarpet.x), static_cast<int>(kBigCarpet.y)))
+      .get<eng::Image>()->raycastTarget = false;
+  o.setActive(index == 0);
+  return o;
+}
+
+Vec2 thumbPlace(int index, int count) {
+  const int row = index / kPerRow;
+  const int inRow = std::min(kPerRow, count - row * kPerRow);
+  const int rows = (count + kPerRow - 1) / kPerRow;
+  const float y = rows == 1 ? kFirstThumbRowY - kThumbRowSpacing / 2 : kFirstThumbRowY - kThumbRowSpacing * static_cast<float>(row);
+  return {(static_cast<float>(index % kPerRow) - (inRow - 1) / 2.0f) * kThumbSpacingX, y};
+}
+
+// A thumbnail: a small card with the carpet and its number; tapping it selects the entry.
+SceneObject& thumbnail(eng::Engine& engine, SceneObject& canvas, int index, int count, int level, const GridLook& look,
+                       LevelGrid& grid) {
+  const int w = static_cast<int>(kThumbSize.x), h = static_cast<int>(kThumbSize.y);
+  SceneObject& o = kit::uiImage(engine, "Thumb" + std::to_string(index + 1), canvas, thumbPlace(index, count), kThumbSize,
+                                menukit::picture("thumb-card", [=] { return art::panel(w, h); }));
+  o.add<eng::Button>().addListener([g = grid.ref<LevelGrid>(), index] { g.call(&LevelGrid::GridSelection, index); });
+  kit::uiImage(engine, "Carpet", o, {0, 14}, kThumbCarpet,
+               menukit::carpetPicture(level, static_cast<int>(kThumbCarpet.x), static_cast<int>(kThumbCarpet.y)))
+      .get<eng::Image>()->raycastTarget = false;
+  SceneObject& badge = kit::uiImage(engine, "Number", o, {0, -96}, {120, 42},
+                                    menukit::picture("title-small-" + std::to_string(level),
+                                                     [level, c = look.colour] { return art::levelTitle(level, c, 171, 60); }));
+  badge.get<eng::Image>()->raycastTarget = false;
+  SceneObject& lock = kit::uiImage(engine, "Lock", o, {0, 14}, {96, 96},
+                                   menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }));
+  lock.get<eng::Image>()->raycastTarget = false;
+  lock.setActive(index != 0);
+  return lock;
+}
+
+void buildGrid(eng::Engine& engine, const GridLook& look) {
+  SceneObject& canvas = menukit::menuScene(engine, look.backdropTop, look.backdropBottom);
+  menukit::heading(engine, canvas, look.heading, look.colour);
+  eng::Button& settings = menukit::settingsButton(engine, canvas);
+
+  SceneObject& gridObject = engine.create("LevelGrid");
+  LevelGrid& grid = look.addGrid(gridObject);
+  const GridRow& row = look.row();
+  auto self = grid.ref<LevelGrid>();
+  auto back = menukit::picture("icon-back", [] { return art::menuIcon(art::MenuIcon::Back, 96); });
+  menukit::iconButton(engine, "BackBtn", canvas, {-445, menukit::kTopBarY}, 130, 0xF08A24, back,
+                      [self] { self.call(&LevelGrid::BackFun); });
+
+  kit::uiImage(engine, "Stage", canvas, {0, 195}, {560, 840}, menukit::picture("panel-560x840", [] { return art::panel(560, 840); }))
+      .get<eng::Image>()->raycastTarget = false;
+  kit::uiText(engine, "PickHint", canvas, {0, 265}, {460, 200}, "Tap a carpet\nbelow to pick it", 46, menukit::kSoftInk);
+
+  for (int i = 0; i < row.count; ++i) {
+    const int level = row.firstLevel + i;
+    grid.ButtonArray.push_back(entry(engine, canvas, i, level, grid).ref());
+    grid.AllText.push_back(menukit::picture("title-" + std::to_string(level),
+                                            [level, c = look.colour] { return art::levelTitle(level, c, 520, 130); }));
+  }
+  SceneObject& title = kit::uiImage(engine, "Text", canvas, {0, kTitleY}, {520, 130}, grid.AllText.front());
+  title.get<eng::Image>()->raycastTarget = false;
+  grid.Text = title.ref();
+  for (int i = 0; i < row.count; ++i)
+    grid.ThumbnailLocks.push_back(thumbnail(engine, canvas, i, row.count, row.firstLevel + i, look, grid).ref());
+
+  settingsPanel(engine, settings);
+}
+
+template <class Grid>
+LevelGrid& add(SceneObject& o) {
+  return o.add<Grid>();
+}
+
+const GridLook kLooks[] = {
+    {"NORMAL CARPETS", 0x2E9E5B, 0xE6F5D8, 0xA8D8A0, normalGridRow, add<SelectModde2>},
+    {"ROYAL CARPETS", 0x8E44AD, 0xF1E2F7, 0xC7A3DA, royalGridRow, add<Mode3Selection>},
+    {"SPECIAL CARPETS", 0xE07B24, 0xFFEBD1, 0xF3B37A, specialGridRow, add<Mode4selection>},
+};
+
+}  // namespace
+
+void registerLevelGridScenes() {
+  for (const GridLook& look : kLooks)
+    eng::SceneRegistry::add(look.row().scene, [&look](eng::Engine& e) { buildGrid(e, look); });
+}
+
+}  // namespace loom

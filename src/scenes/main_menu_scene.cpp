@@ -1,0 +1,137 @@
+// The scene "MainMenuScene": the game's title over a royal carpet, the big play button, a row
+// of round buttons (rate, daily reward, privacy notice, settings), the privacy notice shown
+// until it is accepted, and the exit confirmation the back key opens.
+#include "art/menu.h"
+#include "art/ui.h"
+#include "canvas/CameraPropertiesCheck.h"
+#include "core/SoundManager.h"
+#include "core/scene_names.h"
+#include "frontend/ExitPopUp.h"
+#include "frontend/MainMenu.h"
+#include "frontend/PrivacyPolicy.h"
+#include "scenes/game_sounds.h"
+#include "scenes/menu_kit.h"
+#include "scenes/scenes.h"
+#include "scenes/settings_panel.h"
+
+namespace loom {
+
+namespace {
+
+using eng::SceneObject;
+using eng::Vec2;
+
+constexpr eng::Vec2 kHeroSize{470, 678};
+constexpr float kRoundRowY = -590;
+constexpr float kRoundSize = 150;
+
+void title(eng::Engine& engine, SceneObject& canvas) {
+  kit::uiImage(engine, "TitleRibbon", canvas, {0, 700}, {900, 200},
+               menukit::picture("ribbon-title", [] { return art::ribbon(0xC0392B, 900, 200); }))
+      .get<eng::Image>()->raycastTarget = false;
+  kit::uiText(engine, "TitleText", canvas, {0, 718}, {700, 130}, "Loomshine", 96, {1, 1, 1, 1});
+  kit::uiText(engine, "Tagline", canvas, {0, 570}, {900, 70}, "Every carpet deserves to shine", 44, menukit::kInk);
+}
+
+void hero(eng::Engine& engine, SceneObject& canvas) {
+  auto shadow = menukit::picture("hero-shadow", [] {
+    art::Image img(580, 790);
+    art::fillRoundRect(img, 60, 60, 460, 670, 30, art::hex(0x3A1E0E, 0.45f));
+    art::blur(img, 18);
+    return img;
+  });
+  kit::uiImage(engine, "HeroShadow", canvas, {14, 136}, {580, 790}, shadow).get<eng::Image>()->raycastTarget = false;
+  kit::uiImage(engine, "HeroCarpet", canvas, {0, 160}, kHeroSize,
+               menukit::carpetPicture(11, static_cast<int>(kHeroSize.x), static_cast<int>(kHeroSize.y)))
+      .get<eng::Image>()->raycastTarget = false;
+}
+
+SceneObject& privacyNotice(eng::Engine& engine, SceneObject& canvas, PrivacyPolicy& policy) {
+  SceneObject& box = menukit::card(engine, canvas, "PrivacyBox", {880, 920}, "Your privacy",
+                                   "We use your device's advertising\nidentifier to show ads that keep\nthe game free. "
+                                   "Your progress\nstays on this device.\n\nPlease accept to continue.");
+  kit::uiImage(engine, "NoticeIcon", box, {0, 470}, {150, 150},
+               menukit::picture("notice-badge", [] {
+                 art::Image img = art::button(0x3E8EDE, 150, 150);
+                 art::blendOver(img, art::menuIcon(art::MenuIcon::Notice, 96), 27, 22);
+                 return img;
+               }))
+      .get<eng::Image>()->raycastTarget = false;
+  kit::uiButton(engine, "AcceptBtn", box, {0, -300}, {480, 150}, menukit::buttonLook(0x3CB371, 480, 150, "ACCEPT"),
+                [p = policy.ref<PrivacyPolicy>()] { p.call(&PrivacyPolicy::PrivacyOkay); });
+  return box;
+}
+
+void buildScene(eng::Engine& engine) {
+  SceneObject& canvas = menukit::menuScene(engine, 0xFFE3B8, 0xE9A36E);
+  title(engine, canvas);
+  hero(engine, canvas);
+
+  SceneObject& menuObject = engine.create("MainMenu");
+  auto& menu = menuObject.add<MainMenu>();
+  menu.mainCamera = engine.mainCamera()->ref<eng::Camera>();
+  auto& policy = menuObject.add<PrivacyPolicy>();
+  auto self = menu.ref<MainMenu>();
+
+  auto playIcon = menukit::picture("icon-play", [] { return art::icon(art::Icon::Play, 96); });
+  SceneObject& play = kit::uiButton(engine, "PlayBtn", canvas, {0, -360}, {600, 190},
+                                    menukit::buttonLook(0x3CB371, 600, 190, "PLAY", playIcon),
+                                    [self] { self.call(&MainMenu::PlayFunction); });
+
+  SceneObject& round = engine.create("RoundButtons", &canvas);
+  round.localPosition = {0, kRoundRowY, 0};
+  auto icon = [](const char* key, art::MenuIcon which) {
+    return menukit::picture(key, [which] { return art::menuIcon(which, 96); });
+  };
+  SceneObject& rate = menukit::iconButton(engine, "RateBtn", round, {-300, 0}, kRoundSize, 0xF5B326,
+                                          icon("icon-rate", art::MenuIcon::Rate), [self] { self.call(&MainMenu::RateUsButton); });
+  // The daily-reward calendar's window is wired to `MainMenu::DailyRewardWindow`.
+  menukit::iconButton(engine, "DailyRewardBtn", round, {-100, 0}, kRoundSize, 0xE0574F, icon("icon-gift", art::MenuIcon::Gift),
+                      [self] { self.call(&MainMenu::OnDailyReward); });
+  menukit::iconButton(engine, "PrivacyBtn", round, {100, 0}, kRoundSize, 0x3E8EDE, icon("icon-notice", art::MenuIcon::Notice),
+                      [p = policy.ref<PrivacyPolicy>()] { p.call(&PrivacyPolicy::ShowPrivacy); });
+  auto gear = menukit::picture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
+  SceneObject& settings = menukit::iconButton(engine, "SettingBtn", round, {300, 0}, kRoundSize, 0x7F8C9A, gear);
+
+  SceneObject& notice = privacyNotice(engine, canvas, policy);
+  policy.privacyPanel = notice.ref();
+  menu.PrivacyBox = notice.ref();
+
+  SettingPopup& popup = settingsPanel(engine, *settings.get<eng::Button>());
+
+  // The exit confirmation sits above the settings panel's canvas.
+  SceneObject& exitCanvas = kit::screenCanvas(engine, 30);
+  exitCanvas.name = "ExitCanvas";
+  SceneObject& black = kit::uiImage(engine, "BlackTexture", exitCanvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
+                                    menukit::picture("dim", art::dimPixel));
+  SceneObject& exitPanel = engine.create("ExitPopBg", &exitCanvas);
+  kit::uiImage(engine, "Card", exitPanel, {0, 0}, {820, 620}, menukit::picture("panel-820x620", [] { return art::panel(820, 620); }));
+  kit::uiText(engine, "Title", exitPanel, {0, 170}, {740, 110}, "Leave the game?", 66, menukit::kInk);
+  kit::uiText(engine, "Message", exitPanel, {0, 40}, {740, 120}, "Your carpets will wait for you.", 44, menukit::kSoftInk);
+  auto& exit = engine.create("ExitPopUp").add<ExitPopUp>();
+  auto exitRef = exit.ref<ExitPopUp>();
+  kit::uiButton(engine, "YesBtn", exitPanel, {-180, -170}, {300, 130}, menukit::buttonLook(0xE0574F, 300, 130, "YES"),
+                [exitRef] { exitRef.call(&ExitPopUp::YesButton); });
+  kit::uiButton(engine, "NoBtn", exitPanel, {180, -170}, {300, 130}, menukit::buttonLook(0x3CB371, 300, 130, "NO"),
+                [exitRef] { exitRef.call(&ExitPopUp::NoButton); });
+  exit.ExitPopBg = exitPanel.ref();
+  exit.blackTexture = black.ref();
+  exit.playOfMainPage = play.ref();
+  exit.rateOfMainPage = rate.ref();
+  exit.SettingPannal = popup.SettingPanelPopup;
+  // The click goes through the effect channel, so the sound setting silences it too.
+  if (SoundManager* sounds = SoundManager::instance.get()) exit.buttonAudioSource = sounds->effectSource;
+  exit.buttonClickSound = gameSounds().click;
+
+  SceneObject& fitting = engine.create("CameraFitting");
+  auto& check = fitting.add<CameraPropertiesCheck>();
+  check.mainCam = engine.mainCamera()->ref<eng::Camera>();
+  check.leftSide = engine.create("LeftSide", &fitting).ref();
+  check.rightSide = engine.create("RightSide", &fitting).ref();
+}
+
+}  // namespace
+
+void registerMainMenuScene() { eng::SceneRegistry::add(scenes::MainMenu, buildScene); }
+
+}  // namespace loom

@@ -1,0 +1,95 @@
+#include "scenes/menu_kit.h"
+
+#include "art/carpet.h"
+#include "art/menu.h"
+#include "art/sounds.h"
+#include "art/ui.h"
+#include "scenes/game_sounds.h"
+
+namespace loom::menukit {
+
+namespace {
+
+constexpr const char* kMusicObject = "BgSound";
+constexpr float kMenuCameraSize = 9.2f;
+
+const eng::ClipPtr& musicClip() {
+  static const eng::ClipPtr clip = kit::toClip(art::menuMusic(), "menu-music");
+  return clip;
+}
+
+}  // namespace
+
+eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std::uint32_t backdropBottom) {
+  kit::mainCamera(engine, {0, 0, -10}, kMenuCameraSize, {0.96f, 0.78f, 0.6f, 1});
+  kit::eventSystem(engine);
+  addSoundManager(engine);
+  backgroundMusic(engine);
+  eng::SceneObject& canvas = kit::screenCanvas(engine);
+  const std::string key = "menu-backdrop-" + std::to_string(backdropTop) + "-" + std::to_string(backdropBottom);
+  eng::SceneObject& backdrop =
+      kit::uiImage(engine, "Backdrop", canvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
+                   picture(key, [=] { return art::menuBackdrop(540, 960, backdropTop, backdropBottom); }));
+  backdrop.get<eng::Image>()->raycastTarget = false;
+  return canvas;
+}
+
+void backgroundMusic(eng::Engine& engine) {
+  if (engine.findIncludingInactive(kMusicObject)) return;
+  eng::SceneObject& music = engine.create(kMusicObject);
+  engine.keepAcrossLoads(music);
+  kit::audioSource(music, musicClip(), true, 0, true);
+}
+
+eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw) { return kit::sprite(key, draw, 100); }
+
+kit::ButtonLook buttonLook(std::uint32_t colour, int w, int h, std::string label, eng::SpritePtr icon) {
+  kit::ButtonLook look;
+  look.face = picture("button-" + std::to_string(colour) + "-" + std::to_string(w) + "x" + std::to_string(h),
+                      [=] { return art::button(colour, w, h); });
+  look.icon = std::move(icon);
+  look.label = std::move(label);
+  look.fontSize = h * 0.36f;
+  return look;
+}
+
+eng::SceneObject& iconButton(eng::Engine& engine, std::string name, eng::SceneObject& parent, eng::Vec2 at, float size,
+                             std::uint32_t colour, eng::SpritePtr icon, std::function<void()> onClick) {
+  const int px = static_cast<int>(size);
+  return kit::uiButton(engine, std::move(name), parent, at, {size, size}, buttonLook(colour, px, px, "", std::move(icon)),
+                       std::move(onClick));
+}
+
+eng::SceneObject& card(eng::Engine& engine, eng::SceneObject& canvas, const std::string& name, eng::Vec2 size,
+                       const std::string& title, const std::string& message) {
+  eng::SceneObject& dim = kit::uiImage(engine, name, canvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
+                                       picture("dim", art::dimPixel));
+  dim.tag = "POPUP";
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  kit::uiImage(engine, "Card", dim, {0, 0}, size,
+               picture("panel-" + std::to_string(w) + "x" + std::to_string(h), [=] { return art::panel(w, h); }));
+  kit::uiText(engine, "Title", dim, {0, size.y / 2 - 120}, {size.x - 80, 110}, title, 66, kInk);
+  if (!message.empty())
+    kit::uiText(engine, "Message", dim, {0, size.y / 2 - 330}, {size.x - 100, 300}, message, 42, kSoftInk);
+  dim.setActive(false);
+  return dim;
+}
+
+void heading(eng::Engine& engine, eng::SceneObject& canvas, const std::string& words, std::uint32_t colour) {
+  eng::SceneObject& banner = kit::uiImage(engine, "Heading", canvas, {0, kTopBarY}, {640, 140},
+                                          picture("ribbon-" + std::to_string(colour), [=] { return art::ribbon(colour, 640, 140); }));
+  banner.get<eng::Image>()->raycastTarget = false;
+  kit::uiText(engine, "HeadingText", banner, {0, 12}, {470, 90}, words, 50, {1, 1, 1, 1});
+}
+
+eng::Button& settingsButton(eng::Engine& engine, eng::SceneObject& canvas) {
+  auto gear = picture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
+  return *iconButton(engine, "SettingBtn", canvas, {445, kTopBarY}, 130, 0x3E8EDE, gear).get<eng::Button>();
+}
+
+eng::SpritePtr carpetPicture(int level, int w, int h) {
+  return picture("carpet-" + std::to_string(level) + "-" + std::to_string(w) + "x" + std::to_string(h),
+                 [=] { return art::carpet(level, w, h); });
+}
+
+}  // namespace loom::menukit

@@ -1,0 +1,125 @@
+// The scene "SelectionMode1": a carousel of the three carpet families at the top, and the
+// three mode buttons; the special carpets carry a padlock and an unlock button until
+// "SpecialCarpet" is 1.
+#include "art/menu.h"
+#include "art/ui.h"
+#include "core/scene_names.h"
+#include "frontend/Selecrion1Script.h"
+#include "scenes/menu_kit.h"
+#include "scenes/scenes.h"
+#include "scenes/settings_panel.h"
+
+namespace loom {
+
+namespace {
+
+using eng::SceneObject;
+using eng::Vec2;
+
+constexpr float kCarouselY = 370;
+constexpr Vec2 kShowcaseCarpet{230, 332};
+constexpr Vec2 kModeButtonSize{780, 170};
+
+struct Showcase {
+  const char* name;
+  const char* caption;
+  int levels[3];
+};
+
+constexpr Showcase kShowcases[3] = {
+    {"NormalDress", "Friendly everyday rugs", {2, 1, 3}},
+    {"RoyalDress", "Royal showpieces in gold", {12, 11, 13}},
+    {"SpecialDress", "Rare shapes and stories", {21, 20, 22}},
+};
+
+// One carousel panel: three carpets of the family side by side, the middle one in front.
+SceneObject& showcase(eng::Engine& engine, SceneObject& parent, const Showcase& s) {
+  SceneObject& panel = engine.create(s.name, &parent);
+  const float xs[3] = {-240, 0, 240};
+  for (int k : {0, 2, 1}) {  // the middle carpet last, on top
+    const float scale = k == 1 ? 1.15f : 0.88f;
+    kit::uiImage(engine, "Carpet" + std::to_string(k), panel, {xs[k], k == 1 ? 10.0f : -10.0f},
+                 {kShowcaseCarpet.x * scale, kShowcaseCarpet.y * scale},
+                 menukit::carpetPicture(s.levels[k], static_cast<int>(kShowcaseCarpet.x), static_cast<int>(kShowcaseCarpet.y)))
+        .get<eng::Image>()->raycastTarget = false;
+  }
+  kit::uiText(engine, "Caption", panel, {0, -250}, {700, 70}, s.caption, 44, menukit::kInk);
+  return panel;
+}
+
+void carousel(eng::Engine& engine, SceneObject& canvas, Selecrion1Script& script) {
+  SceneObject& stage = engine.create("Carousel", &canvas);
+  stage.localPosition = {0, kCarouselY, 0};
+  kit::uiImage(engine, "Stage", stage, {0, -20}, {900, 600}, menukit::picture("panel-900x600", [] { return art::panel(900, 600); }))
+      .get<eng::Image>()->raycastTarget = false;
+  for (const Showcase& s : kShowcases) script.wardrobeDresses.push_back(showcase(engine, stage, s).ref());
+  for (std::size_t i = 1; i < script.wardrobeDresses.size(); ++i) script.wardrobeDresses[i]->setActive(false);
+
+  auto self = script.ref<Selecrion1Script>();
+  auto arrow = [&](const char* name, bool left, float x, void (Selecrion1Script::*step)()) {
+    auto face = menukit::picture(left ? "arrow-left" : "arrow-right", [left] { return art::arrowButton(left); });
+    SceneObject& o = kit::uiImage(engine, name, stage, {x, -20}, {120, 120}, face);
+    auto& button = o.add<eng::Button>();
+    button.addListener([self, step] { self.call(step); });
+    return button.ref<eng::Button>();
+  };
+  script.previousDressBtn = arrow("PreviousDressBtn", true, -470, &Selecrion1Script::PreviousDress);
+  script.nextDressBtn = arrow("NextDressBtn", false, 470, &Selecrion1Script::NextDress);
+  script.previousDressBtn->interactable = false;  // panel 0 shows first
+  script.DressCount = 0;
+}
+
+// A wide button: the family's carpet at the left, its name and its levels beside it.
+eng::Button& modeButton(eng::Engine& engine, SceneObject& canvas, const char* name, float y, std::uint32_t colour,
+                        const char* label, const char* levels, int level, std::function<void()> onClick) {
+  SceneObject& o = kit::uiButton(engine, name, canvas, {0, y}, kModeButtonSize,
+                                 menukit::buttonLook(colour, static_cast<int>(kModeButtonSize.x),
+                                                     static_cast<int>(kModeButtonSize.y), ""),
+                                 std::move(onClick));
+  kit::uiImage(engine, "Thumb", o, {-300, 8}, {96, 128}, menukit::carpetPicture(level, 96, 128))
+      .get<eng::Image>()->raycastTarget = false;
+  kit::uiText(engine, "Label", o, {30, 28}, {540, 70}, label, 50, {1, 1, 1, 1});
+  kit::uiText(engine, "Levels", o, {30, -32}, {520, 50}, levels, 34, {1, 1, 1, 0.85f});
+  return *o.get<eng::Button>();
+}
+
+// The lock over the special carpets: a padlock on the button and the button that offers the
+// unlocking video. Hiding the lock hides both.
+SceneObject& specialLock(eng::Engine& engine, SceneObject& canvas, float y) {
+  SceneObject& lock = engine.create("LockObj", &canvas);
+  lock.localPosition = {0, y, 0};
+  kit::uiImage(engine, "Padlock", lock, {330, 8}, {120, 120}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }))
+      .get<eng::Image>()->raycastTarget = false;
+  auto playIcon = menukit::picture("icon-play", [] { return art::icon(art::Icon::Play, 96); });
+  // The special-mode unlock flow (a rewarded video) is wired to this button's click.
+  kit::uiButton(engine, "SpecialUnlockBtn", lock, {0, -150}, {640, 110},
+                menukit::buttonLook(0x9B59B6, 640, 110, "UNLOCK WITH A VIDEO", playIcon));
+  return lock;
+}
+
+void buildScene(eng::Engine& engine) {
+  SceneObject& canvas = menukit::menuScene(engine, 0xFFE6C2, 0xF0AE7E);
+  menukit::heading(engine, canvas, "CHOOSE A MODE", 0xC0392B);
+  eng::Button& settings = menukit::settingsButton(engine, canvas);
+
+  auto& script = engine.create("Selecrion1Script").add<Selecrion1Script>();
+  carousel(engine, canvas, script);
+  auto self = script.ref<Selecrion1Script>();
+  modeButton(engine, canvas, "NormalCarpetBtn", -140, 0x3CB371, "NORMAL CARPETS", "levels 1 to 10", 1,
+             [self] { self.call(&Selecrion1Script::NormalCarpet); });
+  modeButton(engine, canvas, "RoyalCarpetBtn", -350, 0x8E44AD, "ROYAL CARPETS", "levels 11 to 19", 11,
+             [self] { self.call(&Selecrion1Script::RoyalCarpet); });
+  eng::Button& special = modeButton(engine, canvas, "SpecialCarpetBtn", -560, 0xF08A24, "SPECIAL CARPETS", "levels 20 to 24", 20,
+                                    [self] { self.call(&Selecrion1Script::SpecialCarpet); });
+  special.interactable = false;  // opened at start when "SpecialCarpet" is 1
+  script.SpecialBtn = special.ref<eng::Button>();
+  script.LockObj = specialLock(engine, canvas, -560).ref();
+
+  settingsPanel(engine, settings);
+}
+
+}  // namespace
+
+void registerModeSelectionScene() { eng::SceneRegistry::add(scenes::ModeSelection, buildScene); }
+
+}  // namespace loom

@@ -1,0 +1,137 @@
+// The three level grids: which entries the stored keys open, which entry shows on entry,
+// selecting and starting an entry, and the back button.
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "frontend/level_grids.h"
+#include "menu_fixture.h"
+
+namespace {
+
+class LevelGridTest : public MenuTest {
+ protected:
+  loom::LevelGrid& grid() { return *engine().findComponent<loom::LevelGrid>(); }
+  std::set<int> openEntries() {
+    std::set<int> open;
+    for (std::size_t i = 0; i < grid().ButtonArray.size(); ++i) {
+      eng::SceneObject& entry = *grid().ButtonArray[i];
+      const bool unlocked = entry.get<eng::Button>()->interactable;
+      EXPECT_EQ(entry.child(0)->activeSelf(), !unlocked) << "lock mark of entry " << i;
+      EXPECT_EQ(grid().ThumbnailLocks[i]->activeSelf(), !unlocked) << "thumbnail lock of entry " << i;
+      if (unlocked) open.insert(static_cast<int>(i));
+    }
+    return open;
+  }
+  // The one active entry, -1 for none.
+  int shownEntry() {
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < grid().ButtonArray.size(); ++i)
+      if (grid().ButtonArray[i]->activeSelf()) shown.push_back(static_cast<int>(i));
+    EXPECT_LE(shown.size(), 1u);
+    return shown.empty() ? -1 : shown.front();
+  }
+};
+
+struct GridCase {
+  const char* name;
+  const char* scene;
+  std::vector<std::pair<const char*, int>> keys;
+  std::set<int> open;
+  int shown;
+};
+
+std::vector<std::pair<const char*, int>> normalDoneUpTo(int level) {
+  static const char* const names[] = {"Level1", "Level2", "Level3", "Level4", "Level5",
+                                      "Level6", "Level7", "Level8", "Level9", "Level10"};
+  std::vector<std::pair<const char*, int>> keys{{"Level", level}};
+  for (int n = 1; n <= level; ++n) keys.push_back({names[n - 1], n});
+  return keys;
+}
+
+TEST_F(LevelGridTest, StoredKeysOpenTheEntriesOfEachGridAndChooseTheOneShown) {
+  const GridCase cases[] = {
+      {"normal, fresh", "SelectionMode2", {}, {0}, 0},
+      {"normal, level 4 done", "SelectionMode2", normalDoneUpTo(4), {0, 1, 2, 3, 4}, 4},
+      {"normal, only Level says 3", "SelectionMode2", {{"Level", 3}}, {0, 3}, 3},
+      {"normal, level 10 done", "SelectionMode2", normalDoneUpTo(10), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, -1},
+      {"normal, royal 13 started after level 1", "SelectionMode2", {{"Level1", 1}, {"Level", 13}}, {0, 1}, -1},
+      {"normal, a key holding another number", "SelectionMode2", {{"Level2", 5}}, {0}, 0},
+      {"royal, fresh", "SelectionMode3", {}, {0}, 0},
+      {"royal, third reward", "SelectionMode3", {{"Level13", 13}}, {0, 8}, 0},
+      {"royal, eighth reward", "SelectionMode3", {{"Level19", 19}}, {0, 3}, 0},
+      {"royal, Level18 honoured", "SelectionMode3", {{"Level18", 18}}, {0, 8}, 0},
+      {"royal, all eight rewards",
+       "SelectionMode3",
+       {{"Level11", 11}, {"Level12", 12}, {"Level13", 13}, {"Level14", 14}, {"Level15", 15}, {"Level16", 16},
+        {"Level17", 17}, {"Level19", 19}},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8},
+       0},
+      {"special, fresh", "SelectionMode4", {}, {0}, 0},
+      {"special, level 22 started", "SelectionMode4", {{"Level", 22}, {"Level22", 22}}, {0, 3}, 0},
+      {"special, Level alone opens", "SelectionMode4", {{"Level", 20}}, {0, 1}, 0},
+      // Level 24 is not in this build: its entry stays locked whatever the keys say.
+      {"special, level 23 started", "SelectionMode4", {{"Level", 23}, {"Level23", 23}}, {0}, 0},
+  };
+  for (const GridCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    for (const auto& [key, value] : c.keys) prefs().setInt(key, value);
+    load(c.scene);
+    EXPECT_EQ(openEntries(), c.open);
+    EXPECT_EQ(shownEntry(), c.shown);
+    EXPECT_EQ(active("Text"), c.shown >= 0);
+    EXPECT_EQ(ads->banners, 1);
+  }
+}
+
+TEST_F(LevelGridTest, TappingAThumbnailShowsItsEntryAndTitleEvenWhenLocked) {
+  load("SelectionMode3");
+  const int before = clicks();
+  click("Thumb5");
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_EQ(shownEntry(), 4);
+  EXPECT_EQ(find("Text")->get<eng::Image>()->sprite, grid().AllText[4]);
+  EXPECT_FALSE(openEntries().contains(4));
+}
+
+TEST_F(LevelGridTest, TheLastOfTwoQuickPlayPressesIsTheLevelThatLoads) {
+  prefs().setInt("Level", 2);
+  prefs().setInt("Level1", 1);
+  prefs().setInt("Level2", 2);
+  load("SelectionMode2");
+  click("Entry3");  // the entry shown on entry: level 3
+  runSeconds(0.2);
+  grid().LevelSelecton(1);
+  EXPECT_EQ(grid().Value1, 1);
+  runSeconds(0.29);
+  EXPECT_EQ(engine().activeScene(), "SelectionMode2");
+  runSeconds(0.06);
+  EXPECT_EQ(engine().activeScene(), "LoadingMenu");
+  runSeconds(0.25);
+  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "CarpetCleaningScene2");
+  EXPECT_EQ(engine().activeScene(), "LoadingMenu");  // the second wait died with the grid
+  runSeconds(4);
+  EXPECT_EQ(engine().activeScene(), "CarpetCleaningScene2");
+}
+
+TEST_F(LevelGridTest, APressOutsideTheGridLoadsNothing) {
+  load("SelectionMode4");
+  grid().LevelSelecton(5);
+  runSeconds(1);
+  EXPECT_EQ(engine().activeScene(), "SelectionMode4");
+}
+
+TEST_F(LevelGridTest, BackReturnsToTheModeSelection) {
+  for (const char* scene : {"SelectionMode2", "SelectionMode3", "SelectionMode4"}) {
+    SCOPED_TRACE(scene);
+    load(scene);
+    click("BackBtn");
+    runSeconds(0.55);
+    EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "SelectionMode1");
+    runSeconds(4.1);
+    EXPECT_EQ(engine().activeScene(), "SelectionMode1");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// A fresh process for the menu screens: every menu scene, the loading screen and stand-in
+// level scenes for levels 1-23 (level 24 is left out, as a level this build does not have).
+#include "canvas/CameraPropertiesCheck.h"
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
+#include "frontend/LoadingMenu.h"
+#include "frontend/MainMenu.h"
+#include "support/harness.h"
+#include "support/recording_ads.h"
+
+class MenuTest : public Harness {
+ protected:
+  static constexpr int kLastStubLevel = 23;
+
+  void SetUp() override;
+  // A new process: fresh engine, empty preferences, shared state and statics reset.
+  void restart();
+
+  // Presses and releases the back key for one frame, or holds it.
+  void back();
+  void holdBack(bool held) { backend_.next.backHeld = held; }
+
+  eng::AudioSource& channel(eng::Ref<eng::AudioSource> loom::SoundManager::*which) {
+    return *(loom::SoundManager::instance.get()->*which);
+  }
+  float musicVolume() { return find("BgSound")->get<eng::AudioSource>()->volume(); }
+  bool active(const std::string& name) {
+    eng::SceneObject* o = find(name);
+    return o && o->activeInHierarchy();
+  }
+  bool interactable(const std::string& name) { return find(name)->get<eng::Button>()->interactable; }
+  int clicks() const { return backend_.silent.oneShots; }
+  // Accepts the notice on the main menu.
+  void acceptNotice();
+
+  RecordingAds* ads = nullptr;
+};

@@ -1,0 +1,92 @@
+// The mode selection: the special carpets' lock, the carousel steps and the three mode buttons.
+#include "frontend/Selecrion1Script.h"
+#include "menu_fixture.h"
+
+namespace {
+
+class ModeSelectionTest : public MenuTest {
+ protected:
+  loom::Selecrion1Script& script() { return *loom::Selecrion1Script::instance; }
+  int shownDress() {
+    int shown = -1, count = 0;
+    for (std::size_t i = 0; i < script().wardrobeDresses.size(); ++i)
+      if (script().wardrobeDresses[i]->activeSelf()) shown = static_cast<int>(i), ++count;
+    return count == 1 ? shown : -1;
+  }
+};
+
+TEST_F(ModeSelectionTest, TheSpecialCarpetsOpenOnlyWhenTheirKeyIsOne) {
+  for (const int value : {0, 2, 1}) {
+    SCOPED_TRACE(value);
+    prefs().setInt("SpecialCarpet", value);
+    log().clear();
+    load("SelectionMode1");
+    EXPECT_EQ(interactable("SpecialCarpetBtn"), value == 1);
+    EXPECT_EQ(active("LockObj"), value != 1);
+    EXPECT_EQ(log().contains("Checkl"), value == 1);
+  }
+  EXPECT_EQ(ads->banners, 3);
+}
+
+TEST_F(ModeSelectionTest, TheCarouselStepsBetweenItsThreePanelsAndDisablesItsEnds) {
+  load("SelectionMode1");
+  EXPECT_EQ(shownDress(), 0);
+  EXPECT_FALSE(interactable("PreviousDressBtn"));
+  EXPECT_TRUE(interactable("NextDressBtn"));
+
+  struct Step {
+    const char* button;
+    int shown;
+    bool previous, next;
+  };
+  const Step steps[] = {
+      {"NextDressBtn", 1, true, true},
+      {"NextDressBtn", 2, true, false},
+      {"NextDressBtn", 2, true, false},  // disabled at the end: nothing happens
+      {"PreviousDressBtn", 1, true, true},
+      {"PreviousDressBtn", 0, false, true},
+      {"PreviousDressBtn", 0, false, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.button);
+    const int before = clicks();
+    const bool enabled = interactable(s.button);
+    click(s.button);
+    EXPECT_EQ(clicks(), before + (enabled ? 1 : 0));
+    EXPECT_EQ(shownDress(), s.shown);
+    EXPECT_EQ(script().DressCount, s.shown);
+    EXPECT_EQ(interactable("PreviousDressBtn"), s.previous);
+    EXPECT_EQ(interactable("NextDressBtn"), s.next);
+  }
+}
+
+TEST_F(ModeSelectionTest, EachModeButtonReachesItsGridThroughTheLoadingScreen) {
+  prefs().setInt("SpecialCarpet", 1);
+  const std::pair<const char*, const char*> routes[] = {
+      {"NormalCarpetBtn", "SelectionMode2"}, {"RoyalCarpetBtn", "SelectionMode3"}, {"SpecialCarpetBtn", "SelectionMode4"}};
+  for (const auto& [button, grid] : routes) {
+    SCOPED_TRACE(button);
+    load("SelectionMode1");
+    const int before = clicks();
+    click(button);
+    EXPECT_EQ(clicks(), before + 1);  // the click sounds at the tap
+    runSeconds(0.45);
+    EXPECT_EQ(engine().activeScene(), "SelectionMode1");
+    runSeconds(0.1);
+    EXPECT_EQ(engine().activeScene(), "LoadingMenu");
+    EXPECT_EQ(loom::LoadingMenu::_nameOfscene, grid);
+    runSeconds(3.9);
+    EXPECT_EQ(engine().activeScene(), "LoadingMenu");
+    runSeconds(0.2);  // about 4.5 s after the tap
+    EXPECT_EQ(engine().activeScene(), grid);
+  }
+}
+
+TEST_F(ModeSelectionTest, ALockedSpecialButtonLeadsNowhere) {
+  load("SelectionMode1");
+  click("SpecialCarpetBtn");
+  runSeconds(1);
+  EXPECT_EQ(engine().activeScene(), "SelectionMode1");
+}
+
+}  // namespace
