@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/scene_setup.h"
 #include "core/GameManager.h"
@@ -65,19 +67,22 @@ void BM_GameSoundSynthesis(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSoundSynthesis)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The program as a player starts it (its default first scene), headless, stopping after one frame.
-void BM_ColdStartFirstFrame(benchmark::State& state) {
+// The program started headless as a fresh process that stops after its first frame: with its
+// default first scene, or with `scene` first.
+void coldStart(benchmark::State& state, const std::string& scene) {
   const std::string prefs = "/tmp/loom-bench-prefs-" + std::to_string(getpid()) + ".json";
-  std::string program = LOOM_BINARY, headless = "--headless", frames = "--frames", one = "1", prefsFlag = "--prefs";
-  char* argv[] = {program.data(), headless.data(), frames.data(), one.data(), prefsFlag.data(),
-                  const_cast<char*>(prefs.c_str()), nullptr};
+  std::vector<std::string> args = {LOOM_BINARY, "--headless", "--frames", "1", "--prefs", prefs};
+  if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   for (auto _ : state) {
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) {
       state.SkipWithError("cannot start the program");
       break;
     }
@@ -91,7 +96,11 @@ void BM_ColdStartFirstFrame(benchmark::State& state) {
   posix_spawn_file_actions_destroy(&quiet);
   std::remove(prefs.c_str());
 }
+
+void BM_ColdStartFirstFrame(benchmark::State& state) { coldStart(state, ""); }
+void BM_ColdStartFirstFrame_LoadingScreen(benchmark::State& state) { coldStart(state, scenes::Loading); }
 BENCHMARK(BM_ColdStartFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ColdStartFirstFrame_LoadingScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // One pair of cases per level scene the program registers.
 const bool registered = [] {
