@@ -50,6 +50,11 @@ ImageCache::Stats ImageCache::stats() const {
   return {bytes_, entries_.size(), budget_, hits_, misses_, released_, drawSeconds_};
 }
 
+bool ImageCache::holds(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  return entries_.count(key) != 0;
+}
+
 void ImageCache::trim() {
   if (bytes_ <= budget_) return;
   std::vector<std::map<std::string, Entry>::iterator> idle;

@@ -37,6 +37,7 @@ class ImageCache {
   // Forgets every picture (for measuring builds from nothing).
   void clear();
   Stats stats() const;
+  bool holds(const std::string& key) const;
 
  private:
   struct Entry {

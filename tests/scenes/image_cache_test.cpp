@@ -2,10 +2,13 @@
 
 #include <map>
 
+#include "core/GameManager.h"
+#include "core/scene_names.h"
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
 #include "scenes/image_cache.h"
 #include "scenes/scene_kit.h"
+#include "scenes/scenes.h"
 
 namespace {
 
@@ -92,6 +95,27 @@ TEST(ImageCache, TheGamesCacheReleasesWhenTheEngineHasBuiltAScene) {
   EXPECT_EQ(painter.draws["carpet-1"], 2);
   cache.clear();
   cache.setBudget(loom::kit::kImageBudget);
+}
+
+// Start-up does not grow with the number of levels: registering every scene draws nothing, and
+// building level 1 draws level 1's carpet alone among the carpets.
+TEST(ImageCache, RegisteringTheLevelsDrawsNothingAndALevelDrawsOnlyItsOwnCarpet) {
+  loom::kit::ImageCache& cache = loom::kit::imageCache();
+  cache.clear();
+  const long drawnBefore = cache.stats().misses;
+  loom::registerLoadingScene();
+  loom::registerLevelScenes();
+  EXPECT_EQ(cache.stats().misses, drawnBefore);
+
+  loom::GameManager::Instance().resetForTests();
+  eng::NullBackend backend;
+  eng::Engine engine(backend);
+  engine.log.echo = false;
+  engine.loadScene(loom::scenes::levelScene(1));
+  engine.step(1.0 / 60);
+  EXPECT_TRUE(cache.holds("carpet-1"));
+  for (int level = 2; level <= 24; ++level) EXPECT_FALSE(cache.holds("carpet-" + std::to_string(level))) << level;
+  cache.clear();
 }
 
 }  // namespace
