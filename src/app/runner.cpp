@@ -9,6 +9,8 @@
 #include "app/input_script.h"
 #include "app/state_dump.h"
 #include "autoplay/bot.h"
+#include "autoplay/game_bot.h"
+#include "core/scene_names.h"
 #include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
@@ -151,8 +153,12 @@ int run(const Options& o) {
     backend.setScript(std::make_unique<ScriptedPointer>(
         std::move(script), [&engine](const ScriptEvent& e) { return locate(engine, e); }));
   }
-  if (o.autoplay) {
+  // Started in a level, the bot plays that level; started anywhere else, the whole game.
+  if (o.autoplay && loom::scenes::levelOfScene(o.scene) > 0) {
     auto bot = std::make_shared<loom::autoplay::Bot>(engine);
+    backend.player = [bot](eng::RawInput& raw) { bot->feed(raw); };
+  } else if (o.autoplay) {
+    auto bot = std::make_shared<loom::autoplay::GameBot>(engine);
     backend.player = [bot](eng::RawInput& raw) { bot->feed(raw); };
   }
   if (!o.tracePath.empty() && !engine.trace.open(o.tracePath)) {

@@ -38,7 +38,7 @@ void backgroundMusic(eng::Engine& engine) {
   if (engine.findIncludingInactive(kMusicObject)) return;
   eng::SceneObject& music = engine.create(kMusicObject);
   engine.keepAcrossLoads(music);
-  kit::audioSource(music, musicClip(), true, 0, true);
+  kit::audioSource(music, musicClip(), true, 0).play();
 }
 
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw) { return kit::sprite(key, draw, 100); }

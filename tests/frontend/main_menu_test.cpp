@@ -128,6 +128,10 @@ TEST_F(MainMenuTest, RateOpensTheStorePageOfTheRunningAppAndTheDailyRewardShowsN
   acceptNotice();
   click("RateBtn");
   EXPECT_EQ(backend_.lastAddress, "market://details?id=org.example.rugs");
+  EXPECT_FALSE(log().contains(eng::LogLevel::Warning, "Nothing on this device can open market://details?id=org.example.rugs"));
+  backend_.opensAddresses = false;
+  click("RateBtn");
+  EXPECT_TRUE(log().contains(eng::LogLevel::Warning, "Nothing on this device can open market://details?id=org.example.rugs"));
   const auto objectsBefore = engine().objects().size();
   click("DailyRewardBtn");
   EXPECT_EQ(engine().objects().size(), objectsBefore);

@@ -25,6 +25,7 @@ class NullBackend : public Backend {
   int presented = 0;
   int vibrations = 0;
   std::string lastAddress;
+  bool opensAddresses = true;  // false: like a desktop with nothing to open a store address
   SilentAudio silent;
 
   void pollInput(RawInput& out) override {
@@ -37,7 +38,7 @@ class NullBackend : public Backend {
   void vibrate(int) override { ++vibrations; }
   bool openAddress(const std::string& address) override {
     lastAddress = address;
-    return true;
+    return opensAddresses;
   }
 };
 

@@ -1,0 +1,104 @@
+#include "autoplay/game_bot.h"
+
+#include "core/scene_names.h"
+
+namespace loom::autoplay {
+
+namespace {
+
+// Seconds the bot waits after each press and after each new screen: the screens answer a
+// press after half a second, so one press is never repeated by mistake.
+constexpr double kAfterPress = 0.8;
+constexpr double kAfterNewScreen = 0.3;
+
+// The mode buttons in the order the bot plays the modes, with their grids.
+struct Mode {
+  const char* button;
+  const char* grid;
+};
+constexpr Mode kModes[] = {{"NormalCarpetBtn", scenes::NormalGrid},
+                           {"RoyalCarpetBtn", scenes::RoyalGrid},
+                           {"SpecialCarpetBtn", scenes::SpecialGrid}};
+
+bool usable(const eng::SceneObject* o) {
+  const auto* button = o ? o->get<eng::Button>() : nullptr;
+  return button && button->interactable && o->activeInHierarchy();
+}
+
+}  // namespace
+
+GameBot::GameBot(eng::Engine& engine) : engine_(engine) {}
+
+void GameBot::feed(eng::RawInput& raw) {
+  const double now = engine_.clock.realTime();
+  if (releasePending_) {
+    raw.pointerAvailable = true;
+    raw.pointer = releaseAt_;
+    raw.pointerHeld = false;
+    releasePending_ = false;
+    quietUntil_ = now + kAfterPress;
+    return;
+  }
+  if (engine_.activeScene() != scene_) {
+    if (playing_) played_.push_back(playing_);
+    scene_ = engine_.activeScene();
+    playing_ = scenes::levelOfScene(scene_);
+    levelBot_ = playing_ ? std::make_unique<Bot>(engine_) : nullptr;
+    quietUntil_ = now + kAfterNewScreen;
+  }
+  if (levelBot_) {
+    levelBot_->feed(raw);
+    return;
+  }
+  raw.pointerHeld = false;
+  if (now < quietUntil_) return;
+  const std::string target = menuTarget();
+  if (!target.empty()) press(target, raw);
+}
+
+std::string GameBot::menuTarget() {
+  if (scene_ == scenes::MainMenu) {
+    if (engine_.find("AcceptBtn")) return "AcceptBtn";
+    return finished_ ? "" : "PlayBtn";
+  }
+  if (scene_ == scenes::ModeSelection) {
+    while (mode_ < std::size(kModes) && !usable(engine_.find(kModes[mode_].button))) ++mode_;
+    if (mode_ == std::size(kModes)) {
+      finished_ = true;
+      return "";
+    }
+    return kModes[mode_].button;
+  }
+  if (mode_ < std::size(kModes) && scene_ == kModes[mode_].grid) return gridTarget();
+  return "";
+}
+
+// The first open entry not started yet: its thumbnail to select it, then its play button.
+std::string GameBot::gridTarget() {
+  for (int i = 1;; ++i) {
+    const std::string entryName = "Entry" + std::to_string(i);
+    eng::SceneObject* entry = engine_.findIncludingInactive(entryName);
+    if (!entry) break;
+    const auto* button = entry->get<eng::Button>();
+    if (!button || !button->interactable || tried_.contains(scene_ + entryName)) continue;
+    if (!entry->activeInHierarchy()) return "Thumb" + std::to_string(i);
+    tried_.insert(scene_ + entryName);
+    return entryName;
+  }
+  ++mode_;
+  return "BackBtn";
+}
+
+void GameBot::press(const std::string& name, eng::RawInput& raw) {
+  eng::SceneObject* o = engine_.find(name);
+  const auto* element = o ? o->get<eng::UiElement>() : nullptr;
+  if (!element) return;
+  const eng::Rect r = element->screenRect();
+  releaseAt_ = {r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)};
+  raw.pointerAvailable = true;
+  raw.pointer = releaseAt_;
+  raw.pointerHeld = true;
+  releasePending_ = true;
+}
+
+}  // namespace loom::autoplay

@@ -1,0 +1,49 @@
+#pragma once
+// The bot that plays the whole game from the main menu, through the input pipeline as a person
+// would: it accepts the privacy notice, presses play, picks the normal carpets, and in each grid
+// starts the first open level it has not played yet; the level bot plays the level and presses
+// next; back in the grid it picks the next one. When a grid has no open level left it goes back
+// and takes the next mode (royal, then special while it is open). It only reads the scene and
+// writes the pointer.
+//
+// Call feed() once per frame, before the engine samples input.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/bot.h"
+#include "platform/engine.h"
+
+namespace loom::autoplay {
+
+class GameBot {
+ public:
+  explicit GameBot(eng::Engine& engine);
+  void feed(eng::RawInput& raw);
+
+  // True once every mode it can reach has no open level left to play.
+  bool finished() const { return finished_; }
+  // Levels played to their end, in order.
+  const std::vector<int>& played() const { return played_; }
+
+ private:
+  // The UI element to press next on the menu screen shown, or empty for none.
+  std::string menuTarget();
+  std::string gridTarget();
+  void press(const std::string& name, eng::RawInput& raw);
+
+  eng::Engine& engine_;
+  std::unique_ptr<Bot> levelBot_;
+  std::string scene_;
+  std::size_t mode_ = 0;         // index into the modes, in the order the bot plays them
+  std::set<std::string> tried_;  // level scenes started
+  std::vector<int> played_;
+  int playing_ = 0;              // level being played, 0 in the menus
+  eng::Vec2 releaseAt_;
+  bool releasePending_ = false;
+  double quietUntil_ = 0;        // real time before which the bot presses nothing
+  bool finished_ = false;
+};
+
+}  // namespace loom::autoplay

@@ -1,0 +1,71 @@
+// The bot plays the whole game from the main menu with fresh preferences, through input alone:
+// the notice, play, the normal carpets level by level, then whatever else is open.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "autoplay/game_bot.h"
+#include "core/GameManager.h"
+#include "core/scene_names.h"
+#include "frontend/LoadingMenu.h"
+#include "frontend/MainMenu.h"
+#include "core/stored_keys.h"
+#include "scenes/scenes.h"
+#include "support/harness.h"
+
+namespace {
+
+class GameBotTest : public Harness {
+ protected:
+  void SetUp() override {
+    Harness::SetUp();
+    loom::GameManager::Instance().resetForTests();
+    loom::LoadingMenu::_nameOfscene.clear();
+    loom::MainMenu::ExitIsOk = false;
+    loom::registerMainMenuScene();
+    loom::registerLoadingScene();
+    loom::registerModeSelectionScene();
+    loom::registerLevelGridScenes();
+    loom::registerLevelScenes();
+    load("MainMenuScene");
+  }
+};
+
+TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOtherModes) {
+  loom::autoplay::GameBot bot(engine());
+  std::vector<std::string> screens{engine().activeScene()};
+  for (double limit = 3000; !bot.finished() && engine().clock.realTime() < limit;) {
+    eng::RawInput raw;  // a fresh record every frame: the bot must say everything
+    bot.feed(raw);
+    backend_.next = raw;
+    step();
+    if (engine().activeScene() != screens.back()) screens.push_back(engine().activeScene());
+  }
+  ASSERT_TRUE(bot.finished()) << "stuck in " << engine().activeScene();
+
+  // Level by level, each one started from the normal grid and ended back in it.
+  std::vector<int> normal;
+  for (int level = 1; level <= 10; ++level) {
+    normal.push_back(level);
+    EXPECT_EQ(prefs().getInt(loom::keys::levelKey(level)), level);
+  }
+  std::vector<int> expected = normal;
+  expected.push_back(11);  // the one royal carpet open from the start; the special mode is locked
+  EXPECT_EQ(bot.played(), expected);
+  EXPECT_EQ(prefs().getInt("Privacy"), 1);
+  EXPECT_EQ(prefs().getInt("Level"), 11);
+
+  std::vector<std::string> route;
+  for (const std::string& s : screens)
+    if (s != "LoadingMenu") route.push_back(s);
+  std::vector<std::string> expectedRoute{"MainMenuScene", "SelectionMode1"};
+  for (int level = 1; level <= 10; ++level) {
+    expectedRoute.push_back("SelectionMode2");
+    expectedRoute.push_back(loom::scenes::levelScene(level));
+  }
+  expectedRoute.insert(expectedRoute.end(), {"SelectionMode2", "SelectionMode1", "SelectionMode3",
+                                             "CarpetCleaningScene11", "SelectionMode3", "SelectionMode1"});
+  EXPECT_EQ(route, expectedRoute);
+}
+
+}  // namespace
