@@ -13,7 +13,7 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr int kPanelCanvasOrder = 20;  // above every screen's own UI
-constexpr Vec2 kCardSize{840, 1060};
+constexpr Vec2 kCardSize{840, 920};
 constexpr float kSwitchScale = 2;       // the knob positions are in the switch's own units
 constexpr float kSwitchX = 200;         // centre of the switches on the card
 constexpr Vec2 kTrackSize{82, 44};      // in switch units
@@ -80,10 +80,10 @@ SettingPopup& settingsPanel(eng::Engine& engine, eng::Button& openButton) {
   const eng::SpritePtr onTrack = menukit::picture("switch-on", [] { return art::switchTrack(true, 164, 88); });
   const eng::SpritePtr offTrack = menukit::picture("switch-off", [] { return art::switchTrack(false, 164, 88); });
   const Toggle toggles[] = {
-      {"Volume", "Sound", art::Icon::Sound, 0xF08A24, SettingPopup::kVolumeOn, SettingPopup::kVolumeOff, 250},
-      {"Music", "Music", art::Icon::Music, 0x9B59B6, SettingPopup::kMusicOn, SettingPopup::kMusicOff, 70},
+      {"Volume", "Sound", art::Icon::Sound, 0xF08A24, SettingPopup::kVolumeOn, SettingPopup::kVolumeOff, 235},
+      {"Music", "Music", art::Icon::Music, 0x9B59B6, SettingPopup::kMusicOn, SettingPopup::kMusicOff, 65},
       {"Vibration", "Vibration", art::Icon::Vibration, 0x3CB371, SettingPopup::kVibrationOn, SettingPopup::kVibrationOff,
-       -110},
+       -105},
   };
   const ToggleParts sound = toggleRow(engine, panel, toggles[0], onTrack);
   const ToggleParts music = toggleRow(engine, panel, toggles[1], onTrack);
@@ -101,7 +101,7 @@ SettingPopup& settingsPanel(eng::Engine& engine, eng::Button& openButton) {
                                  .get<eng::Button>()
                                  ->ref<eng::Button>();
   auto home = menukit::picture("icon-home", [] { return art::icon(art::Icon::Home, 96); });
-  popup.HomeButton = kit::uiButton(engine, "HomeBtn", panel, {0, -370}, {440, 140},
+  popup.HomeButton = kit::uiButton(engine, "HomeBtn", panel, {0, -320}, {440, 140},
                                    menukit::buttonLook(0x3CB371, 440, 140, "HOME", home))
                          .get<eng::Button>()
                          ->ref<eng::Button>();
