@@ -338,7 +338,7 @@ void treeField(Image& f, const RoyalStyle& st) {
   const Rgba field = hex(st.field), border = hex(st.border), ivory = hex(st.ivory), gold = hex(st.gold),
              accent = hex(st.accent), dark = hex(st.dark);
   scatteredFlowers(f, st, 12);
-  const Rgba green = mix(hex(0x3E7D4F), field, 0.2f);
+  const Rgba green = mix(hex(0x3E7D4F), field, 0.2f), wood = mix(hex(0x8A5E34), dark, 0.15f);
   const float cx = f.w * 0.5f, vaseY = f.h * 0.86f;
   // The vase.
   const P vase[6] = {{cx - f.w * 0.1f, vaseY - f.h * 0.05f}, {cx + f.w * 0.1f, vaseY - f.h * 0.05f},
@@ -347,7 +347,7 @@ void treeField(Image& f, const RoyalStyle& st) {
   fillPolygon(f, vase, gold, 3);
   fillRect(f, cx - f.w * 0.14f, vaseY + f.h * 0.005f, f.w * 0.28f, f.h * 0.02f, accent);
   // Trunk and branches: pairs of gently rising curves from the trunk.
-  strokeLine(f, {cx, vaseY - f.h * 0.05f}, {cx, f.h * 0.1f}, f.w * 0.035f, dark);
+  strokeLine(f, {cx, vaseY - f.h * 0.05f}, {cx, f.h * 0.1f}, f.w * 0.035f, wood);
   for (int k = 0; k < 6; ++k) {
     const float y = f.h * (0.72f - 0.1f * k), reach = f.w * (0.42f - 0.03f * k);
     for (int s = -1; s <= 1; s += 2) {
@@ -356,13 +356,14 @@ void treeField(Image& f, const RoyalStyle& st) {
         const float t = i / 8.0f;
         branch.push_back({cx + s * reach * t, y - f.h * 0.06f * t * t - f.h * 0.02f * std::sin(t * 3.14159f)});
       }
-      strokePolyline(f, branch, f.w * 0.014f, dark);
+      strokePolyline(f, branch, f.w * 0.016f, wood);
       for (int i = 2; i <= 8; i += 2) {
         const P at = branch[i];
-        leaf(f, at, s > 0 ? -0.9f : -2.24f, f.w * 0.06f, green);
-        leaf(f, at, s > 0 ? 0.5f : 2.64f, f.w * 0.05f, mix(green, ivory, 0.25f));
+        leaf(f, at, s > 0 ? -0.9f : -2.24f, f.w * 0.085f, green);
+        leaf(f, at, s > 0 ? 0.5f : 2.64f, f.w * 0.07f, mix(green, ivory, 0.25f));
+        if (i == 4) kit::rosette(f, {at.x, at.y - f.w * 0.05f}, f.w * 0.028f, 5, gold, accent);
       }
-      kit::rosette(f, branch.back(), f.w * 0.035f, 6, k % 2 ? accent : ivory, gold);
+      kit::rosette(f, branch.back(), f.w * 0.05f, 6, k % 2 ? accent : ivory, gold);
     }
   }
   // The crown: a medallion at the top of the trunk.

@@ -8,6 +8,7 @@
 #include "art/carpet_designs.h"
 #include "art/carpet_kit.h"
 #include "art/noise.h"
+#include "art/rows.h"
 
 namespace art {
 
@@ -207,15 +208,25 @@ void patchworkHide(Image& img) {
   };
   const float cell = img.w / 6.5f;
   const NoiseGrid spots(img.w, img.h, 2, cell * 0.5f, 2, 241);
-  kit::shade(img, {0, 0, static_cast<float>(img.w), static_cast<float>(img.h)}, [&](float x, float y) {
-    const int i = static_cast<int>(std::floor(x / cell)), j = static_cast<int>(std::floor(y / cell));
-    Rgba t = tones[static_cast<int>(hash2(i, j, 240) * 6)];
-    if (hash2(i, j, 242) < 0.3f && spots.at(static_cast<int>(x), static_cast<int>(y)) > 0.56f) t = spot;
-    const float lx = x / cell - i, ly = y / cell - j;
-    const float seam = std::min(std::min(lx, 1 - lx), std::min(ly, 1 - ly)) * cell;
-    if (seam < 1.5f) return darken(t, 0.35f);
-    if (seam > 5 && seam < 7.5f && static_cast<int>((lx + ly) * cell / 6) % 2) return mix(t, stitch, 0.8f);
-    return t;
+  // One sample a pixel is enough: the seams run along the axes and the spots have soft edges.
+  // The patches are laid out from the centre so that both sides match.
+  forRows(0, img.h, [&](int py) {
+    const float v = (py + 0.5f - c.y) / cell + 0.5f;
+    const int j = static_cast<int>(std::floor(v));
+    const float ly = v - j;
+    for (int px = 0; px < img.w; ++px) {
+      const float u = (px + 0.5f - c.x) / cell + 0.5f;
+      const int i = static_cast<int>(std::floor(u));
+      const float lx = u - i;
+      Rgba t = tones[static_cast<int>(hash2(i, j, 240) * 6)];
+      if (hash2(i, j, 242) < 0.3f) t = mix(t, spot, smoothstep(0.556f, 0.564f, spots.at(px, py)));
+      const float seam = std::min(std::min(lx, 1 - lx), std::min(ly, 1 - ly)) * cell;
+      if (seam < 1.5f) t = darken(t, 0.35f);
+      else if (seam > 5 && seam < 7.5f && static_cast<int>((lx + ly) * cell / 6) % 2) t = mix(t, stitch, 0.8f);
+      std::uint8_t* p = img.px(px, py);
+      p[0] = static_cast<std::uint8_t>(t.r * 255 + 0.5f), p[1] = static_cast<std::uint8_t>(t.g * 255 + 0.5f);
+      p[2] = static_cast<std::uint8_t>(t.b * 255 + 0.5f), p[3] = 255;
+    }
   });
   fillShape(img, 0, 0, static_cast<float>(img.w), static_cast<float>(img.h),
             [&](float x, float y) { return std::max(outline(0)(x, y), -outline(-img.w * 0.035f)(x, y)); }, rim, 1, 4);
