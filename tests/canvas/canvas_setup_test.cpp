@@ -177,6 +177,18 @@ TEST_F(CanvasSetup, SetCanvasImageStartsAgainFromTheNewPicture) {
   EXPECT_TRUE(std::equal(copy->raw().begin(), copy->raw().end(), canvas.pixels().begin()));
 }
 
+TEST_F(CanvasSetup, EachCopyIsANewTextureAndImageErasingLeavesTheCountdownAlone) {
+  TavrinMasking& canvas = makeCanvas(picture(32, 32, 90));
+  const auto first = canvas.GetCanvasAsTexture();
+  const auto second = canvas.GetCanvasAsTexture();
+  EXPECT_NE(first, second);
+  EXPECT_NE(first, canvas.drawingTexture);
+  canvas.SetBrushSize(2);
+  const int countdown = canvas.checkAlphaValue;
+  canvas.EraseWithImage(10, 10);
+  EXPECT_EQ(canvas.checkAlphaValue, countdown);
+}
+
 // A scene control may hand the layer its picture before the layer first becomes active: the
 // picture must not be lost, and the start-up initialises once, from it.
 TEST_F(CanvasSetup, SetCanvasImageBeforeStartUpIsTheStartingPicture) {
