@@ -77,6 +77,14 @@ ParseResult parseOptions(int argc, char** argv) {
       ->type_name("offline|carrier|wifi")
       ->transform(CLI::CheckedTransformer(networks, CLI::ignore_case).description(""))
       ->default_str("wifi");
+  const std::map<std::string, eng::AdFill> fills{
+      {"fill", eng::AdFill::Fill}, {"nofill", eng::AdFill::NoFill}, {"flaky", eng::AdFill::Flaky}, {"slow", eng::AdFill::Slow}};
+  cli.add_option("--ads", o.ads,
+                 "How the simulated ad network answers loads: fill (after 0.5 s), nofill (every load fails after "
+                 "0.5 s), flaky (half fail, the same ones every run) or slow (after 8 s)")
+      ->type_name("fill|nofill|flaky|slow")
+      ->transform(CLI::CheckedTransformer(fills, CLI::ignore_case).description(""))
+      ->default_str("fill");
 
   try {
     cli.parse(argc, argv);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/packages/ad_mediation.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ struct Options {
   std::string dumpStatePath;
   std::string tracePath;
   eng::Reachability network = eng::Reachability::LocalNetwork;
+  eng::AdFill ads = eng::AdFill::Fill;
 };
 
 // Exit codes of the program.

@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
+#include "platform/packages/ad_mediation.h"
 
 namespace app {
 
@@ -51,6 +52,13 @@ std::optional<eng::Vec2> locate(eng::Engine& engine, const ScriptEvent& e) {
     case ScriptEvent::Place::None: break;
   }
   return std::nullopt;
+}
+
+// The house ads the simulated network shows, and how it answers.
+void configureAdNetwork(eng::AdMediation& ads, eng::AdFill fill) {
+  ads.settings.fill = fill;
+  ads.settings.houseTitle = "Loomshine";
+  ads.settings.houseLine = "A fresh carpet every day";
 }
 
 bool screenshot(eng::Backend& backend, const std::string& path) {
@@ -170,6 +178,7 @@ int run(const Options& o) {
   std::filesystem::create_directories(std::filesystem::path(o.prefsPath).parent_path(), ignored);
   engine.prefs.open(o.prefsPath);
   engine.loadScene(o.scene);
+  configureAdNetwork(eng::AdMediation::of(engine), o.ads);
 
   bool ok = FrameLoop(o, *device, backend, engine).run();
   engine.prefs.save();

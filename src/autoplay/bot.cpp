@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "autoplay/adverts.h"
 #include "tools/DragObjects.h"
 
 namespace loom::autoplay {
@@ -78,6 +79,16 @@ eng::SceneObject* Bot::nextButton() const {
   return &button->object();
 }
 
+void Bot::beginClick(eng::SceneObject& button) {
+  const eng::Rect r = button.get<eng::UiElement>()->screenRect();
+  clickAt_ = {r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)};
+  raw_->pointerAvailable = true;
+  raw_->pointer = clickAt_;
+  raw_->pointerHeld = true;
+  clicked_ = button.ref();
+  phase_ = Phase::Clicking;
+}
+
 void Bot::pointAt(eng::Vec2 world, bool held) {
   pointer_ = world;
   raw_->pointerHeld = held;
@@ -109,19 +120,20 @@ void Bot::feed(eng::RawInput& raw) {
     case Phase::Idle:
       break;
   }
+  if (advertShowing(engine_)) {
+    if (eng::SceneObject* close = advertToClose(engine_); close && close != clicked_.get())
+      beginClick(*close);
+    else
+      raw_->pointerHeld = false;
+    return;
+  }
   if (tool) {
     startDrag(*tool);
     return;
   }
   eng::SceneObject* next = nextButton();
   if (next && next != clicked_.get()) {
-    const eng::Rect r = next->get<eng::UiElement>()->screenRect();
-    clickAt_ = {r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)};
-    raw_->pointerAvailable = true;
-    raw_->pointer = clickAt_;
-    raw_->pointerHeld = true;
-    clicked_ = next->ref();
-    phase_ = Phase::Clicking;
+    beginClick(*next);
     return;
   }
   raw_->pointerHeld = false;

@@ -2,8 +2,9 @@
 // The bot that plays a level through the input pipeline, as a person would: it looks for the
 // tool that is currently draggable, presses on it, drags it over whatever the stage still
 // needs (waste pieces first, then the active dirt layers and the surfaces the tools work on),
-// lets go when the stage ends, and at the end presses the next button. It only reads the
-// scene and writes the pointer; it never calls the game's operations.
+// lets go when the stage ends, and at the end presses the next button. A full-screen advert is
+// closed as soon as it can be; a rewarded video is watched to its reward first. It only reads
+// the scene and writes the pointer; it never calls the game's operations.
 //
 // Call feed() once per frame, before the engine samples input.
 #include <optional>
@@ -29,6 +30,7 @@ class Bot {
 
   eng::SceneObject* draggableTool() const;
   eng::SceneObject* nextButton() const;
+  void beginClick(eng::SceneObject& button);
   bool lostGrip(const eng::SceneObject& tool);
   void startDrag(eng::SceneObject& tool);
   void drag(eng::SceneObject& tool);

@@ -1,5 +1,6 @@
 #include "autoplay/game_bot.h"
 
+#include "autoplay/adverts.h"
 #include "core/scene_names.h"
 
 namespace loom::autoplay {
@@ -52,6 +53,10 @@ void GameBot::feed(eng::RawInput& raw) {
   }
   raw.pointerHeld = false;
   if (now < quietUntil_) return;
+  if (advertShowing(engine_)) {
+    if (eng::SceneObject* close = advertToClose(engine_)) press(*close, raw);
+    return;
+  }
   const std::string target = menuTarget();
   if (!target.empty()) press(target, raw);
 }
@@ -90,8 +95,11 @@ std::string GameBot::gridTarget() {
 }
 
 void GameBot::press(const std::string& name, eng::RawInput& raw) {
-  eng::SceneObject* o = engine_.find(name);
-  const auto* element = o ? o->get<eng::UiElement>() : nullptr;
+  if (eng::SceneObject* o = engine_.find(name)) press(*o, raw);
+}
+
+void GameBot::press(eng::SceneObject& o, eng::RawInput& raw) {
+  const auto* element = o.get<eng::UiElement>();
   if (!element) return;
   const eng::Rect r = element->screenRect();
   releaseAt_ = {r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)};

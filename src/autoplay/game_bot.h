@@ -3,8 +3,8 @@
 // would: it accepts the privacy notice, presses play, picks the normal carpets, and in each grid
 // starts the first open level it has not played yet; the level bot plays the level and presses
 // next; back in the grid it picks the next one. When a grid has no open level left it goes back
-// and takes the next mode (royal, then special while it is open). It only reads the scene and
-// writes the pointer.
+// and takes the next mode (royal, then special while it is open). Full-screen adverts are closed
+// as soon as they can be. It only reads the scene and writes the pointer.
 //
 // Call feed() once per frame, before the engine samples input.
 #include <memory>
@@ -32,6 +32,7 @@ class GameBot {
   std::string menuTarget();
   std::string gridTarget();
   void press(const std::string& name, eng::RawInput& raw);
+  void press(eng::SceneObject& button, eng::RawInput& raw);
 
   eng::Engine& engine_;
   std::unique_ptr<Bot> levelBot_;

@@ -58,6 +58,10 @@ class StageChainController : public LevelController {
   void growStars(int n, std::size_t index);
   void complete();
   eng::Routine Forward();
+  // The keys a finished or skipped level records ("Level", then its own key; levels 1-10).
+  void writeForwardKeys();
+  void offerClick();
+  void setSettingsUsable(bool usable);
 
   int level_;
   const LevelScript* script_ = nullptr;

@@ -26,9 +26,14 @@ void StageChainController::NextFunction() {
   startRoutine(Forward());
 }
 
+void StageChainController::writeForwardKeys() {
+  if (row_)
+    for (const std::string& key : row_->forwardKeys) engine().prefs.setInt(key, level_);
+}
+
 eng::Routine StageChainController::Forward() {
   co_await eng::Wait{0.5f};
-  for (const std::string& key : row_->forwardKeys) engine().prefs.setInt(key, level_);
+  writeForwardKeys();
   LoadingMenu::goTo(engine(), row_->grid);
 }
 

@@ -17,6 +17,8 @@ LevelRow row(int level, Chain chain, float slideSeconds) {
   r.chain = chain;
   r.slideSeconds = slideSeconds;
   r.mode = level <= 10 ? Mode::Normal : level <= 19 ? Mode::Royal : Mode::Special;
+  r.skipOfferClicks = level <= 5 || level == 11;
+  r.failureFreesSettings = level >= 3 && level <= 7;
   switch (r.mode) {
     case Mode::Normal:
       r.forwardKeys = {keys::Level, keys::levelKey(level)};

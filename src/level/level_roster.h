@@ -61,6 +61,8 @@ struct LevelRow {
   bool washesPapersAndFeet = false;    // SmallPapers and FeetDirt are washed by the spray
   bool wiperDeletedAfterLeaving = false;  // the wiper is deleted once gone; the wet layer goes with it
   bool levelCompleteJingle = true;
+  bool skipOfferClicks = false;       // the skip offer's buttons play the click
+  bool failureFreesSettings = false;  // a reported video failure makes the settings button usable
   int wasteQuota = 0;  // waste pieces the vacuum must collect; 0: none counted
 
   std::vector<std::string> startKeys;    // written with value N at the start, in order

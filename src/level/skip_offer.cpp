@@ -1,14 +1,83 @@
-// The skip-level offer of every level; its panels and the rewarded video come with the ads work.
+// The skip-level offer of every level: the skip button pauses the level and asks whether to watch
+// a rewarded video; a watched video shows the reward panel, whose OK records the level as done
+// (normal carpets) and leaves through Forward like a completed level. Without a connection, or
+// when a video fails to load, the check-internet panel shows and pauses the level.
+#include "ads/AdsNetwork.h"
+#include "core/GameManager.h"
+#include "core/SoundManager.h"
 #include "level/StageChainController.h"
 
 namespace loom {
 
-void StageChainController::WatchVideo() {}         // opens the skip offer; arrives with the ads work
-void StageChainController::WatchVideo_yes() {}     // accepts the offer; arrives with the ads work
-void StageChainController::WatchVideo_No() {}      // declines the offer; arrives with the ads work
-void StageChainController::Ok_CheckInternet() {}   // closes the check-internet panel; arrives with the ads work
-void StageChainController::ok_RewardedPannel() {}  // ends the skipped level; arrives with the ads work
-void StageChainController::RewardSuccessfull() {}  // rewarded video watched; arrives with the ads work
-void StageChainController::RewardFailed() {}       // rewarded video failed; arrives with the ads work
+namespace {
+
+void setShown(const LevelController::ObjectRef& panel, bool shown) {
+  if (eng::SceneObject* o = panel.get()) o->setActive(shown);
+}
+
+}  // namespace
+
+void StageChainController::offerClick() {
+  if (!row_ || !row_->skipOfferClicks) return;
+  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);
+}
+
+void StageChainController::setSettingsUsable(bool usable) {
+  if (eng::Button* button = SettingBtn.get()) button->interactable = usable;
+}
+
+void StageChainController::WatchVideo() {
+  offerClick();
+  setSettingsUsable(false);
+  setShown(PermissionForAd, true);
+  engine().clock.setTimeScale(0);
+}
+
+void StageChainController::WatchVideo_yes() {
+  offerClick();
+  if (engine().device.internetReachable()) {
+    AdsNetwork::instance.call(&AdsNetwork::ShowRewardedAd);
+    return;
+  }
+  setShown(CheckInternet, true);
+  setShown(PermissionForAd, false);
+}
+
+void StageChainController::WatchVideo_No() {
+  offerClick();
+  setSettingsUsable(true);
+  setShown(PermissionForAd, false);
+  setShown(CheckInternet, false);
+  engine().clock.setTimeScale(1);
+  GameManager::Instance().ForUI = false;
+}
+
+void StageChainController::RewardSuccessfull() {
+  setShown(PermissionForAd, false);
+  setShown(youAreRewarded, true);
+  engine().clock.setTimeScale(1);
+}
+
+void StageChainController::RewardFailed() {
+  if (row_ && row_->failureFreesSettings) setSettingsUsable(true);
+  setShown(CheckInternet, true);
+  engine().clock.setTimeScale(0);
+}
+
+void StageChainController::Ok_CheckInternet() {
+  offerClick();
+  setSettingsUsable(true);
+  setShown(CheckInternet, false);
+  engine().clock.setTimeScale(1);
+  GameManager::Instance().ForUI = false;
+}
+
+void StageChainController::ok_RewardedPannel() {
+  offerClick();
+  setSettingsUsable(true);
+  writeForwardKeys();
+  setShown(youAreRewarded, false);
+  startRoutine(Forward());
+}
 
 }  // namespace loom

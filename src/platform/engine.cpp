@@ -274,6 +274,7 @@ void Engine::step(double unscaledDt) {
   RawInput raw;
   backend_.pollInput(raw);
   input.sample(raw);
+  input.setCaptured(inputTakenByUi(*this));
   clock.advance(unscaledDt);
   // 2. scene load
   applyPendingLoad();

@@ -16,12 +16,13 @@ TouchPhase toPhase(RawTouch::Phase p) {
 }  // namespace
 
 void Input::sample(const RawInput& raw) {
-  const Vec2 previous = pointer_;
-  const bool wasHeld = held_;
-  if (raw.pointerAvailable) pointer_ = toScreen(raw.pointer);
-  held_ = raw.pointerHeld;
-  down_ = held_ && !wasHeld;
-  up_ = !held_ && wasHeld;
+  const Vec2 previous = device_.position;
+  const bool wasHeld = device_.held;
+  if (raw.pointerAvailable) device_.position = toScreen(raw.pointer);
+  device_.held = raw.pointerHeld;
+  device_.down = device_.held && !wasHeld;
+  device_.up = !device_.held && wasHeld;
+  releasedByCapture_ = false;
   back_ = raw.backPressed;
   backHeld_ = raw.backHeld || raw.backPressed;
   quit_ = raw.quitRequested;
@@ -31,12 +32,17 @@ void Input::sample(const RawInput& raw) {
     if (!multiTouchEnabled && !touches_.empty()) break;
     touches_.push_back({t.fingerId, toPhase(t.phase), toScreen(t.position)});
   }
-  if (raw.touches.empty() && (held_ || up_)) {
-    TouchPhase phase = down_ ? TouchPhase::Began
-                       : up_ ? TouchPhase::Ended
-                       : (pointer_ == previous ? TouchPhase::Stationary : TouchPhase::Moved);
-    touches_.push_back({0, phase, pointer_});
+  if (raw.touches.empty() && (device_.held || device_.up)) {
+    TouchPhase phase = device_.down ? TouchPhase::Began
+                       : device_.up ? TouchPhase::Ended
+                       : (device_.position == previous ? TouchPhase::Stationary : TouchPhase::Moved);
+    touches_.push_back({0, phase, device_.position});
   }
+}
+
+void Input::setCaptured(bool captured) {
+  if (captured && !captured_ && ((device_.held && !device_.down) || device_.up)) releasedByCapture_ = true;
+  captured_ = captured;
 }
 
 }  // namespace eng

@@ -16,16 +16,31 @@ struct Touch {
   Vec2 position;
 };
 
+// The primary pointer as one frame sees it.
+struct PointerState {
+  Vec2 position;
+  bool down = false;  // went down this frame
+  bool held = false;  // held, also on the frame it went down
+  bool up = false;    // released this frame
+};
+
 class Input {
  public:
-  Vec2 pointerPosition() const { return pointer_; }
-  bool pointerDown() const { return down_; }   // went down this frame
-  bool pointerHeld() const { return held_; }   // held, also on the frame it went down
-  bool pointerUp() const { return up_; }       // released this frame
-  const std::vector<Touch>& touches() const { return touches_; }
-  int touchCount() const { return static_cast<int>(touches_.size()); }
-  bool backPressed() const { return back_; }      // went down this frame
-  bool backHeld() const { return backHeld_; }    // is down, also on the frame it went down
+  // While input is captured (a UI layer that takes all input is up), the game sees a released
+  // pointer, no touches and no back key; only that layer reads the device, through device().
+  // A pointer held when the capture begins is reported released once, so drags end.
+  Vec2 pointerPosition() const { return device_.position; }
+  bool pointerDown() const { return device_.down && !captured_; }
+  bool pointerHeld() const { return device_.held && !captured_; }
+  bool pointerUp() const { return captured_ ? releasedByCapture_ : device_.up; }
+  const std::vector<Touch>& touches() const { return captured_ ? noTouches_ : touches_; }
+  int touchCount() const { return static_cast<int>(touches().size()); }
+  bool backPressed() const { return back_ && !captured_; }  // went down this frame
+  bool backHeld() const { return backHeld_ && !captured_; }  // is down, also on the frame it went down
+  const PointerState& device() const { return device_; }
+  bool captured() const { return captured_; }
+  // Engine use, after sample(): whether a layer takes all input this frame.
+  void setCaptured(bool captured);
   bool quitRequested() const { return quit_; }
   bool multiTouchEnabled = true;
 
@@ -36,9 +51,11 @@ class Input {
   static Vec2 toScreen(Vec2 topLeftPixels) { return {topLeftPixels.x, kScreenHeight - topLeftPixels.y}; }
 
  private:
-  Vec2 pointer_;
-  bool down_ = false, held_ = false, up_ = false, back_ = false, backHeld_ = false, quit_ = false;
+  PointerState device_;
+  bool back_ = false, backHeld_ = false, quit_ = false;
+  bool captured_ = false, releasedByCapture_ = false;
   std::vector<Touch> touches_;
+  const std::vector<Touch> noTouches_;
 };
 
 }  // namespace eng

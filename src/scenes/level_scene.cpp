@@ -209,6 +209,7 @@ void buildLevel(eng::Engine& engine, int level) {
   const GameSounds& sounds = gameSounds();
   kit::mainCamera(engine, kCameraPosition, kCameraSize, kFloorShade);
   kit::eventSystem(engine);
+  kit::adsNetwork(engine);
   addSoundManager(engine);
 
   SceneObject& controllerObject = engine.create("GameController");

@@ -5,6 +5,7 @@
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "scenes/menu_kit.h"
+#include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
 
 namespace loom {
@@ -78,6 +79,8 @@ eng::SceneObject& panel(eng::Engine& engine, eng::SceneObject& canvas, const std
 }
 
 void build(eng::Engine& engine) {
+  kit::adsNetwork(engine);
+  kit::eventSystem(engine);  // the interstitial shown here is closed with a button
   eng::SceneObject& cameraObject = engine.create("Main Camera");
   cameraObject.tag = "MainCamera";
   cameraObject.localPosition = {0, 0, -10};

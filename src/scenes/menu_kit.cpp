@@ -23,6 +23,7 @@ const eng::ClipPtr& musicClip() {
 eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std::uint32_t backdropBottom) {
   kit::mainCamera(engine, {0, 0, -10}, kMenuCameraSize, {0.96f, 0.78f, 0.6f, 1});
   kit::eventSystem(engine);
+  kit::adsNetwork(engine);
   addSoundManager(engine);
   backgroundMusic(engine);
   eng::SceneObject& canvas = kit::screenCanvas(engine);

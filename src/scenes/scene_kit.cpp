@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/AdsNetwork.h"
 #include "platform/physics/colliders.h"
 #include "platform/ui/ui.h"
 #include "scenes/image_cache.h"
@@ -84,6 +85,9 @@ eng::AudioSource& audioSource(eng::SceneObject& object, eng::ClipPtr clip, bool 
   source.setVolume(volume);
   return source;
 }
+
+// A copy made while the first wrapper lives removes itself when it wakes.
+void adsNetwork(eng::Engine& engine) { engine.create("AdsNetwork").add<AdsNetwork>(); }
 
 eng::SceneObject& mainCamera(eng::Engine& engine, eng::Vec3 position, float orthographicSize, eng::Color background) {
   eng::SceneObject& o = engine.create("Main Camera");

@@ -47,6 +47,8 @@ eng::AudioSource& audioSource(eng::SceneObject& object, eng::ClipPtr clip, bool 
                               bool playOnAwake = false);
 
 // Scene infrastructure.
+// The advertising wrapper every screen carries; the first one made stays for the whole run.
+void adsNetwork(eng::Engine& engine);
 eng::SceneObject& mainCamera(eng::Engine& engine, eng::Vec3 position, float orthographicSize, eng::Color background);
 eng::SceneObject& eventSystem(eng::Engine& engine);
 eng::SceneObject& screenCanvas(eng::Engine& engine, int sortingOrder = 0);

@@ -1,27 +1,20 @@
 #include "platform/packages/rate_prompt.h"
 
 #include "platform/engine.h"
+#include "platform/packages/package_ui.h"
 
 namespace eng {
 
 namespace {
 
+constexpr Color kInk{0.25f, 0.18f, 0.12f, 1};
+
 SceneObject& uiBox(Engine& engine, SceneObject& parent, const std::string& name, Vec3 at, Vec2 size, Color color) {
-  SceneObject& o = engine.create(name, &parent);
-  o.localPosition = at;
-  auto& image = o.add<Image>();
-  image.size = size;
-  image.color = color;
-  return o;
+  return package_ui::box(engine, parent, name, at.xy(), size, color);
 }
 
 void label(Engine& engine, SceneObject& parent, const std::string& text, float fontSize, Vec2 size) {
-  SceneObject& o = engine.create(parent.name + "Text", &parent);
-  auto& t = o.add<Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.size = size;
-  t.color = {0.25f, 0.18f, 0.12f, 1};
+  package_ui::label(engine, parent, parent.name + "Text", {}, size, text, fontSize, kInk);
 }
 
 }  // namespace

@@ -38,8 +38,15 @@ Button* buttonFor(SceneObject* o) {
 }
 }  // namespace
 
-std::vector<UiElement*> uiElementsAt(Engine& engine, Vec2 screen) {
+bool inputTakenByUi(const Engine& engine) {
+  for (ScreenCanvas* c : engine.findComponents<ScreenCanvas>())
+    if (c->takesAllInput) return true;
+  return false;
+}
+
+std::vector<UiElement*> uiElementsAt(Engine& engine, Vec2 screen, bool onlyInputTaking) {
   std::vector<ScreenCanvas*> canvases = engine.findComponents<ScreenCanvas>();
+  if (onlyInputTaking) std::erase_if(canvases, [](ScreenCanvas* c) { return !c->takesAllInput; });
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](ScreenCanvas* a, ScreenCanvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiElement*> hits;
@@ -52,9 +59,13 @@ bool EventSystem::isOverUI(Vec2 screen) const { return !uiElementsAt(engine(), s
 
 void EventSystem::process() {
   const Input& in = engine().input;
-  const auto hits = uiElementsAt(engine(), in.pointerPosition());
+  // A layer that takes all input reads the device itself; everything else sees the game's view.
+  const PointerState pointer = in.captured() ? in.device()
+                                             : PointerState{in.pointerPosition(), in.pointerDown(), in.pointerHeld(),
+                                                            in.pointerUp()};
+  const auto hits = uiElementsAt(engine(), pointer.position, in.captured());
   pointerOverUI_ = !hits.empty();
-  if (in.pointerDown()) {
+  if (pointer.down) {
     if (hits.empty()) {
       selected_ = {};
       return;
@@ -66,7 +77,7 @@ void EventSystem::process() {
       selected_ = b->object().ref();
     }
   }
-  if (in.pointerUp()) {
+  if (pointer.up) {
     Button* b = pressed_.get();
     pressed_ = {};
     if (!b) return;

@@ -14,11 +14,16 @@ namespace eng {
 
 class SceneObject;
 
-// Root of a UI tree; canvases draw after the world, in sortingOrder.
+// Root of a UI tree; canvases draw after the world, in sortingOrder. While an active canvas
+// takes all input, the pointer reaches only the canvases that do, and nothing else of the game.
 class ScreenCanvas : public Component {
  public:
   int sortingOrder = 0;
+  bool takesAllInput = false;
 };
+
+// Whether an active canvas takes all input.
+bool inputTakenByUi(const Engine& engine);
 
 class UiElement : public Component {
  public:
@@ -79,7 +84,8 @@ class EventSystem : public Component {
   bool pointerOverUI_ = false;
 };
 
-// UI elements that take rays, topmost first, under a screen point.
-std::vector<UiElement*> uiElementsAt(Engine& engine, Vec2 screen);
+// UI elements that take rays, topmost first, under a screen point; with `onlyInputTaking`,
+// only those on canvases that take all input.
+std::vector<UiElement*> uiElementsAt(Engine& engine, Vec2 screen, bool onlyInputTaking = false);
 
 }  // namespace eng

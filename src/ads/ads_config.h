@@ -1,0 +1,36 @@
+#pragma once
+// The build settings of the advertising wrapper: the SDK key, the ad-unit identifiers, the
+// package name, test mode and which formats are used. They are read from "ads.json" beside the
+// preference file; a missing file, or a missing entry, keeps the built-in default.
+#include <string>
+
+namespace eng {
+class Log;
+}
+
+namespace loom {
+
+struct AdsConfig {
+  // A development key of the issued form; a release build puts its own key in the file.
+  std::string sdkKey = "LOOMSHINE_HOUSE_ADS_DEVELOPMENT_KEY_00000000000000000000000000000000000000000000000000";
+  std::string bannerUnitId = "YOUR_AD_UNIT_ID";
+  std::string intersitialUnitId = "YOUR_AD_UNIT_ID";
+  std::string rewardedUnitId = "YOUR_AD_UNIT_ID";
+  std::string PackageName;
+  bool TestMode = false;
+  bool bannerUsed = true;
+  bool intersitialUsed = true;
+  bool rewardedAdUsed = true;
+};
+
+inline constexpr const char* kAdsConfigFileName = "ads.json";
+
+// The settings file for a preference file at `prefsPath` (empty when there is none).
+std::string adsConfigPath(const std::string& prefsPath);
+
+// Reads the file at `path`. A damaged file, or an entry of the wrong type, is a warning and
+// leaves the defaults; a key of the wrong form is an error and leaves the key empty, so that
+// adverts stay off. The key itself is never written to the log.
+AdsConfig readAdsConfig(const std::string& path, eng::Log& log);
+
+}  // namespace loom

@@ -1,0 +1,89 @@
+// Adverts in the built scenes with the real wrapper and the simulated network: skipping level 1
+// by watching the house video through the screen's buttons, and the loading screen's
+// interstitial on even passes with and without fill.
+#include <gtest/gtest.h>
+
+#include "ads/AdsNetwork.h"
+#include "core/GameManager.h"
+#include "core/scene_names.h"
+#include "frontend/LoadingMenu.h"
+#include "platform/packages/ad_mediation.h"
+#include "scenes/scenes.h"
+#include "support/harness.h"
+
+namespace {
+
+class AdvertFlow : public Harness {
+ protected:
+  void SetUp() override {
+    Harness::SetUp();
+    loom::GameManager::Instance().resetForTests();
+    loom::registerLevelScenes();
+    loom::registerLoadingScene();
+    eng::SceneRegistry::add("AdvertTarget", [](eng::Engine& e) { e.create("EventSystem").add<eng::EventSystem>(); });
+  }
+  eng::AdMediation& sdk() { return eng::AdMediation::of(engine()); }
+  bool shown(const char* name) { return engine().find(name) != nullptr; }
+};
+
+TEST_F(AdvertFlow, Level1IsSkippedByWatchingTheHouseVideo) {
+  load(loom::scenes::levelScene(1));
+  loom::AdsNetwork& ads = *loom::AdsNetwork::instance;
+  ASSERT_TRUE(runUntil([&] { return sdk().isRewardedAdReady(ads.rewardedUnitId); }, 2));
+  click("SkipLevel");
+  ASSERT_TRUE(shown("PermissionForAd"));
+  EXPECT_EQ(engine().clock.timeScale(), 0);
+  click("YesBtn");
+  ASSERT_TRUE(sdk().showingRewarded());
+  click("NoBtn");
+  EXPECT_TRUE(shown("PermissionForAd")) << "the video takes all input";
+  ASSERT_TRUE(runUntil([&] { return sdk().rewardEarned(); }, 5.5));
+  step();
+  click(eng::AdMediation::kCloseName);
+  EXPECT_FALSE(shown("PermissionForAd"));
+  ASSERT_TRUE(shown("youAreRewarded"));
+  EXPECT_EQ(engine().clock.timeScale(), 1);
+  click("OkBtn");
+  EXPECT_EQ(prefs().getInt("Level1"), 1);
+  ASSERT_TRUE(runUntil([&] { return engine().activeScene() == loom::scenes::Loading; }, 1));
+  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, loom::scenes::NormalGrid);
+}
+
+TEST_F(AdvertFlow, ClosingTheVideoEarlySkipsNothing) {
+  load(loom::scenes::levelScene(1));
+  ASSERT_TRUE(runUntil([&] { return sdk().isRewardedAdReady(loom::AdsNetwork::instance->rewardedUnitId); }, 2));
+  click("SkipLevel");
+  click("YesBtn");
+  runSeconds(3);
+  click(eng::AdMediation::kCloseName);
+  runSeconds(1);
+  EXPECT_TRUE(shown("PermissionForAd"));
+  EXPECT_FALSE(shown("youAreRewarded"));
+  EXPECT_EQ(prefs().getInt("Level1"), 0);
+}
+
+TEST_F(AdvertFlow, TheLoadingScreenOffersAnInterstitialOnEvenPassesAndNeverWaitsForIt) {
+  for (eng::AdFill fill : {eng::AdFill::Fill, eng::AdFill::NoFill}) {
+    SetUp();
+    sdk().settings.fill = fill;
+    const bool fills = fill == eng::AdFill::Fill;
+    loom::LoadingMenu::_nameOfscene = "AdvertTarget";
+    load(loom::scenes::Loading);
+    runSeconds(2.1);
+    EXPECT_EQ(sdk().fullScreenAd(), nullptr) << "odd pass";
+    EXPECT_TRUE(sdk().isInterstitialReady(loom::AdsNetwork::instance->intersitialUnitId) == fills);
+    ASSERT_TRUE(runUntil([&] { return engine().activeScene() == "AdvertTarget"; }, 2.5));
+    loom::LoadingMenu::goTo(engine(), "AdvertTarget");
+    step();
+    runSeconds(2.1);
+    EXPECT_EQ(sdk().fullScreenAd() != nullptr, fills) << "even pass";
+    ASSERT_TRUE(runUntil([&] { return engine().activeScene() == "AdvertTarget"; }, 2.1));
+    EXPECT_EQ(sdk().fullScreenAd() != nullptr, fills) << "the advert outlives the loading screen";
+    if (fills) {
+      click(eng::AdMediation::kCloseName);
+      EXPECT_EQ(sdk().fullScreenAd(), nullptr);
+    }
+  }
+}
+
+}  // namespace
