@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/image.h"
+#include "art/tools.h"
 
 namespace art {
 
@@ -54,5 +55,11 @@ struct Pen {
 
 // A picture of `w` x `h` design units drawn at `size` pixels per `h` units.
 inline Image canvasFor(float w, float h, int size) { return Image(static_cast<int>(w * size / h + 0.5f), size); }
+
+// Design point (x, y) of such a picture as pixels from its centre, y up.
+inline PixelOffset offsetFromCentre(float x, float y, float w, float h, int size) {
+  const float s = size / h;
+  return {(x - w / 2) * s, (h / 2 - y) * s};
+}
 
 }  // namespace art

@@ -16,5 +16,16 @@ Image airBlower(bool working = false, int size = 240);     // hand blower
 Image airflow(int w = 320, int h = 180);                   // streaks of blown air, leftwards
 Image scrapPicker(bool gripping = false, int size = 340);  // grabber: handle, pole and jaws
 Image dustbin(bool open = false, int size = 260);          // pedal bin with lid
+Image cordSocket(int size = 64);                           // floor outlet the cords and hoses plug into
+
+// Where a cord or hose meets a corded tool: picture pixels from the picture's centre (y up)
+// for a picture `size` pixels high.
+struct PixelOffset {
+  float x, y;
+};
+PixelOffset vacuumBodySocket(int size = 260);
+PixelOffset vacuumHeadSocket(int size = 300);
+PixelOffset sprayGunSocket(int size = 240);
+PixelOffset airBlowerSocket(int size = 240);
 
 }  // namespace art

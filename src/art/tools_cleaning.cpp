@@ -30,19 +30,28 @@ void bubbles(const Pen& pen, float x, float y, float spread, int n, std::uint32_
 
 }  // namespace
 
+// Design coordinates of the hose sockets (the body's is under the carrying handle, where the
+// hose leaves the canister; the head's is the cap of its wand).
+constexpr float kBodySocketX = 150, kBodySocketY = 90;
+constexpr float kHeadSocketX = 120, kHeadSocketY = 22;
+
+PixelOffset vacuumBodySocket(int size) { return offsetFromCentre(kBodySocketX, kBodySocketY, 320, 260, size); }
+PixelOffset vacuumHeadSocket(int size) { return offsetFromCentre(kHeadSocketX, kHeadSocketY, 240, 300, size); }
+
 Image vacuumBody(bool working, int size) {
   Image img = canvasFor(320, 260, size);
   const Pen pen{img, size / 260.0f};
-  pen.path({{130, 92}, {150, 30}, {210, 26}, {236, 80}}, 18, kGrey);  // carrying handle
-  pen.path({{130, 92}, {150, 30}, {210, 26}, {236, 80}}, 8, hex(0x5A616C));
+  pen.path({{176, 76}, {190, 26}, {240, 24}, {258, 76}}, 18, kGrey);  // carrying handle
+  pen.path({{176, 76}, {190, 26}, {240, 24}, {258, 76}}, 8, hex(0x5A616C));
   pen.rect(40, 70, 250, 140, 66, pen.linear(0, 70, 0, 210, hex(0xFF7A66), kRedDark));
   pen.rect(60, 84, 200, 40, 20, kWhite, 0.22f);  // gloss
   pen.rect(40, 170, 250, 40, 20, kGrey);          // bumper
-  pen.circle(70, 140, 30, kGrey);                 // hose socket
-  pen.circle(70, 140, 20, hex(0x1B1E22));
+  pen.circle(kBodySocketX, kBodySocketY, 24, kGrey);  // hose socket
+  pen.ring(kBodySocketX, kBodySocketY, 24, 3, hex(0x5A616C));
+  pen.circle(kBodySocketX, kBodySocketY, 14, hex(0x1B1E22));
   for (int i = 0; i < 4; ++i) pen.rect(190 + i * 18, 110, 8, 46, 4, kRedDark);  // vents
-  pen.circle(150, 120, 12, working ? hex(0x5EE27A) : hex(0x9AA3AD));
-  pen.circle(150, 120, 5, kWhite, 0.6f);
+  pen.circle(84, 128, 12, working ? hex(0x5EE27A) : hex(0x9AA3AD));
+  pen.circle(84, 128, 5, kWhite, 0.6f);
   wheel(pen, 95, 208, 26);
   wheel(pen, 240, 208, 26);
   if (working)
@@ -55,7 +64,8 @@ Image vacuumHead(bool working, int size) {
   Image img = canvasFor(240, 300, size);
   const Pen pen{img, size / 300.0f};
   pen.rect(106, 14, 28, 190, 14, pen.linear(106, 0, 134, 0, kSteel, kSteelDark));  // wand
-  pen.rect(103, 14, 34, 24, 8, kGrey);
+  pen.rect(100, 10, 40, 28, 10, kGrey);  // hose cuff
+  pen.rect(104, 14, 32, 6, 3, kWhite, 0.25f);
   pen.rect(98, 176, 44, 44, 12, kGrey);  // swivel neck
   pen.rect(20, 206, 200, 58, 22, pen.linear(0, 206, 0, 264, hex(0x5A616C), hex(0x22262B)));
   pen.rect(30, 212, 180, 10, 5, kRed);
@@ -70,6 +80,17 @@ Image vacuumHead(bool working, int size) {
                hex(0xDDEEFF), 0.6f);
     }
   }
+  pen.shadow();
+  return img;
+}
+
+Image cordSocket(int size) {
+  Image img = canvasFor(64, 64, size);
+  const Pen pen{img, size / 64.0f};
+  pen.rect(6, 8, 52, 50, 12, pen.linear(0, 8, 0, 58, hex(0xE4E8EC), hex(0x9AA3AD)));
+  pen.rect(10, 12, 44, 10, 5, kWhite, 0.5f);
+  pen.circle(32, 34, 13, kGrey);
+  pen.circle(32, 34, 8, hex(0x1B1E22));
   pen.shadow();
   return img;
 }

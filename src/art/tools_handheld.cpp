@@ -15,6 +15,14 @@ const Rgba kGrey = hex(0x3B4048), kSteel = hex(0xC9D1D9), kSteelDark = hex(0x7D8
 
 }  // namespace
 
+// Design coordinates of the hose coupling of the resting spray gun and of the blower's cord
+// grommet at the foot of its handle.
+constexpr float kGunSocketX = 206, kGunSocketY = 212;
+constexpr float kBlowerSocketX = 242, kBlowerSocketY = 232;
+
+PixelOffset sprayGunSocket(int size) { return offsetFromCentre(kGunSocketX, kGunSocketY, 260, 240, size); }
+PixelOffset airBlowerSocket(int size) { return offsetFromCentre(kBlowerSocketX, kBlowerSocketY, 300, 240, size); }
+
 Image sprayGun(bool spraying, int size) {
   Image img = canvasFor(spraying ? 420 : 260, 240, size);
   const Pen pen{img, size / 240.0f};
@@ -37,6 +45,7 @@ Image sprayGun(bool spraying, int size) {
   pen.poly({{ox + 120, 104}, {ox + 146, 104}, {ox + 150, 162}, {ox + 134, 164}}, spraying ? kGrey : hex(0x5A616C), 6);  // trigger
   pen.rect(ox + 186, 196, 40, 26, 8, hex(0x2E9E5B));  // hose coupling
   pen.rect(ox + 190, 200, 32, 6, 3, kWhite, 0.3f);
+  pen.circle(ox + kGunSocketX, kGunSocketY, 7, hex(0x1B1E22));  // where the hose goes in
   pen.shadow();
   return img;
 }
@@ -78,6 +87,8 @@ Image airBlower(bool working, int size) {
   pen.circle(180, 100, 10, kSteel);
   pen.ring(180, 100, 46, 4, kOrangeDark);
   pen.poly({{196, 150}, {236, 140}, {262, 222}, {220, 230}}, pen.linear(196, 0, 262, 0, kOrange, kOrangeDark), 14);  // handle
+  pen.rect(kBlowerSocketX - 16, kBlowerSocketY - 16, 32, 22, 8, kGrey);  // cord grommet
+  pen.circle(kBlowerSocketX, kBlowerSocketY, 7, hex(0x1B1E22));
   pen.rect(140, 34, 60, 14, 7, kWhite, 0.3f);
   pen.circle(226, 58, 7, working ? hex(0x5EE27A) : hex(0x9AA3AD));
   pen.shadow();

@@ -31,6 +31,10 @@ inline constexpr eng::Vec3 kToolWaiting{9.6f, 3.61f, 0};
 inline constexpr eng::Vec3 kVacuumHeadOffset{-1.9f, 0.15f, 0};
 inline constexpr eng::Vec3 kThreadStart{3.5f, 4.0f, 0};
 inline constexpr float kToolPixelsPerUnit = 100;
+// Tools draw on the drag layer, above the threads even after a press has moved the threads
+// there; the threads start on the "Tools" layer below it.
+inline constexpr const char* kToolLayer = "Drag_Layer";
+inline constexpr const char* kThreadLayer = "Tools";
 inline constexpr float kWastePixelsPerUnit = 120;
 
 // UI, in pixels from the screen centre (y up).

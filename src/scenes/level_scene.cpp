@@ -5,6 +5,7 @@
 // level's scene values.
 #include "art/particles.h"
 #include "art/room.h"
+#include "art/tools.h"
 #include "art/ui.h"
 #include "core/SoundManager.h"
 #include "core/scene_names.h"
@@ -31,8 +32,8 @@ using eng::Vec2;
 using eng::Vec3;
 
 constexpr Color kFloorShade{0.16f, 0.1f, 0.07f, 1};
-constexpr int kThreadPoints = 8;
-constexpr float kThreadLength = 9;  // world units of hose between the anchor and the tool
+constexpr int kThreadPoints = 12;
+constexpr float kThreadLength = 2.4f;  // world units of hose between the anchor and a tool at rest
 
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw) {
   return level_kit::picture(key, draw);
@@ -71,8 +72,9 @@ eng::SceneObject& buildThreadTemplate(eng::Engine& engine) {
   SceneObject& thread = engine.create("Thread");
   thread.tag = "Thread";
   auto& line = thread.add<eng::LineRenderer>();
-  line.sortingLayer = "Tools";
+  line.sortingLayer = kThreadLayer;
   line.sortingOrder = 1;
+  line.roundJoins = true;
   auto& renderer = thread.add<ThreadRenderer>();
   thread.add<ThreadSag>().length = kThreadLength;
   for (int i = 0; i < kThreadPoints; ++i) {
@@ -86,6 +88,9 @@ eng::SceneObject& buildThreadTemplate(eng::Engine& engine) {
 void buildThread(eng::Engine& engine, LevelBuild& built) {
   SceneObject& start = engine.create("ThreadStart");
   start.localPosition = kThreadStart;
+  // The outlet on the floor the cords and hoses plug into; the fixed end moves it along.
+  kit::spriteObject(engine, "CordSocket", &start, {}, picture("cord-socket", [] { return art::cordSocket(64); }),
+                    {"Background", 2});
   SceneObject& end = engine.create("ThreadEnd");
   end.localPosition = kThreadStart;
   end.add<ThreadEndFollower>().hosePoints = built.hosePoints;
@@ -94,8 +99,8 @@ void buildThread(eng::Engine& engine, LevelBuild& built) {
   attacher.startingStaticPoint = start.ref();
   attacher.endingMovingPoint = end.ref();
   attacher.ThreadPrefab = {"Thread", buildThreadTemplate};
-  attacher.threadColor = {0.2f, 0.24f, 0.3f, 1};
-  attacher.threadWidth = 0.16f;
+  attacher.threadColor = {0.22f, 0.25f, 0.3f, 1};
+  attacher.threadWidth = 0.13f;
 }
 
 void buildEffects(eng::Engine& engine, LevelBuild& built) {

@@ -23,13 +23,13 @@ SceneObject& holder(LevelBuild& b, const char* name) {
 
 SceneObject& soapPart(LevelBuild& b, SceneObject& body, const char* name, const char* soundName, eng::ClipPtr clip,
                       eng::SpritePtr idle, eng::SpritePtr working) {
-  SceneObject& part = kit::spriteObject(b.engine, name, &body, {}, std::move(idle), {"Tools", 3});
+  SceneObject& part = kit::spriteObject(b.engine, name, &body, {}, std::move(idle), {layout::kToolLayer, 3});
   addIdleBob(part);
   part.add<ThreadHandler>();
   motionSound(b, soundName, part, std::move(clip), 0.75f);
   hosePoint(b, part, {0.3f, -0.9f, 0});
   b.controller.BubbleParticle = bubbles(b, part).ref<eng::ParticleSystem>();
-  kit::spriteObject(b.engine, "WorkingLook", &part, {}, std::move(working), {"Tools", 4}).setActive(false);
+  kit::spriteObject(b.engine, "WorkingLook", &part, {}, std::move(working), {layout::kToolLayer, 4}).setActive(false);
   return part;
 }
 

@@ -24,7 +24,13 @@ using eng::SceneObject;
 using kit::Sorting;
 using namespace layout;
 
-constexpr Sorting kTools{"Tools", 2};
+constexpr Sorting kTools{kToolLayer, 2};
+// The vacuum body, whose cord leaves from its top, draws below the threads.
+constexpr Sorting kBelowThreads{kThreadLayer, 0};
+
+eng::Vec3 socketPoint(art::PixelOffset socket) {
+  return {socket.x / kToolPixelsPerUnit, socket.y / kToolPixelsPerUnit, 0};
+}
 
 // A ring that pulses around the part to pick up until the first stage ends: "pick me up".
 art::Image hintRing() {
@@ -69,7 +75,7 @@ SceneObject& hosePoint(LevelBuild& b, SceneObject& tool, eng::Vec3 local) {
 }
 
 SceneObject& startPoint(LevelBuild& b, SceneObject& tool, eng::Vec3 at, SceneObject& part) {
-  SceneObject& hint = kit::spriteObject(b.engine, "StartPoint", &tool, at, picture("hint-ring", hintRing), {"Tools", 1});
+  SceneObject& hint = kit::spriteObject(b.engine, "StartPoint", &tool, at, picture("hint-ring", hintRing), {"Background", 3});
   hint.add<DragHomeMarker>().part = part.ref();
   auto& pulse = hint.add<eng::IdleMotion>();
   pulse.kind = eng::IdleMotion::Kind::Pulse;
@@ -87,6 +93,8 @@ eng::ParticleSystem& bubbles(LevelBuild& b, SceneObject& tool) {
 void buildVacuum(LevelBuild& b) {
   LevelController& c = b.controller;
   SceneObject& vacuum = toolObject(b, "VacumeMachine", picture("vacuum-body", [] { return art::vacuumBody(false, 250); }));
+  vacuum.get<eng::SpriteRenderer>()->sortingLayer = kBelowThreads.layer;
+  vacuum.get<eng::SpriteRenderer>()->sortingOrder = kBelowThreads.order;
   c.VacumeMachine = vacuum.ref();
   SceneObject& vacuumSound = b.engine.create("VacumeSound", &vacuum);
   kit::audioSource(vacuumSound, b.sounds.vacuum, true, 0.55f, true);
@@ -94,12 +102,12 @@ void buildVacuum(LevelBuild& b) {
   c.VacumeSound = vacuumSound.ref();
   SceneObject& head = kit::spriteObject(b.engine, "CollisionObj", &vacuum, kVacuumHeadOffset,
                                         picture("vacuum-head", [] { return art::vacuumHead(false, 260); }),
-                                        {"Tools", 3});
+                                        {kToolLayer, 3});
   kit::spriteCollider(head, false, 0.8f);
   head.add<VacumeCollision>();
   head.add<ThreadHandler>();
   c.VacumeMoveObj = head.ref();
-  hosePoint(b, head, {0.35f, 0.7f, 0});
+  hosePoint(b, head, socketPoint(art::vacuumHeadSocket(260)));
   c.StartPoint = startPoint(b, vacuum, kVacuumHeadOffset, head).ref();
 }
 
@@ -136,11 +144,11 @@ void buildSpray(LevelBuild& b) {
   c.WaterParticle = kit::particleObject(b.engine, "WaterParticle", &gun, {-0.95f, 0.35f, 0},
                                         kit::particles::waterJet(picture("droplet", [] { return art::droplet(32); })))
                         .ref<eng::ParticleSystem>();
-  hosePoint(b, gun, {0.25f, -0.8f, 0});
+  hosePoint(b, gun, socketPoint(art::sprayGunSocket(230)));
   kit::spriteObject(b.engine, "RestingLook", &gun, {}, picture("spray-gun", [] { return art::sprayGun(false, 230); }),
-                    {"Tools", 3});
+                    {kToolLayer, 3});
   kit::spriteObject(b.engine, "SprayingLook", &gun, {}, picture("spray-gun-on", [] { return art::sprayGun(true, 230); }),
-                    {"Tools", 3})
+                    {kToolLayer, 3})
       .setActive(false);
   gun.setActive(false);
   c.Watersapray = gun.ref();
@@ -164,8 +172,8 @@ void buildBlower(LevelBuild& b) {
   blower.add<ThreadHandler>();
   c.AirBlurSound = motionSound(b, "AirBlurSound", blower, b.sounds.blower, 0.7f).ref();
   auto airflow = picture("airflow", [] { return art::airflow(320, 180); });
-  kit::spriteObject(b.engine, "Airflow1", &blower, {-1.7f, 0.25f, 0}, airflow, {"Tools", 1}).setActive(false);
-  SceneObject& flow2 = kit::spriteObject(b.engine, "Airflow2", &blower, {-2.3f, -0.25f, 0}, airflow, {"Tools", 1});
+  kit::spriteObject(b.engine, "Airflow1", &blower, {-1.7f, 0.25f, 0}, airflow, {kToolLayer, 1}).setActive(false);
+  SceneObject& flow2 = kit::spriteObject(b.engine, "Airflow2", &blower, {-2.3f, -0.25f, 0}, airflow, {kToolLayer, 1});
   flow2.localScale = {0.75f, 0.75f, 1};
   flow2.setActive(false);
   if (b.chainIs(Chain::Scrap)) {  // no cord: child 3 is the gust
@@ -175,7 +183,7 @@ void buildBlower(LevelBuild& b) {
     gust.endColor = {1, 1, 1, 0};
     kit::particleObject(b.engine, "AirGust", &blower, {-1.6f, 0, 0}, gust);
   } else {
-    hosePoint(b, blower, {0.5f, -0.6f, 0});
+    hosePoint(b, blower, socketPoint(art::airBlowerSocket(230)));
   }
   blower.setActive(false);
   c.AirBlur = blower.ref();

@@ -16,7 +16,7 @@ void ThreadRenderer::onLateUpdate() {
   const AttacherObjects* attacher = AttacherObjects::instance.get();
   eng::LineRenderer* line = myThreadRenderer.get();
   if (!attacher || !attacher->Stop || !line) return;
-  if (const ThreadSag* sag = object().get<ThreadSag>()) sag->layOut(arrayOfThreadPoints);
+  if (ThreadSag* sag = object().get<ThreadSag>()) sag->layOut(arrayOfThreadPoints);
   for (int i = 0; i < length; ++i)
     if (eng::SceneObject* point = arrayOfThreadPoints[static_cast<std::size_t>(i)].get())
       line->setPosition(i, point->position());

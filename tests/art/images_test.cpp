@@ -123,3 +123,32 @@ TEST(Tools, SizeIsThePictureHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cord meets each corded tool on the tool's own socket: the picture is opaque and dark
+// (the socket's hole) right where the cord ends, at any size.
+TEST(ToolSockets, EachSocketIsADarkOpaqueSpotOfItsPicture) {
+  const struct {
+    const char* name;
+    art::Image (*draw)(bool, int);
+    art::PixelOffset (*socket)(int);
+  } cases[] = {
+      {"vacuumBody", art::vacuumBody, art::vacuumBodySocket},
+      {"vacuumHead", art::vacuumHead, art::vacuumHeadSocket},
+      {"sprayGun", art::sprayGun, art::sprayGunSocket},
+      {"airBlower", art::airBlower, art::airBlowerSocket},
+  };
+  for (const auto& c : cases)
+    for (int size : {230, 260}) {
+      const art::Image img = c.draw(false, size);
+      const art::PixelOffset at = c.socket(size);
+      const int x = static_cast<int>(img.w / 2.0f + at.x), y = static_cast<int>(img.h / 2.0f - at.y);
+      ASSERT_TRUE(x >= 0 && x < img.w && y >= 0 && y < img.h) << c.name;
+      const std::uint8_t* p = img.px(x, y);
+      EXPECT_GT(p[3], 240) << c.name << " at " << size;
+      EXPECT_LT(p[0] + p[1] + p[2], 3 * 90) << c.name << " at " << size;
+    }
+}
+
+}  // namespace

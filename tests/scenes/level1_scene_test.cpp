@@ -125,6 +125,60 @@ TEST_F(Level1Scene, TheHintRingSitsOnTheHeadsHomeAndTheReleasedHeadGlidesIntoIt)
   EXPECT_NEAR(head.position().y, ring.position().y, 0.01f);
 }
 
+// The live cord runs from the socket it leaves (the vacuum body's, then the floor outlet) to the
+// socket of the tool in play, drawn behind the tool; once the blower has slid out, nothing of
+// its cord is left on screen.
+TEST_F(Level1Scene, CordsRunBetweenSocketsBehindTheToolAndLeaveWithTheBlower) {
+  const auto cord = [&]() -> eng::LineRenderer& {
+    eng::SceneObject* thread = engine().findWithTag("Thread");
+    EXPECT_NE(thread, nullptr);
+    return *thread->get<eng::LineRenderer>();
+  };
+  const auto drawnBelow = [&](const eng::LineRenderer& line, const eng::SceneObject& tool) {
+    const auto* look = tool.get<eng::SpriteRenderer>();
+    const int lineLayer = engine().sortingLayerIndex(line.sortingLayer), toolLayer = engine().sortingLayerIndex(look->sortingLayer);
+    return lineLayer < toolLayer || (lineLayer == toolLayer && line.sortingOrder < look->sortingOrder);
+  };
+  const auto expectEndsOn = [&](const eng::LineRenderer& line, eng::SceneObject& tool, const char* what) {
+    eng::SceneObject* socket = nullptr;
+    for (eng::SceneObject* child : tool.children())
+      if (child->name == "HosePoint") socket = child;
+    ASSERT_NE(socket, nullptr) << what;
+    EXPECT_LT((line.points.back() - socket->position()).length(), 0.02f) << what;
+  };
+  ASSERT_TRUE(runUntil([&] { return engine().findWithTag("Thread"); }, 4));
+  runSeconds(0.2);
+  eng::SceneObject& body = *controller->VacumeMachine;
+  EXPECT_LT((cord().points.front() - (body.position() + eng::Vec3{-0.096f, 0.385f, 0})).length(), 0.05f)
+      << "the cord leaves from the vacuum body's socket";
+  expectEndsOn(cord(), *controller->VacumeMoveObj, "vacuum head");
+  EXPECT_FALSE(drawnBelow(cord(), body)) << "the cord lies over the body it leaves";
+  EXPECT_TRUE(drawnBelow(cord(), *controller->VacumeMoveObj));
+
+  controller->VacumeOut();
+  ASSERT_TRUE(runUntil([&] { return controller->Brush->get<loom::DragObjects>(); }, 3));
+  controller->BrushOut();
+  ASSERT_TRUE(runUntil([&] { return controller->Watersapray->get<loom::DragObjects>(); }, 3));
+  press(controller->Watersapray->position().xy());  // a press moves the threads to the drag layer
+  moveTo({0, 10});
+  expectEndsOn(cord(), *controller->Watersapray, "spray gun");
+  EXPECT_TRUE(drawnBelow(cord(), *controller->Watersapray->child(4)));
+  release();
+  controller->SaprayOut();
+  ASSERT_TRUE(runUntil([&] { return controller->Wiper->get<loom::DragObjects>(); }, 3));
+  controller->WiperOut();
+  ASSERT_TRUE(runUntil([&] { return controller->AirBlur->get<loom::DragObjects>(); }, 3));
+  step();
+  expectEndsOn(cord(), *controller->AirBlur, "blower");
+  EXPECT_TRUE(drawnBelow(cord(), *controller->AirBlur));
+
+  controller->BlurOut();
+  runSeconds(0.6);
+  for (const eng::Vec3& p : cord().points)
+    EXPECT_GT(engine().mainCamera()->worldToScreen(p).x - cord().startWidth * 60, eng::kScreenWidth)
+        << "no cord is left on screen after the blower";
+}
+
 TEST_F(Level1Scene, LayersStartAsTheStagesNeedThem) {
   eng::SceneObject& dust = *controller->MaskingDust;
   auto* canvas = dust.get<loom::TavrinMasking>();

@@ -202,7 +202,7 @@ TEST_F(ThreadTest, PressingAToolWithTheHandlerMovesEveryThreadToTheDragLayer) {
   EXPECT_EQ(engine().findAllWithTag("Thread").size(), 2u);
 }
 
-TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsAndPullsStraightWhenStretched) {
+TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsStretchesGentlyAndFollowsAToolOutOfReach) {
   sagLength = 8;
   attacher->NewMethod();
   gun->localPosition = {0.5f - 0.4f, 4, 0};  // tip 3 to the left of the anchor at (3.5, 4)
@@ -220,9 +220,33 @@ TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsAndPullsStraightWhenStretched)
   expectNear(line(*thread()).points.back(), {0.5f, 4, 0});
   EXPECT_LT(line(*thread()).points[1].y, points[1].y - 0.1f);
 
-  gun->localPosition = {-8, 4, 0};  // further apart than the thread is long
+  // Further apart than the thread is long, it gives a little.
+  thread()->get<loom::ThreadSag>()->length = 4;
+  const float leftEdge = engine().mainCamera()->screenToWorld({0, 0, 0}).x;
+  gun->localPosition = {leftEdge + 0.5f, 4, 0};
   step();
-  for (const Vec3& p : line(*thread()).points) EXPECT_NEAR(p.y, 4, 1e-4f);
+  const auto stretched = line(*thread()).points;
+  const float span = 3.5f - stretched.back().x;
+  ASSERT_GT(span, 4 * 1.1f);
+  EXPECT_LT(stretched[1].y, 4 - 0.05f * span);
+  EXPECT_GT(stretched[1].y, 4 - 0.2f * span);
+  expectNear(stretched.front(), {3.5f, 4, 0});
+
+  // A tool sliding out of the view to the right takes the whole cord along.
+  const float rightEdge = engine().mainCamera()->screenToWorld({eng::kScreenWidth, 0, 0}).x;
+  gun->localPosition = {rightEdge + 1, 4, 0};
+  step();
+  const Vec3 leftAt = line(*thread()).points.back();
+  gun->localPosition.x += 20;
+  step();
+  const auto pulled = line(*thread()).points;
+  expectNear(pulled.front(), {3.5f + 20, 4, 0});
+  for (const Vec3& p : pulled) EXPECT_GT(p.x, rightEdge) << "nothing of the cord is left on screen";
+  EXPECT_NEAR(pulled.back().x - leftAt.x, 20, 1e-3f);
+
+  gun->localPosition = {0.5f - 0.4f, 4, 0};  // back in view: back in its socket
+  step();
+  expectNear(line(*thread()).points.front(), {3.5f, 4, 0});
 }
 
 }  // namespace

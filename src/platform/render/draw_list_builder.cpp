@@ -64,27 +64,43 @@ void drawMesh(const MeshRenderer& r, const WorldView& view, DrawList& out) {
   out.commands.push_back(std::move(cmd));
 }
 
+// A filled disc as a fan of triangles.
+void addDisc(DrawCommand& cmd, Vec2 centre, float radius, Color32 color) {
+  constexpr int kSides = 16;
+  const int base = static_cast<int>(cmd.vertices.size());
+  cmd.vertices.push_back({centre, color, {0.5f, 0.5f}});
+  for (int k = 0; k < kSides; ++k) {
+    const float a = 6.2831853f * static_cast<float>(k) / kSides;
+    cmd.vertices.push_back({centre + Vec2{std::cos(a), std::sin(a)} * radius, color, {0.5f, 0.5f}});
+  }
+  for (int k = 0; k < kSides; ++k)
+    for (int i : {0, 1 + k, 1 + (k + 1) % kSides}) cmd.indices.push_back(base + i);
+}
+
 void drawLine(const LineRenderer& r, const WorldView& view, DrawList& out) {
   const std::size_t n = r.points.size();
   if (n < 2) return;
   DrawCommand cmd;
   const float pxPerUnit = kScreenHeight / view.unitsHigh;
+  auto mix = [&](float t) {
+    return Color{lerp(r.startColor.r, r.endColor.r, t), lerp(r.startColor.g, r.endColor.g, t),
+                 lerp(r.startColor.b, r.endColor.b, t), lerp(r.startColor.a, r.endColor.a, t)};
+  };
+  auto at = [&](std::size_t i) { return static_cast<float>(i) / static_cast<float>(n - 1); };
+  auto halfWidth = [&](float t) { return lerp(r.startWidth, r.endWidth, t) * pxPerUnit * 0.5f; };
   for (std::size_t i = 0; i + 1 < n; ++i) {
-    const float t0 = static_cast<float>(i) / (n - 1), t1 = static_cast<float>(i + 1) / (n - 1);
+    const float t0 = at(i), t1 = at(i + 1);
     const Vec2 a = view.toPixels(r.points[i]), b = view.toPixels(r.points[i + 1]);
     Vec2 d = b - a;
     const float len = d.length();
     if (len < 1e-4f) continue;
     const Vec2 nrm{-d.y / len, d.x / len};
-    const float w0 = lerp(r.startWidth, r.endWidth, t0) * pxPerUnit * 0.5f;
-    const float w1 = lerp(r.startWidth, r.endWidth, t1) * pxPerUnit * 0.5f;
-    auto mix = [&](float t) {
-      return Color{lerp(r.startColor.r, r.endColor.r, t), lerp(r.startColor.g, r.endColor.g, t),
-                   lerp(r.startColor.b, r.endColor.b, t), lerp(r.startColor.a, r.endColor.a, t)};
-    };
+    const float w0 = halfWidth(t0), w1 = halfWidth(t1);
     const Color32 c0 = toColor32(mix(t0)), c1 = toColor32(mix(t1));
-    // Extend each segment by half its width so that joints close.
-    const Vec2 ext0 = d * (w0 / len), ext1 = d * (w1 / len);
+    // Square ends: each segment is extended by half its width so that joints close; round
+    // ends and joints get a disc on every point instead.
+    const float extend = r.roundJoins ? 0.0f : 1.0f;
+    const Vec2 ext0 = d * (extend * w0 / len), ext1 = d * (extend * w1 / len);
     const int base = static_cast<int>(cmd.vertices.size());
     cmd.vertices.push_back({a - ext0 + nrm * w0, c0, {0, 0}});
     cmd.vertices.push_back({b + ext1 + nrm * w1, c1, {1, 0}});
@@ -92,6 +108,8 @@ void drawLine(const LineRenderer& r, const WorldView& view, DrawList& out) {
     cmd.vertices.push_back({a - ext0 - nrm * w0, c0, {0, 1}});
     for (int k : {0, 1, 2, 0, 2, 3}) cmd.indices.push_back(base + k);
   }
+  if (r.roundJoins)
+    for (std::size_t i = 0; i < n; ++i) addDisc(cmd, view.toPixels(r.points[i]), halfWidth(at(i)), toColor32(mix(at(i))));
   out.commands.push_back(std::move(cmd));
 }
 

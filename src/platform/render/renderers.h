@@ -57,6 +57,8 @@ class LineRenderer : public Renderer {
   std::vector<Vec3> points;  // world space
   float startWidth = 0.1f, endWidth = 0.1f;
   Color startColor, endColor;
+  // Round ends and joints (a disc on every point) instead of square ends.
+  bool roundJoins = false;
   MaterialPtr material;
   void setPositionCount(int n) { points.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); }
   void setPosition(int i, Vec3 p) {
