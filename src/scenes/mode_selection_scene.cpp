@@ -6,6 +6,7 @@
 #include "core/scene_names.h"
 #include "frontend/Selecrion1Script.h"
 #include "scenes/menu_kit.h"
+#include "scenes/special_unlock.h"
 #include "scenes/scenes.h"
 #include "scenes/settings_panel.h"
 
@@ -91,7 +92,7 @@ SceneObject& specialLock(eng::Engine& engine, SceneObject& canvas, float y) {
   kit::uiImage(engine, "Padlock", lock, {330, 8}, {120, 120}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }))
       .get<eng::Image>()->raycastTarget = false;
   auto playIcon = menukit::picture("icon-play", [] { return art::icon(art::Icon::Play, 96); });
-  // The special-mode unlock flow (a rewarded video) is wired to this button's click.
+  // The special-mode unlock (addSpecialUnlock) answers this button's click.
   kit::uiButton(engine, "SpecialUnlockBtn", lock, {0, -150}, {640, 110},
                 menukit::buttonLook(0x9B59B6, 640, 110, "UNLOCK WITH A VIDEO", playIcon));
   return lock;
@@ -113,7 +114,9 @@ void buildScene(eng::Engine& engine) {
                                     [self] { self.call(&Selecrion1Script::SpecialCarpet); });
   special.interactable = false;  // opened at start when "SpecialCarpet" is 1
   script.SpecialBtn = special.ref<eng::Button>();
-  script.LockObj = specialLock(engine, canvas, -560).ref();
+  SceneObject& lock = specialLock(engine, canvas, -560);
+  script.LockObj = lock.ref();
+  addSpecialUnlock(engine, canvas, lock, special);
 
   settingsPanel(engine, settings);
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The special-mode unlock on the mode selection: its three panels and the component that runs
+// them, wired to the unlock button inside the lock over the special carpets' button.
+#include "platform/engine.h"
+
+namespace loom {
+
+// `lock` holds the button named "SpecialUnlockBtn"; `modeButton` is the special carpets' button.
+void addSpecialUnlock(eng::Engine& engine, eng::SceneObject& canvas, eng::SceneObject& lock, eng::Button& modeButton);
+
+}  // namespace loom
