@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/prefs_path.h"
+#include "platform/packages/reward_calendar.h"
 
 namespace app {
 
@@ -85,6 +86,14 @@ ParseResult parseOptions(int argc, char** argv) {
       ->type_name("fill|nofill|flaky|slow")
       ->transform(CLI::CheckedTransformer(fills, CLI::ignore_case).description(""))
       ->default_str("fill");
+  cli.add_option_function<std::string>(
+         "--today",
+         [&o](const std::string& value) {
+           o.today = eng::parseCalendarDate(value);
+           if (!o.today) throw CLI::ValidationError("--today", "'" + value + "' is not a date YYYY-MM-DD");
+         },
+         "The date the daily-reward calendar sees (default: the local date)")
+      ->type_name("YYYY-MM-DD");
 
   try {
     cli.parse(argc, argv);

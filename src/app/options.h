@@ -29,6 +29,7 @@ struct Options {
   std::string tracePath;
   eng::Reachability network = eng::Reachability::LocalNetwork;
   eng::AdFill ads = eng::AdFill::Fill;
+  std::optional<int> today;  // the date the daily-reward calendar sees, days since 1970-01-01
 };
 
 // Exit codes of the program.

@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
 #include "platform/packages/ad_mediation.h"
+#include "platform/packages/reward_calendar.h"
 
 namespace app {
 
@@ -179,6 +180,7 @@ int run(const Options& o) {
   engine.prefs.open(o.prefsPath);
   engine.loadScene(o.scene);
   configureAdNetwork(eng::AdMediation::of(engine), o.ads);
+  if (o.today) eng::RewardCalendar::of(engine).dateOverride = o.today;
 
   bool ok = FrameLoop(o, *device, backend, engine).run();
   engine.prefs.save();

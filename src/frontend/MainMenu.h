@@ -15,7 +15,7 @@ class MainMenu : public eng::Component {
 
   eng::Ref<eng::SceneObject> PrivacyBox;
   eng::Ref<eng::Camera> mainCamera;
-  // The daily-reward calendar's window; until the calendar exists the button shows nothing.
+  // The daily-reward calendar's window, shown by the daily-reward button.
   eng::Ref<eng::SceneObject> DailyRewardWindow;
 
   void onStart() override;

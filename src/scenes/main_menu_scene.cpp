@@ -9,6 +9,7 @@
 #include "frontend/ExitPopUp.h"
 #include "frontend/MainMenu.h"
 #include "frontend/PrivacyPolicy.h"
+#include "scenes/daily_rewards.h"
 #include "scenes/game_sounds.h"
 #include "scenes/menu_kit.h"
 #include "scenes/scenes.h"
@@ -85,13 +86,14 @@ void buildScene(eng::Engine& engine) {
   };
   SceneObject& rate = menukit::iconButton(engine, "RateBtn", round, {-300, 0}, kRoundSize, 0xF5B326,
                                           icon("icon-rate", art::MenuIcon::Rate), [self] { self.call(&MainMenu::RateUsButton); });
-  // The daily-reward calendar's window is wired to `MainMenu::DailyRewardWindow`.
   menukit::iconButton(engine, "DailyRewardBtn", round, {-100, 0}, kRoundSize, 0xE0574F, icon("icon-gift", art::MenuIcon::Gift),
                       [self] { self.call(&MainMenu::OnDailyReward); });
   menukit::iconButton(engine, "PrivacyBtn", round, {100, 0}, kRoundSize, 0x3E8EDE, icon("icon-notice", art::MenuIcon::Notice),
                       [p = policy.ref<PrivacyPolicy>()] { p.call(&PrivacyPolicy::ShowPrivacy); });
   auto gear = menukit::picture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
   SceneObject& settings = menukit::iconButton(engine, "SettingBtn", round, {300, 0}, kRoundSize, 0x7F8C9A, gear);
+
+  menu.DailyRewardWindow = dailyRewardWindow(engine).ref();
 
   SceneObject& notice = privacyNotice(engine, canvas, policy);
   policy.privacyPanel = notice.ref();

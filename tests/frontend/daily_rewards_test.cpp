@@ -1,0 +1,100 @@
+// The daily-reward calendar: one claim per date, a clock set back, all eight days; the claim
+// mapping of GameRewardScript; the play button; and the window the main menu opens.
+#include "core/GameManager.h"
+#include "frontend/GameRewardScript.h"
+#include "frontend/LoadingMenu.h"
+#include "platform/packages/reward_calendar.h"
+#include "scenes/daily_rewards.h"
+#include "scenes/scenes.h"
+#include "support/harness.h"
+
+namespace {
+
+class DailyRewardsTest : public Harness {
+ protected:
+  void SetUp() override {
+    Harness::SetUp();
+    loom::GameManager::Instance().resetForTests();
+    engine().create("EventSystem").add<eng::EventSystem>();
+    loom::dailyRewardWindow(engine());
+    at("2026-12-23");
+  }
+  eng::RewardCalendar& calendar() { return eng::RewardCalendar::of(engine()); }
+  void at(const char* date) { calendar().dateOverride = eng::parseCalendarDate(date); }
+};
+
+TEST_F(DailyRewardsTest, DatesAreReadOnlyInTheirOneForm) {
+  EXPECT_EQ(eng::parseCalendarDate("1970-01-02"), 1);
+  EXPECT_EQ(eng::parseCalendarDate("2024-03-01").value() - eng::parseCalendarDate("2024-02-28").value(), 2);
+  for (const char* bad : {"2026-13-01", "2026-02-30", "26-1-1", "2026/01/01", "2026-01-01x", ""})
+    EXPECT_FALSE(eng::parseCalendarDate(bad)) << bad;
+}
+
+TEST_F(DailyRewardsTest, OneClaimPerDateNoneForADateSetBackAndNoneAfterTheEighth) {
+  EXPECT_TRUE(calendar().claim()) << "the first claim is open at once";
+  EXPECT_FALSE(calendar().claim()) << "a second claim on the same date";
+  at("2026-12-20");
+  EXPECT_FALSE(calendar().claim()) << "the clock set back";
+  at("2026-12-24");
+  EXPECT_TRUE(calendar().claim());
+  at("2026-12-23");
+  EXPECT_FALSE(calendar().claim()) << "a date already used";
+  for (int day = 25; day <= 30; ++day) {
+    at(("2026-12-" + std::to_string(day)).c_str());
+    EXPECT_TRUE(calendar().claim()) << day;
+  }
+  EXPECT_EQ(calendar().claimedDays(), 8);
+  at("2027-01-05");
+  EXPECT_FALSE(calendar().claim()) << "the calendar has eight days";
+  EXPECT_EQ(prefs().getInt(eng::RewardCalendar::kClaimedKey), 8);
+}
+
+// Each claim writes its royal key; together the eight open every locked royal entry.
+TEST_F(DailyRewardsTest, EachClaimWritesTheKeyOfTheCarpetItOpensAndSaves) {
+  const auto file = std::filesystem::temp_directory_path() / ("daily_rewards_" + std::to_string(::getpid()) + ".json");
+  prefs().open(file.string());
+  const std::pair<const char*, int> keys[] = {{"Level11", 11}, {"Level12", 12}, {"Level13", 13}, {"Level14", 14},
+                                              {"Level15", 15}, {"Level16", 16}, {"Level17", 17}, {"Level19", 19}};
+  for (int day = 1; day <= 8; ++day) {
+    calendar().dateOverride = *eng::parseCalendarDate("2026-12-23") + day;
+    ASSERT_TRUE(calendar().claim());
+    EXPECT_EQ(prefs().getInt(keys[day - 1].first), keys[day - 1].second) << day;
+  }
+  EXPECT_EQ(prefs().getInt("Level18"), 0);
+  EXPECT_TRUE(log().contains("Claim"));
+  eng::PreferenceStore saved(log(), engine().trace);
+  saved.open(file.string());
+  EXPECT_EQ(saved.getInt("Level19"), 19) << "saved at each claim";
+  std::filesystem::remove(file);
+
+  const auto before = prefs().values();
+  calendar().rewards[0].unit = "Gold";
+  loom::GameRewardScript::instance->OnClaimPrizeDailyRewards(1);
+  EXPECT_EQ(prefs().values(), before) << "a unit of no carpet writes nothing";
+}
+
+TEST_F(DailyRewardsTest, TheWindowClaimsThroughItsButtonAndPlayLeadsToTheRoyalGrid) {
+  loom::registerLoadingScene();
+  eng::SceneObject& window = loom::dailyRewardWindow(engine());
+  window.setActive(true);
+  step();
+  click(eng::RewardCalendar::kClaimName);
+  EXPECT_EQ(prefs().getInt("Level11"), 11);
+  EXPECT_FALSE(find(eng::RewardCalendar::kClaimName)->get<eng::Button>()->interactable);
+  click(eng::RewardCalendar::kPlayName);
+  runSeconds(0.45);
+  EXPECT_NE(engine().activeScene(), "LoadingMenu");
+  runSeconds(0.1);
+  EXPECT_EQ(engine().activeScene(), "LoadingMenu");
+  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "SelectionMode3");
+  EXPECT_NE(loom::GameRewardScript::instance.get(), nullptr) << "it survives the load";
+}
+
+TEST_F(DailyRewardsTest, ALaterGameRewardScriptRemovesItselfSoAClaimIsHandledOnce) {
+  loom::dailyRewardWindow(engine());  // a second visit of the main menu
+  int scripts = 0;
+  for (const auto& o : engine().objects()) scripts += o->alive() && o->get<loom::GameRewardScript>() != nullptr;
+  EXPECT_EQ(scripts, 1);
+}
+
+}  // namespace
