@@ -9,6 +9,7 @@
 #include "frontend/ExitPopUp.h"
 #include "frontend/MainMenu.h"
 #include "frontend/PrivacyPolicy.h"
+#include "platform/render/idle_motion.h"
 #include "scenes/daily_rewards.h"
 #include "scenes/game_sounds.h"
 #include "scenes/menu_kit.h"
@@ -78,6 +79,10 @@ void buildScene(eng::Engine& engine) {
   SceneObject& play = kit::uiButton(engine, "PlayBtn", canvas, {0, -360}, {600, 190},
                                     menukit::buttonLook(0x3CB371, 600, 190, "PLAY", playIcon),
                                     [self] { self.call(&MainMenu::PlayFunction); });
+  auto& beckon = play.add<eng::IdleMotion>();  // a gentle breathing that invites the first tap
+  beckon.kind = eng::IdleMotion::Kind::Pulse;
+  beckon.amplitude = 0.035f;
+  beckon.period = 1.6f;
 
   SceneObject& round = engine.create("RoundButtons", &canvas);
   round.localPosition = {0, kRoundRowY, 0};
