@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsNetwork.h"
+#include "autoplay/bot.h"
 #include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
@@ -83,6 +84,36 @@ TEST_F(AdvertFlow, TheLoadingScreenOffersAnInterstitialOnEvenPassesAndNeverWaits
       click(eng::AdMediation::kCloseName);
       EXPECT_EQ(sdk().fullScreenAd(), nullptr);
     }
+  }
+}
+
+// The completion step offers an interstitial: with fill it shows over the next button and the
+// player closes it first; without fill the next button is there at once.
+TEST_F(AdvertFlow, TheCompletionOffersAnInterstitialAndTheLevelEndsEitherWay) {
+  for (eng::AdFill fill : {eng::AdFill::Fill, eng::AdFill::NoFill}) {
+    SetUp();
+    sdk().settings.fill = fill;
+    load(loom::scenes::levelScene(1));
+    if (fill == eng::AdFill::NoFill) {
+      ASSERT_TRUE(runUntil([&] { return shown("CheckInternet"); }, 2)) << "the rewarded unit's failure";
+      click("OkBtn");
+    }
+    loom::autoplay::Bot bot(engine());
+    bool advertSeen = false;
+    for (double t = 0; t < 120 && engine().activeScene() != loom::scenes::Loading; t += kDt) {
+      advertSeen = advertSeen || sdk().fullScreenAd() != nullptr;
+      if (shown("CheckInternet")) {
+        click("OkBtn");  // a background retry failed again; ok resumes play
+        continue;
+      }
+      eng::RawInput raw;
+      bot.feed(raw);
+      backend_.next = raw;
+      step();
+    }
+    EXPECT_EQ(engine().activeScene(), loom::scenes::Loading);
+    EXPECT_EQ(advertSeen, fill == eng::AdFill::Fill);
+    EXPECT_EQ(prefs().getInt("Level1"), 1);
   }
 }
 
