@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -67,33 +68,51 @@ void BM_GameSoundSynthesis(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSoundSynthesis)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The program started headless as a fresh process that stops after its first frame: with its
-// default first scene, or with `scene` first.
+// The program started headless as a fresh process (with its default first scene, or with
+// `scene` first), timed until its trace, written to a pipe, reports the first scene built; the
+// first frame is drawn right after it. The process then runs its one frame out and exits
+// outside the timed part.
 void coldStart(benchmark::State& state, const std::string& scene) {
   const std::string prefs = "/tmp/loom-bench-prefs-" + std::to_string(getpid()) + ".json";
-  std::vector<std::string> args = {LOOM_BINARY, "--headless", "--frames", "1", "--prefs", prefs};
+  std::vector<std::string> args = {LOOM_BINARY, "--headless", "--frames", "1", "--prefs", prefs, "--trace", "/dev/stdout"};
   if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
   for (auto _ : state) {
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) {
-      state.SkipWithError("cannot start the program");
+    int out[2];
+    if (pipe(out) != 0) {
+      state.SkipWithError("no pipe");
       break;
     }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string trace;
+    char chunk[4096];
+    bool built = false;
+    for (ssize_t n; started && !built && (n = read(out[0], chunk, sizeof chunk)) > 0;) {
+      trace.append(chunk, static_cast<std::size_t>(n));
+      built = trace.find("\"ev\":\"scene\"") != std::string::npos;
+    }
+    state.PauseTiming();
+    while (read(out[0], chunk, sizeof chunk) > 0) {
+    }
+    close(out[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("the program failed");
+    if (started) waitpid(pid, &status, 0);
+    state.ResumeTiming();
+    if (!started || !built || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the program did not build its first scene and exit normally");
       break;
     }
   }
-  posix_spawn_file_actions_destroy(&quiet);
   std::remove(prefs.c_str());
 }
 

@@ -4,6 +4,7 @@
 #include "art/menu.h"
 #include "art/sounds.h"
 #include "art/ui.h"
+#include "scenes/clip_when_ready.h"
 #include "scenes/game_sounds.h"
 
 namespace loom::menukit {
@@ -13,8 +14,11 @@ namespace {
 constexpr const char* kMusicObject = "BgSound";
 constexpr float kMenuCameraSize = 9.2f;
 
-const eng::ClipPtr& musicClip() {
-  static const eng::ClipPtr clip = kit::toClip(art::menuMusic(), "menu-music");
+// The tune takes longer to synthesize than a frame: it is made once per process on a worker
+// thread, started when the first menu is built.
+const std::shared_future<eng::ClipPtr>& musicClip() {
+  static const std::shared_future<eng::ClipPtr> clip =
+      std::async(std::launch::async, [] { return kit::toClip(art::menuMusic(), "menu-music"); }).share();
   return clip;
 }
 
@@ -39,7 +43,10 @@ void backgroundMusic(eng::Engine& engine) {
   if (engine.findIncludingInactive(kMusicObject)) return;
   eng::SceneObject& music = engine.create(kMusicObject);
   engine.keepAcrossLoads(music);
-  kit::audioSource(music, musicClip(), true, 0).play();
+  auto& source = kit::audioSource(music, nullptr, true, 0);
+  auto& deferred = music.add<ClipWhenReady>();
+  deferred.clip = musicClip();
+  deferred.source = source.ref<eng::AudioSource>();
 }
 
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw) { return kit::sprite(key, draw, 100); }

@@ -19,7 +19,8 @@ inline constexpr float kTopBarY = 835;
 eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std::uint32_t backdropBottom);
 
 // The menu music: one looping "BgSound" object kept across scene loads, so the tune runs on
-// from screen to screen. Silent until the settings panel applies the music setting.
+// from screen to screen, starting on the first menu's second frame (see ClipWhenReady). Silent
+// until the settings panel applies the music setting.
 void backgroundMusic(eng::Engine& engine);
 
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw);

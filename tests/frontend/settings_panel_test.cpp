@@ -45,6 +45,7 @@ TEST_F(SettingsPanelTest, FirstLaunchWritesEverySettingOnAndPlaysMusicOnlyInMenu
     SCOPED_TRACE(scene);
     restart();
     load(scene);
+    step();  // the music, synthesized while the first frame is shown, starts on the second
     for (const char* key : {"IsFirstTime", "Music", "Volume", "Vibration"}) EXPECT_EQ(prefs().getInt(key), 1) << key;
     EXPECT_EQ(volume(&SoundManager::effectSource), 1);
     EXPECT_EQ(volume(&SoundManager::loopSource), 1);
