@@ -262,7 +262,9 @@ TEST_F(AdsSettingsFile, SettingsComeFromTheFileAndTheKeyIsInNoLogLineTraceLineOr
 
   for (const eng::LogLine& line : log().lines()) EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
   for (const auto& o : engine().objects())
-    if (auto* text = o->get<eng::Text>()) EXPECT_EQ(text->text.find(key), std::string::npos) << o->name;
+    if (auto* text = o->get<eng::Text>()) {
+      EXPECT_EQ(text->text.find(key), std::string::npos) << o->name;
+    }
   engine_.reset();
   std::ifstream in(tracePath);
   const std::string trace((std::istreambuf_iterator<char>(in)), {});

@@ -29,7 +29,9 @@ class LevelEdgeCases : public Harness {
   // Runs each exit once its stage's tool is draggable, up to and including `last`.
   void runExits(int level, std::initializer_list<std::pair<Op, const char*>> exits) {
     for (auto [exit, tool] : exits) {
-      if (tool) ASSERT_TRUE(runUntil([&] { return draggable(tool); }, 6)) << tool;
+      if (tool) {
+        ASSERT_TRUE(runUntil([&] { return draggable(tool); }, 6)) << tool;
+      }
       runSeconds(1);
       loom::callLevelOperation(level, exit);
     }

@@ -328,12 +328,14 @@ TEST_P(LevelTimelines, RunsItsChainAsTheLevelTablesGiveIt) {
     EXPECT_EQ(jingle, want.jingle);
     // The first frame of a tween moves the tool: the slide started one frame before it shows.
     EXPECT_NEAR(draggableAt - openerAt, want.draggableAfter, kDt * 1.01);
-    if (want.soundAfter >= 0) EXPECT_NEAR(soundAt - openerAt, want.soundAfter, kDt * 1.01) << want.firstSound;
+    if (want.soundAfter >= 0) {
+      EXPECT_NEAR(soundAt - openerAt, want.soundAfter, kDt * 1.01) << want.firstSound;
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelTimelines, ::testing::ValuesIn(allLevels()),
-                         [](const ::testing::TestParamInfo<Expect>& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const ::testing::TestParamInfo<Expect>& test) { return "Level" + std::to_string(test.param.level); });
 
 }  // namespace
 }  // namespace leveltest
