@@ -18,7 +18,8 @@ constexpr Vec2 kWasteSpots[] = {
     {-2.6f, 4.0f}, {1.9f, 3.3f},   {-0.5f, 1.2f},  {2.6f, -0.8f}, {-2.4f, -1.9f}, {0.6f, -3.6f},
     {-1.2f, 4.9f}, {2.9f, 1.4f},   {-1.6f, -4.4f}, {1.5f, -2.3f}, {-3.0f, 0.6f},  {0.4f, 2.9f},
 };
-// Broken pieces lie in the carpet's lower half, away from the bin at the lower right.
+// Broken pieces lie on the carpet's left, across from the bin at the lower right, so that each
+// one is a real drag; unlike the waste they are never mirrored.
 constexpr Vec2 kPieceSpots[] = {{-2.4f, -2.6f}, {-0.2f, -4.0f}, {-2.8f, 1.2f}};
 
 // `reach` squeezes the waste spots onto a shaped carpet; rectangular carpets scale them by
@@ -28,9 +29,9 @@ struct CarpetSize {
   bool shaped;
   Vec2 reach{0, 0};
 };
-constexpr Vec2 kRound{0.75f, 0.62f};
-constexpr Vec2 kRunner{0.55f, 0.95f};
-constexpr Vec2 kOval{0.8f, 0.85f};
+constexpr Vec2 kRound{0.85f, 0.72f};
+constexpr Vec2 kRunner{0.55f, 1.0f};
+constexpr Vec2 kOval{0.95f, 0.95f};
 // Proportions differ from level to level; the special carpets are shaped.
 constexpr CarpetSize kCarpetSizes[] = {
     {1, 860, 1240, false},  {2, 900, 1180, false},  {3, 820, 1280, false},  {4, 880, 1220, false},
@@ -63,7 +64,7 @@ LevelSceneValues makeRow(const CarpetSize& size) {
   const std::size_t wastes = row.chain == Chain::Scrap ? 6 : static_cast<std::size_t>(tool_levels::wasteQuota(size.level));
   for (std::size_t i = 0; i < wastes; ++i) v.wastePlaces.push_back(place(kWasteSpots[i]));
   if (row.chain == Chain::Dustbin)
-    for (Vec2 spot : kPieceSpots) v.piecePlaces.push_back(place(spot));
+    for (Vec2 spot : kPieceSpots) v.piecePlaces.push_back({spot.x * reach.x, spot.y * reach.y});
   v.ketchupPlace = place(v.ketchupPlace);
   v.papersPlace = place(v.papersPlace);
   v.feetPlace = place(v.feetPlace);

@@ -116,6 +116,21 @@ TEST_F(LevelScenes, ToolsAndLayersCarryTheNamesKindsAndHandlersOfTheirLevels) {
   EXPECT_EQ(engine().findAllWithTag("Waste").size(), 7u);
 }
 
+// Mirrored like the waste, the pieces of the even levels would lie beside the bin and the
+// stage would be over in a second.
+TEST_F(LevelScenes, EveryDustbinLevelLaysItsPiecesAcrossTheCarpetFromTheBin) {
+  for (int level = 20; level <= 24; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    StageChainController* c = open(level);
+    ASSERT_NE(c, nullptr);
+    runSeconds(1.7);  // the bin has arrived
+    ASSERT_GT(c->dUSTBIN->position().x, 1) << "the bin stands on the right";
+    const auto pieces = engine().findAllWithTag("Break");
+    ASSERT_EQ(pieces.size(), 3u);
+    for (eng::SceneObject* piece : pieces) EXPECT_LT(piece->position().x, 0) << piece->name << " lies on the carpet's left";
+  }
+}
+
 TEST_F(LevelScenes, APieceDroppedBesideTheBinGlidesBackAndOnlyPiecesDroppedOnItCount) {
   StageChainController* c = open(21);
   ASSERT_NE(c, nullptr);
