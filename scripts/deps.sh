@@ -19,3 +19,6 @@ ensure_packages() {
     exit 1
   fi
 }
+# The browser version (scripts/web.sh) and its test in a headless browser.
+LOOM_WEB_PACKAGES=(emscripten ninja-build nlohmann-json3-dev libcli11-dev fonts-dejavu-core)
+LOOM_BROWSER_TEST_PACKAGES=(chromium)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, then a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer in which any report fails the run. --quick skips the second.
+# UndefinedBehaviorSanitizer in which any report fails the run. --quick skips the second. The
+# browser version is built and tested in headless Chromium after the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -24,6 +25,8 @@ if [ -x build/loom_bench ]; then
   ./build/loom_bench --benchmark_min_time=0.0001 >/dev/null
   echo "benchmarks ran"
 fi
+# The browser version against the program just built.
+bash scripts/web/test.sh
 
 if [ "$quick" -eq 0 ]; then
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"

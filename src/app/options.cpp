@@ -50,10 +50,13 @@ ParseResult parseOptions(int argc, char** argv) {
   cli.add_option("--frames", o.frames, "Stop after N frames, save and exit")
       ->type_name("N")
       ->check(CLI::NonNegativeNumber);
-  cli.add_option("--dt", o.dt, "Fixed frame time in seconds when headless")
-      ->type_name("S")
-      ->check(CLI::PositiveNumber)
-      ->capture_default_str();
+  CLI::Option* dt = cli.add_option("--dt", o.dt, "Fixed frame time in seconds: always headless, in a window when given")
+                        ->type_name("S")
+                        ->check(CLI::PositiveNumber)
+                        ->capture_default_str();
+  cli.add_flag("--autosave", o.autosave,
+               "Save the preferences after every frame that changed them, for hosts that end the program "
+               "without notice (a browser tab)");
   cli.add_option("--input", o.inputPath,
                  "Scripted input: JSON lines ordered by \"t\" (unscaled seconds), types down, move, up, back, "
                  "click; points as \"world\":[x,y] or \"screen\":[fx,fy]; click may name \"object\"")
@@ -97,6 +100,7 @@ ParseResult parseOptions(int argc, char** argv) {
 
   try {
     cli.parse(argc, argv);
+    o.fixedStep = o.headless || dt->count() > 0;
   } catch (const CLI::Success& e) {
     result.exitNow = cli.exit(e);
   } catch (const CLI::ParseError& e) {

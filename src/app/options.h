@@ -21,6 +21,8 @@ struct Options {
   std::optional<double> seconds;
   std::optional<long> frames;
   double dt = 1.0 / 60.0;
+  bool fixedStep = false;  // step by dt: always headless, in a window when --dt is given
+  bool autosave = false;   // save the preferences after every frame that changed them
   std::string inputPath;
   bool autoplay = false;
   std::string screenshotPath;

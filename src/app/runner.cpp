@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 
 #include "app/automation_backend.h"
@@ -89,9 +90,10 @@ class FrameLoop {
     // Headless frames are drawn only when something will read them.
     if (o_.headless) backend_.shouldDraw = [this] { return drawNeeded(); };
     while (!limitReached(engine_.clock.realTime(), engine_.clock.frame())) {
-      dt_ = o_.headless ? o_.dt : device_.measuredFrameTime();
+      dt_ = o_.fixedStep ? o_.dt : device_.measuredFrameTime();
       backend_.setFrameEndTime(engine_.clock.realTime() + dt_);
       engine_.step(dt_);
+      if (o_.autosave) saveChangedPreferences();
       ok = takeDueScreenshots() && ok;
       if (engine_.input.quitRequested() || engine_.device.quitRequested()) break;
     }
@@ -113,6 +115,12 @@ class FrameLoop {
     return limitReached(now, engine_.clock.frame()) || engine_.device.quitRequested();
   }
 
+  void saveChangedPreferences() {
+    if (engine_.prefs.values() == savedPreferences_) return;
+    savedPreferences_ = engine_.prefs.values();
+    engine_.prefs.save();
+  }
+
   bool takeDueScreenshots() {
     bool ok = true;
     const double now = engine_.clock.realTime();
@@ -129,6 +137,7 @@ class FrameLoop {
   AutomationBackend& backend_;
   eng::Engine& engine_;
   std::vector<TimedScreenshot> pending_;
+  std::map<std::string, eng::PreferenceStore::Value> savedPreferences_ = engine_.prefs.values();
   double dt_ = 0;
 };
 

@@ -180,6 +180,29 @@ TEST_F(DemoScene, TimedScreenshotsShowTheFirstFrameAtOrAfterTheirTime) {
   EXPECT_LT(pressed.at(button).r, 230) << "pressed";
 }
 
+TEST_F(DemoScene, AutosaveWritesThePreferencesInTheFrameThatChangedThem) {
+  // One click at 0.1 s changes a preference; the run ends at 0.5 s with its own save.
+  std::ofstream(file("input.jsonl")) << "{\"t\":0.1,\"type\":\"click\",\"object\":\"LiveButton\"}\n";
+  for (const bool autosave : {false, true}) {
+    SCOPED_TRACE(autosave ? "--autosave" : "no --autosave");
+    std::vector<std::string> args{"--headless", "--seconds", "0.5", "--input", file("input.jsonl"), "--trace", file("trace.jsonl")};
+    if (autosave) args.push_back("--autosave");
+    const ProgramRun r = run(args);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<long> saves, changes;
+    std::ifstream trace(file("trace.jsonl"));
+    for (std::string line; std::getline(trace, line);) {
+      const auto e = nlohmann::json::parse(line);
+      if (e["ev"] == "save") saves.push_back(e["frame"].get<long>());
+      if (e["ev"] == "pref") changes.push_back(e["frame"].get<long>());
+    }
+    ASSERT_EQ(changes.size(), 1u);
+    const std::vector<long> expected = autosave ? std::vector<long>{changes[0], 30} : std::vector<long>{30};
+    EXPECT_EQ(saves, expected);
+    EXPECT_EQ(readJson(file("prefs.json"))[app::demo::kClicksKey], autosave ? 2 : 1) << "the store carries on between runs";
+  }
+}
+
 TEST_F(DemoScene, PreferencesDefaultToTheUsersDataFolder) {
   const ProgramRun r = runProgram({"--headless", "--scene", "DemoScene", "--frames", "1"},
                                   {"XDG_DATA_HOME=" + folder.string()});

@@ -48,6 +48,11 @@ struct SdlBackend::State {
     audio.reset();
     for (auto& [id, controller] : controllers) SDL_GameControllerClose(controller);
     if (frame) SDL_DestroyTexture(frame);
+#ifdef __EMSCRIPTEN__
+    // A browser page goes on showing its canvas after the program ends: the window, its renderer
+    // and their drawing context stay with the page, which shows the last frame.
+    if (window) return;
+#endif
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (window) SDL_DestroyWindow(window);

@@ -1,0 +1,47 @@
+# The browser build (configured with emcmake, see scripts/web/build.sh). SDL2, SDL2_ttf and
+# SDL2_image come from the cache that scripts/web/libraries.sh fills (LOOM_WEB_PREFIX); the
+# header-only libraries come from the system's packages; OpenAL is the compiler's own, on the
+# browser's audio API.
+set(LOOM_WEB_PREFIX "$ENV{LOOM_WEB_PREFIX}" CACHE PATH "Browser builds of SDL2, FreeType, SDL2_ttf and SDL2_image")
+list(APPEND CMAKE_FIND_ROOT_PATH "${LOOM_WEB_PREFIX}")
+# Only these: the compiler's own SDL2 package file would ask for its download-only SDL2.
+set(LOOM_WEB_FIND PATHS "${LOOM_WEB_PREFIX}" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_package(SDL2 CONFIG REQUIRED ${LOOM_WEB_FIND})
+find_package(SDL2_ttf CONFIG REQUIRED ${LOOM_WEB_FIND})
+# SDL2_image reads and writes PNG with the code it carries (stb_image, miniz); its package file
+# asks for libpng all the same, which this stands in for.
+add_library(PNG::PNG INTERFACE IMPORTED)
+find_package(SDL2_image CONFIG REQUIRED ${LOOM_WEB_FIND})
+
+# Only the header folders themselves, never all of /usr/include, which would hide the browser libc.
+set(LOOM_HOST_HEADERS "${CMAKE_BINARY_DIR}/host-headers")
+file(MAKE_DIRECTORY "${LOOM_HOST_HEADERS}")
+foreach(folder nlohmann CLI)
+  if(NOT EXISTS "/usr/include/${folder}")
+    message(FATAL_ERROR "/usr/include/${folder} is missing: install nlohmann-json3-dev and libcli11-dev")
+  endif()
+  file(CREATE_LINK "/usr/include/${folder}" "${LOOM_HOST_HEADERS}/${folder}" SYMBOLIC)
+endforeach()
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${LOOM_HOST_HEADERS}")
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+target_include_directories(CLI11::CLI11 INTERFACE "${LOOM_HOST_HEADERS}")
+
+include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/src/platform/backend/web/std")
+# The command line and the device layer report failures by exception.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+add_library(loom_device_libraries INTERFACE)
+target_link_libraries(loom_device_libraries INTERFACE SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static
+                                                       SDL2_image::SDL2_image-static)
+target_link_options(loom_device_libraries INTERFACE -lopenal)
+
+# The program as loomshine.js + loomshine.wasm + loomshine.data (the font), loaded by web/index.html.
+function(loom_browser_program target)
+  set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  target_link_options(${target} PRIVATE
+    -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
+    -sEXPORTED_RUNTIME_METHODS=FS -sEXIT_RUNTIME=1 "--preload-file=${font}@${font}")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+endfunction()

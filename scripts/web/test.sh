@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the browser version and runs its test in headless Chromium against the native program
+# in build/ (scripts/test.sh builds it first). The browser driver, puppeteer-core from npm, is
+# kept in the same per-machine cache as the browser libraries; it uses Debian's chromium.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/deps.sh
+source scripts/web/libraries.sh
+ensure_packages "${LOOM_WEB_PACKAGES[@]}" "${LOOM_BROWSER_TEST_PACKAGES[@]}"
+command -v npm >/dev/null || ensure_packages npm
+
+driver_version=24.43.1
+modules="$(web_cache_dir)/node-$driver_version/node_modules"
+if [ ! -f "$modules/puppeteer-core/package.json" ]; then
+  mkdir -p "$(dirname "$modules")"
+  npm install --prefix "$(dirname "$modules")" --no-audit --no-fund --loglevel=error "puppeteer-core@$driver_version"
+fi
+
+[ -x build/loomshine ] || { echo "build/loomshine is missing: run scripts/test.sh"; exit 1; }
+bash scripts/web/build.sh
+LOOM_WEB_SITE="$PWD/build-web/site" LOOM_BINARY="$PWD/build/loomshine" LOOM_WEB_NODE_MODULES="$modules" \
+  node --test tests/web/

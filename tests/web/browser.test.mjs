@@ -1,0 +1,212 @@
+// The browser version in headless Chromium: its frame against the headless program's, the
+// letterbox, touch, sound after a tap, the bot finishing level 1, and the progress kept across a
+// reload. Run by scripts/web/test.sh, which passes the built site, the native program and the
+// browser driver's folder in LOOM_WEB_SITE, LOOM_BINARY and LOOM_WEB_NODE_MODULES.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { serve } from '../../scripts/web/serve.mjs';
+import { decodePng } from './png.mjs';
+
+const require = createRequire(join(process.env.LOOM_WEB_NODE_MODULES, 'noop.js'));
+const puppeteer = require('puppeteer-core');
+
+const WIDTH = 1080, HEIGHT = 1920;  // the logical portrait frame
+const PHONE = { width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const LEVEL1 = 'scene=CarpetCleaningScene';
+const STEP = 1 / 60;
+const FRAMES = 150;  // the opening is over: the carpet is in and the vacuum waits at its ring
+const folder = mkdtempSync(join(tmpdir(), 'loomshine-web-'));
+
+// Pixels of the headless program after `frames` fixed steps of level 1.
+function nativeFrame(frames) {
+  const file = join(folder, `native-${frames}.png`);
+  execFileSync(process.env.LOOM_BINARY, ['--headless', `--${LEVEL1}`, `--frames=${frames}`,
+    `--prefs=${join(folder, 'native-prefs.json')}`, `--screenshot=${file}`], { stdio: 'ignore' });
+  return decodePng(readFileSync(file));
+}
+
+// The frames side by side as averages of 8 x 8 pixel blocks: the browser's GPU and the program's
+// software renderer place edges at fractions of a pixel a little differently, which averaging
+// forgives, while a missing, moved or miscoloured picture still stands out. Returns the share of
+// blocks where some channel differs by more than `tolerance`, and the largest difference.
+function blockDifference(a, b, tolerance, block = 8) {
+  assert.deepEqual([a.width, a.height], [b.width, b.height]);
+  let over = 0, largest = 0;
+  const columns = Math.floor(a.width / block), rows = Math.floor(a.height / block);
+  for (let by = 0; by < rows; ++by) {
+    for (let bx = 0; bx < columns; ++bx) {
+      let worst = 0;
+      for (let c = 0; c < 3; ++c) {
+        let sum = 0;
+        for (let y = by * block; y < (by + 1) * block; ++y) {
+          for (let x = bx * block; x < (bx + 1) * block; ++x) {
+            const i = (y * a.width + x) * 4 + c;
+            sum += a.rgba[i] - b.rgba[i];
+          }
+        }
+        worst = Math.max(worst, Math.abs(sum) / (block * block));
+      }
+      if (worst > tolerance) ++over;
+      largest = Math.max(largest, worst);
+    }
+  }
+  return { share: over / (columns * rows), largest };
+}
+
+// Share of the pixels in `box` ([x0, y0, x1, y1]) where some channel differs by more than 48.
+function changedShare(a, b, [x0, y0, x1, y1]) {
+  let changed = 0;
+  for (let y = y0; y < y1; ++y) {
+    for (let x = x0; x < x1; ++x) {
+      const i = (y * a.width + x) * 4;
+      if ([0, 1, 2].some((c) => Math.abs(a.rgba[i + c] - b.rgba[i + c]) > 48)) ++changed;
+    }
+  }
+  return changed / ((x1 - x0) * (y1 - y0));
+}
+
+let server, browser, base;
+
+before(async () => {
+  server = await serve(process.env.LOOM_WEB_SITE);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await puppeteer.launch({
+    executablePath: process.env.LOOM_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// A page in a browser context of its own, so that each test starts with empty storage.
+async function open(query, viewport = PHONE) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.setViewport(viewport);
+  await page.goto(base + '?' + query);
+  return page;
+}
+
+const storedPreferences = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}'));
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function finished(page, timeout = 60000) {
+  await page.waitForFunction(() => window.loomshine.exitCode !== null || window.loomshine.error, { timeout });
+  const status = await page.evaluate(() => window.loomshine);
+  assert.equal(status.error, null);
+  assert.equal(status.exitCode, 0);
+  assert.deepEqual(page.errors, []);
+  return status;
+}
+
+async function screenshot(page) {
+  return decodePng(Buffer.from(await page.screenshot({ encoding: 'binary' })));
+}
+
+async function stateDump(page) {
+  return JSON.parse(await page.evaluate(() => Module.FS.readFile('/data/state.json', { encoding: 'utf8' })));
+}
+
+describe('the browser version', () => {
+  test('on a phone the page shows the headless program\'s frame, drawn at full density', async () => {
+    const page = await open(`${LEVEL1}&frames=${FRAMES}&dt=${STEP}`);
+    await finished(page);
+    const shot = await screenshot(page);
+    assert.deepEqual([shot.width, shot.height], [WIDTH, HEIGHT]);
+    const { share, largest } = blockDifference(shot, nativeFrame(FRAMES), 24);
+    console.log(`frame: ${(share * 100).toFixed(2)} % of the blocks differ by more than 24, at most by ${largest.toFixed(1)}`);
+    assert.ok(share < 0.005 && largest < 48, `${share} of the blocks differ by more than 24, the largest by ${largest}`);
+    console.log(`first frame ${(await page.evaluate(() => window.loomshine.firstFrameMs)).toFixed(0)} ms after navigation`);
+    await page.browserContext().close();
+  });
+
+  test('a wide window shows the portrait frame letterboxed between black bars', async () => {
+    const page = await open(`${LEVEL1}&frames=${FRAMES}&dt=${STEP}`, { width: 1280, height: 720 });
+    await finished(page);
+    const shot = await screenshot(page);
+    // 720 / 1920 of the frame's width is 405 pixels, centred.
+    const left = Math.round((1280 - 405) / 2);
+    const mean = (image, [x0, y0, x1, y1], step = 1) => {
+      const sum = [0, 0, 0];
+      let n = 0;
+      for (let y = y0; y < y1; y += step) {
+        for (let x = x0; x < x1; x += step) {
+          for (let c = 0; c < 3; ++c) sum[c] += image.rgba[(y * image.width + x) * 4 + c];
+          ++n;
+        }
+      }
+      return sum.map((v) => v / n);
+    };
+    for (const bar of [[0, 0, left - 2, 720], [left + 407, 0, 1280, 720]]) {
+      assert.ok(mean(shot, bar).every((v) => v < 1), `bar ${bar} is black`);
+    }
+    const frame = mean(shot, [left + 2, 2, left + 403, 718]);
+    const expected = mean(nativeFrame(FRAMES), [0, 0, WIDTH, HEIGHT], 2);
+    frame.forEach((v, c) => assert.ok(Math.abs(v - expected[c]) < 6, `channel ${c}: ${v} against ${expected[c]}`));
+    await page.browserContext().close();
+  });
+
+  test('a finger drags the vacuum while a second one taps, and the tap lets sound play', async () => {
+    const page = await open(LEVEL1);
+    await page.waitForFunction(() => window.loomshine.firstFrameMs !== null);
+    await pause(2500);  // the opening: the vacuum comes to its ring and waits to be dragged
+    const before = await screenshot(page);
+    // Sound starts suspended in a phone's browser until a tap: stand in for that.
+    await page.evaluate(() => Promise.all(window.loomshine.audioContexts.map((c) => c.suspend())));
+    const touch = await page.createCDPSession();
+    const send = (type, touchPoints) => touch.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const head = { x: 350, y: 810, id: 1 };  // page pixels: half the logical ones
+    await send('touchStart', [head]);
+    for (let i = 1; i <= 30; ++i) {
+      await send('touchMove', [{ ...head, x: head.x - 3 * i, y: head.y - 12 * i }]);
+      if (i === 10) await send('touchStart', [{ ...head, x: head.x - 30, y: head.y - 120 }, { x: 100, y: 100, id: 2 }]);
+      // A move without the second finger lifts it.
+      if (i === 15) await send('touchMove', [{ ...head, x: head.x - 45, y: head.y - 180 }]);
+      await pause(30);
+    }
+    await pause(300);
+    const held = await screenshot(page);
+    await send('touchEnd', []);
+    // The vacuum's head left its ring and follows the first finger to (520, 900).
+    assert.ok(changedShare(before, held, [640, 1664, 790, 1720]) > 0.5, 'the head left its ring');
+    assert.ok(changedShare(before, held, [450, 800, 600, 990]) > 0.3, 'the head is under the finger');
+    await page.waitForFunction(() => window.loomshine.audioContexts.every((c) => c.state === 'running'), { timeout: 5000 });
+    assert.ok((await page.evaluate(() => window.loomshine.audioContexts.length)) > 0);
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('the bot finishes level 1 by touch, and the progress is there after a reload', async () => {
+    const page = await open(`${LEVEL1}&autoplay`);
+    await page.waitForFunction(() => window.loomshine.firstFrameMs !== null);
+    const start = Date.now();
+    // The level records its completion when the next button is pressed; the page keeps it.
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}').Level1 === 1,
+      { timeout: 120000, polling: 250 });
+    console.log(`level 1 finished ${((Date.now() - start) / 1000).toFixed(1)} s after the first frame`);
+    assert.deepEqual(page.errors, []);
+    // A reload while the game runs: the preferences come back from the browser's storage.
+    await page.goto(`${base}?${LEVEL1}&autoplay&seconds=5&dump`);
+    await finished(page);
+    const state = await stateDump(page);
+    assert.equal(state.prefs.Level1, 1);
+    assert.equal(state.prefs.Level, 1);
+    console.log(`frame rate while the bot plays: ${(state.frames / state.realTime).toFixed(1)} frames a second`);
+    assert.equal((await storedPreferences(page)).Level1, 1);
+    await page.browserContext().close();
+  });
+});
