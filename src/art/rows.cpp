@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/backend/worker_threads.h"
+
 namespace art {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr unsigned kMaxThreads = 4;
 
 void forRows(int y0, int y1, const std::function<void(int y)>& row, int serialBelow) {
   const int rows = y1 - y0;
-  const unsigned threads = std::min(kMaxThreads, std::max(1u, std::thread::hardware_concurrency()));
+  const unsigned threads = std::min(kMaxThreads, eng::usableThreads());
   if (rows < serialBelow || threads == 1) {
     for (int y = y0; y < y1; ++y) row(y);
     return;

@@ -5,6 +5,7 @@
 #include "art/soap_sound.h"
 #include "art/sounds.h"
 #include "core/SoundManager.h"
+#include "platform/backend/worker_threads.h"
 #include "scenes/scene_kit.h"
 
 namespace loom {
@@ -15,7 +16,7 @@ constexpr int kCheers = 3;
 // Synthesis of one clip on a worker thread: the clips are independent, so the first scene that
 // needs them waits for the longest one instead of their sum.
 std::future<eng::ClipPtr> synthesize(art::Pcm (*make)(), std::string name) {
-  return std::async(std::launch::async, [make, name = std::move(name)] { return kit::toClip(make(), name); });
+  return std::async(eng::kWorkerLaunch, [make, name = std::move(name)] { return kit::toClip(make(), name); });
 }
 }  // namespace
 
@@ -29,7 +30,7 @@ GameSounds synthesizeGameSounds() {
        levelComplete = synthesize(art::levelComplete, "level-complete");
   std::vector<std::future<eng::ClipPtr>> cheers;
   for (int i = 0; i < kCheers; ++i)
-    cheers.push_back(std::async(std::launch::async,
+    cheers.push_back(std::async(eng::kWorkerLaunch,
                                 [i] { return kit::toClip(art::cheer(i), "cheer-" + std::to_string(i + 1)); }));
   GameSounds s;
   s.vacuum = vacuum.get(), s.brush = brush.get(), s.spray = spray.get(), s.wiper = wiper.get();
