@@ -28,15 +28,13 @@ bool OpenAlAudio::open() {
   alSourceQueueBuffers(source_, kBuffers, buffers_.data());
   alSourcePlay(source_);
   streaming_ = true;
-  streamer_ = std::thread([this] { stream(); });
+  if (kWorkerThreads) streamer_ = std::thread([this] { stream(); });
   return true;
 }
 
 void OpenAlAudio::close() {
-  if (streamer_.joinable()) {
-    streaming_ = false;
-    streamer_.join();
-  }
+  streaming_ = false;
+  if (streamer_.joinable()) streamer_.join();
   if (context_) {
     if (source_) {
       alSourceStop(source_);
@@ -60,21 +58,29 @@ void OpenAlAudio::fill(ALuint buffer) {
 }
 
 // Refills every buffer the device has finished with; restarts the source if it ran dry.
+void OpenAlAudio::refill() {
+  ALint done = 0;
+  alGetSourcei(source_, AL_BUFFERS_PROCESSED, &done);
+  for (; done > 0; --done) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(source_, 1, &buffer);
+    fill(buffer);
+    alSourceQueueBuffers(source_, 1, &buffer);
+  }
+  ALint state = AL_PLAYING;
+  alGetSourcei(source_, AL_SOURCE_STATE, &state);
+  if (state != AL_PLAYING) alSourcePlay(source_);
+}
+
 void OpenAlAudio::stream() {
   while (streaming_) {
-    ALint done = 0;
-    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &done);
-    for (; done > 0; --done) {
-      ALuint buffer = 0;
-      alSourceUnqueueBuffers(source_, 1, &buffer);
-      fill(buffer);
-      alSourceQueueBuffers(source_, 1, &buffer);
-    }
-    ALint state = AL_PLAYING;
-    alGetSourcei(source_, AL_SOURCE_STATE, &state);
-    if (state != AL_PLAYING) alSourcePlay(source_);
+    refill();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+void OpenAlAudio::update() {
+  if (!kWorkerThreads && streaming_) refill();
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Sound through OpenAL Soft: the game's own mixer (fades, loops, one-shots) renders one stereo
-// stream, and a streaming thread keeps a short queue of its buffers on one OpenAL source.
+// stream, and a streaming thread keeps a short queue of its buffers on one OpenAL source. Where
+// there are no threads (the browser build), the frame loop refills a longer queue once a frame.
 // Without a device (none wanted, none found, or broken) every call is accepted and nothing sounds.
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -10,14 +11,16 @@
 #include <thread>
 
 #include "platform/audio/sound_mixer.h"
+#include "platform/backend/worker_threads.h"
 
 namespace eng {
 
 class OpenAlAudio {
  public:
-  // Four buffers of 512 frames: about 46 ms queued, two mixing updates of the device.
+  // Four buffers of 512 frames: about 46 ms queued, two mixing updates of the device. Refilled
+  // once a frame instead, the queue must outlast a slow frame: four of 4096, about 370 ms.
   static constexpr int kBuffers = 4;
-  static constexpr int kBufferFrames = 512;
+  static constexpr int kBufferFrames = kWorkerThreads ? 512 : 4096;
 
   // `openDevice` false: stay silent without touching any sound system (off-screen runs).
   explicit OpenAlAudio(bool openDevice);
@@ -26,6 +29,8 @@ class OpenAlAudio {
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
   bool audible() const { return context_ != nullptr; }
+  // Called once a frame: without a streaming thread, refills the queue here.
+  void update();
   // What the engine's audio sources play into.
   SoundMixer& mixer() { return mixer_; }
 
@@ -33,6 +38,7 @@ class OpenAlAudio {
   bool open();
   void close();
   void fill(ALuint buffer);
+  void refill();
   void stream();
 
   SoundMixer mixer_;

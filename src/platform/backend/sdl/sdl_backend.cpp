@@ -169,6 +169,7 @@ bool SdlBackend::offscreen() const { return state_->offscreen; }
 void SdlBackend::pollInput(RawInput& out) {
   out = RawInput{};
   if (state_->offscreen) return;
+  state_->audio->update();
   int w = 0, h = 0;
   SDL_GetWindowSize(state_->window, &w, &h);
   const Vec2 windowSize{static_cast<float>(w), static_cast<float>(h)};
