@@ -12,7 +12,7 @@
 
   // Options an address may set, e.g. ?scene=CarpetCleaningScene&autoplay. Each goes over as one
   // "--name=value" argument, so a value can never become an option of its own.
-  const VALUE_OPTIONS = ['scene', 'network', 'frames', 'seconds', 'dt'];
+  const VALUE_OPTIONS = ['scene', 'network', 'ads', 'frames', 'seconds', 'dt'];
   function programArguments(query) {
     const params = new URLSearchParams(query);
     const args = ['--prefs=' + PREFS_PATH, '--autosave'];
