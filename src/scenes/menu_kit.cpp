@@ -4,6 +4,7 @@
 #include "art/menu.h"
 #include "art/sounds.h"
 #include "art/ui.h"
+#include "platform/backend/worker_threads.h"
 #include "scenes/clip_when_ready.h"
 #include "scenes/game_sounds.h"
 
@@ -15,10 +16,10 @@ constexpr const char* kMusicObject = "BgSound";
 constexpr float kMenuCameraSize = 9.2f;
 
 // The tune takes longer to synthesize than a frame: it is made once per process on a worker
-// thread, started when the first menu is built.
+// thread, started when the first menu is built (where there are no threads, when first awaited).
 const std::shared_future<eng::ClipPtr>& musicClip() {
   static const std::shared_future<eng::ClipPtr> clip =
-      std::async(std::launch::async, [] { return kit::toClip(art::menuMusic(), "menu-music"); }).share();
+      std::async(eng::kWorkerLaunch, [] { return kit::toClip(art::menuMusic(), "menu-music"); }).share();
   return clip;
 }
 
