@@ -129,11 +129,13 @@ kit::ButtonLook buttonLook(const std::string& key, std::uint32_t colour, int w, 
   return look;
 }
 
-// A hidden card over a dimmed screen; while shown, its "POPUP" tag holds the tools still.
-SceneObject& popup(eng::Engine& engine, SceneObject& canvas, const char* name, const char* title, const char* message) {
+// A hidden card over a dimmed screen; while shown, its tag ("POPUP", or "Skip" for the skip question,
+// which also keeps the settings panel shut) holds the tools still.
+SceneObject& popup(eng::Engine& engine, SceneObject& canvas, const char* name, const char* title, const char* message,
+                   const char* tag = "POPUP") {
   SceneObject& dim = kit::uiImage(engine, name, canvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
                                   uiPicture("dim", art::dimPixel));
-  dim.tag = "POPUP";
+  dim.tag = tag;
   kit::uiImage(engine, "Card", dim, {0, 0}, {840, 760}, uiPicture("panel", [] { return art::panel(840, 760); }));
   kit::uiText(engine, "Title", dim, {0, 260}, {760, 110}, title, 64, {0.42f, 0.22f, 0.12f, 1});
   kit::uiText(engine, "Message", dim, {0, 80}, {740, 220}, message, 44, {0.35f, 0.25f, 0.2f, 1});
@@ -194,7 +196,7 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   c.NextBtn = next.ref();
 
   // The skip offer: question, no connection, reward granted.
-  SceneObject& ask = popup(engine, canvas, "PermissionForAd", "Skip this level?", "Watch a short video\nto skip ahead.");
+  SceneObject& ask = popup(engine, canvas, "PermissionForAd", "Skip this level?", "Watch a short video\nto skip ahead.", "Skip");
   kit::uiButton(engine, "YesBtn", ask, {-190, -220}, {320, 120}, buttonLook("button-yes", 0x3CB371, 320, 120, "YES"),
                 [controller] { controller->WatchVideo_yes(); });
   kit::uiButton(engine, "NoBtn", ask, {190, -220}, {320, 120}, buttonLook("button-no", 0xE0574F, 320, 120, "NO"),

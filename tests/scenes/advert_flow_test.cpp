@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
+#include "frontend/SettingPopup.h"
 #include "platform/packages/ad_mediation.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
@@ -34,6 +35,8 @@ TEST_F(AdvertFlow, Level1IsSkippedByWatchingTheHouseVideo) {
   click("SkipLevel");
   ASSERT_TRUE(shown("PermissionForAd"));
   EXPECT_EQ(engine().clock.timeScale(), 0);
+  engine().find("SettingPopup")->get<loom::SettingPopup>()->settingPanelOpen();
+  EXPECT_FALSE(shown("SettingPanelPopup")) << "the settings panel stays shut over the skip question";
   click("YesBtn");
   ASSERT_TRUE(sdk().showingRewarded());
   click("NoBtn");
