@@ -6,6 +6,7 @@
 // World layout: the camera looks at (0, kCameraY) so that the tools' resting places
 // (local (2.6 | 3.6, 3.61) below the tool rack at the origin) land at the lower right, just
 // above the banner strip, and the threads' fixed end (3.5, 4) sits by the vacuum body.
+#include "platform/backend/backend.h"
 #include "platform/math.h"
 
 namespace loom::layout {
@@ -45,6 +46,27 @@ inline constexpr float kStarSpacing = 86;
 inline constexpr float kStarSize = 56;
 inline constexpr eng::Vec2 kSettingsPosition{455, 860};
 inline constexpr eng::Vec2 kSkipPosition{420, 740};
-inline constexpr eng::Vec2 kNextPosition{0, -560};
+
+// Completion: the praise card and the next button side by side in the free band between the
+// carpet's lower edge (fringe and all) and the banner strip at the bottom of the screen.
+inline constexpr float kBannerHeight = 160;
+inline constexpr eng::Vec2 kPraiseSize{560, 130};
+inline constexpr eng::Vec2 kNextSize{400, 130};
+struct CompletionPlaces {
+  eng::Vec2 praise, next;  // centres, in pixels from the screen centre (y up)
+  float scale = 1;         // shrinks both where the band is lower than they are
+};
+constexpr CompletionPlaces completionPlaces(float carpetHeightPx) {
+  constexpr float kMargin = 24;
+  constexpr float kPixelsPerUnit = eng::kScreenHeight / (2 * kCameraSize);
+  const float carpetBottom = (kCarpetCentre.y - carpetHeightPx / kCarpetPixelsPerUnit / 2 - kCameraPosition.y) * kPixelsPerUnit;
+  const float bandTop = carpetBottom - kMargin, bandBottom = -eng::kScreenHeight / 2.0f + kBannerHeight + kMargin;
+  const float height = bandTop - bandBottom;
+  const float scale = height < kPraiseSize.y ? (height > 0 ? height / kPraiseSize.y : 0.5f) : 1;
+  const float y = (bandTop + bandBottom) / 2;
+  const float width = (kPraiseSize.x + kMargin + kNextSize.x) * scale;
+  const float left = -width / 2;
+  return {{left + kPraiseSize.x * scale / 2, y}, {left + width - kNextSize.x * scale / 2, y}, scale};
+}
 
 }  // namespace loom::layout

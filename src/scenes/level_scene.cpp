@@ -183,15 +183,21 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
                                     [controller] { controller->WatchVideo(); });
   c.SkipLevel = skip.ref();
 
-  // Completion: a ribbon of praise and the big next button.
+  // Completion: a card of praise and the big next button, below the carpet.
+  const CompletionPlaces places = completionPlaces(static_cast<float>(built.values.carpetHeightPx));
   auto nextIcon = uiPicture("icon-next", [] { return art::icon(art::Icon::Next, 96); });
-  SceneObject& next = kit::uiButton(engine, "NextBtn", canvas, kNextPosition, {460, 150},
-                                    buttonLook("button-next", 0x3CB371, 460, 150, "NEXT", nextIcon),
+  SceneObject& next = kit::uiButton(engine, "NextBtn", canvas, places.next, kNextSize,
+                                    buttonLook("button-next", 0x3CB371, static_cast<int>(kNextSize.x),
+                                               static_cast<int>(kNextSize.y), "NEXT", nextIcon),
                                     [controller] { controller->NextFunction(); });
-  SceneObject& praise = kit::uiImage(engine, "Praise", next, {0, 190}, {720, 150},
-                                     uiPicture("praise-card", [] { return art::panel(720, 150); }));
+  next.localScale = {places.scale, places.scale, 1};
+  SceneObject& praise = kit::uiImage(engine, "Praise", next, (places.praise - places.next) * (1 / places.scale), kPraiseSize,
+                                     uiPicture("praise-card", [] {
+                                       return art::panel(static_cast<int>(kPraiseSize.x), static_cast<int>(kPraiseSize.y));
+                                     }));
   praise.get<eng::Image>()->raycastTarget = false;
-  kit::uiText(engine, "PraiseText", praise, {0, 0}, {680, 130}, "Sparkling clean!", 66, {0.42f, 0.22f, 0.12f, 1});
+  kit::uiText(engine, "PraiseText", praise, {0, 0}, {kPraiseSize.x - 40, kPraiseSize.y - 20}, "Sparkling clean!", 58,
+              {0.42f, 0.22f, 0.12f, 1});
   next.setActive(false);
   c.NextBtn = next.ref();
 

@@ -164,3 +164,30 @@ TEST_F(LevelScenes, APieceDroppedBesideTheBinGlidesBackAndOnlyPiecesDroppedOnItC
 }
 
 }  // namespace
+
+namespace {
+
+// On every carpet the level builder makes, the completion card and the next button lie side
+// by side in the free band below the carpet (fringe and all) and above the banner strip.
+TEST_F(LevelScenes, TheCompletionCardAndNextButtonSitInTheFreeBandBelowEveryCarpet) {
+  constexpr float kBannerTop = 160;
+  for (int level = 1; level <= 24; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_NE(open(level), nullptr);
+    eng::SceneObject& carpet = *find("Carpet");
+    const auto& sprite = *carpet.get<eng::SpriteRenderer>()->sprite;
+    const float carpetBottomWorld = find("AllCarpets")->position().y - sprite.worldSize().y / 2;  // at full scale
+    const float carpetBottom = engine().mainCamera()->worldToScreen({0, carpetBottomWorld, 0}).y;
+    const eng::Rect next = find("NextBtn")->get<eng::Image>()->screenRect();
+    const eng::Rect praise = find("Praise")->get<eng::Image>()->screenRect();
+    for (const eng::Rect& r : {next, praise}) {
+      EXPECT_LT(r.y + r.h, carpetBottom - 10);
+      EXPECT_GT(r.y, kBannerTop);
+      EXPECT_GE(r.x, 0);
+      EXPECT_LE(r.x + r.w, eng::kScreenWidth);
+    }
+    EXPECT_LT(praise.x + praise.w, next.x) << "side by side, not overlapping";
+  }
+}
+
+}  // namespace
