@@ -15,9 +15,9 @@ Catalogue catalogue() {
   c.emplace_back("floor", floor());
   c.emplace_back("carpetShadow", carpetShadow());
   c.emplace_back("dustLayer", dustLayer());
-  c.emplace_back("wetLayer", wetLayer());
+  c.emplace_back("wetLook", wetLook(carpet(1), 860, 1160));
   c.emplace_back("waterFilm", waterFilm());
-  c.emplace_back("cleanGlow", cleanGlow());
+  c.emplace_back("cleanLook", cleanLook(carpet(1), 860, 1160));
   c.emplace_back("ketchupStain", ketchupStain());
   c.emplace_back("mudStain", mudStain());
   c.emplace_back("feetMarks", feetMarks());
@@ -55,7 +55,7 @@ Catalogue catalogue() {
   c.emplace_back("loadingFill", loadingFill());
   c.emplace_back("softDot", softDot());
   c.emplace_back("starParticle", starParticle());
-  for (int k = 0; k < 6; ++k) c.emplace_back("confetti" + std::to_string(k), confetti(k));
+  c.emplace_back("confetti", confetti());
   c.emplace_back("droplet", droplet());
   c.emplace_back("bubble", bubble());
   c.emplace_back("dustPuff", dustPuff());

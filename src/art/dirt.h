@@ -9,9 +9,7 @@ namespace art {
 
 // Layers meant to cover the carpet's woven body (860 x 1160 matches carpet(level) at its defaults).
 Image dustLayer(int w = 860, int h = 1160, std::uint32_t seed = 1);  // grey-brown, covers every pixel
-Image wetLayer(int w = 860, int h = 1160);                           // dark translucent sheen, glossy
 Image waterFilm(int w = 860, int h = 1160);                          // translucent blue with highlights
-Image cleanGlow(int w = 860, int h = 1160);                          // soft brightening with sparkles
 
 // Stains: darker rim, lighter centre.
 Image ketchupStain(int size = 220);
@@ -23,5 +21,11 @@ Image soapFoam(int size = 260);             // white foam with bubbles
 enum class WasteKind { PaperBall, Crumbs, Leaf, Shard, Wrapper };
 // One small piece with its own shadow.
 Image waste(WasteKind kind, std::uint32_t seed = 1, int size = 110);
+
+// The carpet's woven body (its picture less the fringe rows, centred; the whole picture of a
+// shaped carpet, cut to its outline) soaked: darker, cooler and glossy, beaded with water.
+Image wetLook(const Image& carpet, int w, int h);
+// The same body freshly cleaned: richer, brighter colours, a soft sheen and a few sparkles.
+Image cleanLook(const Image& carpet, int w, int h);
 
 }  // namespace art

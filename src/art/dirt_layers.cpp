@@ -1,4 +1,4 @@
-// Full-carpet dirt layers and the clean glow.
+// Full-carpet dirt layers, and the wet and clean looks made from the carpet itself.
 #include <cmath>
 
 #include "art/dirt.h"
@@ -57,26 +57,33 @@ Image dustLayer(int w, int h, std::uint32_t seed) {
   return img;
 }
 
-Image wetLayer(int w, int h) {
+Image wetLook(const Image& carpet, int w, int h) {
   Image img(w, h);
-  const Rgba dark = hex(0x16202B);
-  const NoiseGrid depth(w, h, 3, 180, 2, 401), sheen(w, h, 3, 120, 2, 402);
+  const int top = (carpet.h - h) / 2;
+  const NoiseGrid sheen(w, h, 3, 120, 2, 402), damp(w, h, 3, 200, 2, 401);
   forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
-      const float ad = 0.5f + (depth.at(x, y) - 0.5f) * 0.2f + (hash2(x, y, 403) - 0.5f) * 0.03f;
+      const int cy = y + top;
+      if (x >= carpet.w || cy < 0 || cy >= carpet.h) continue;
+      const std::uint8_t* p = carpet.px(x, cy);
+      // Soaked pile: darker, a touch cooler and more saturated, in blotches of dampness...
+      const float d = 0.58f + 0.08f * (damp.at(x, y) - 0.5f);
+      Rgba c{p[0] / 255.0f * d * 0.95f, p[1] / 255.0f * d, p[2] / 255.0f * d * 1.08f + 0.02f, p[3] / 255.0f};
+      // ...with a gloss of long soft highlights where the light catches the water.
       const float diag = (x * 0.8f + y * 0.6f) / 140 + sheen.at(x, y) * 3;
-      const float ah = 0.16f * smoothstep(0.93f, 1.0f, fastSin(diag)) + 0.04f * smoothstep(0.5f, 1, sheen.at(x, y));
-      const float a = ad + ah * (1 - ad);
-      const Rgba c = mix(dark, hex(0xEAF4FF), ah / a);
-      put(img, x, y, {c.r, c.g, c.b, a});
+      const float gloss = 0.3f * smoothstep(0.9f, 1.0f, fastSin(diag)) + 0.08f * smoothstep(0.55f, 1, sheen.at(x, y));
+      c = mix(c, {0.92f, 0.97f, 1, c.a}, gloss);
+      put(img, x, y, c);
     }
   });
   Rng rng(404);
-  for (int i = 0; i < w * h / 9000; ++i) {
-    const P c{rng.range(0, static_cast<float>(w)), rng.range(0, static_cast<float>(h))};
+  for (int i = 0; i < w * h / 6000; ++i) {  // beads of water
+    const P at{rng.range(0, static_cast<float>(w)), rng.range(0, static_cast<float>(h))};
+    if (img.px(std::min(w - 1, static_cast<int>(at.x)), std::min(h - 1, static_cast<int>(at.y)))[3] == 0) continue;
     const float r = rng.range(2, 5);
-    fillCircle(img, c.x, c.y, r, hex(0xFFFFFF, 0.35f));
-    fillCircle(img, c.x - r * 0.3f, c.y - r * 0.3f, r * 0.35f, hex(0xFFFFFF, 0.7f));
+    fillCircle(img, at.x, at.y + r * 0.3f, r, hex(0x0A1420, 0.35f));
+    fillCircle(img, at.x, at.y, r, hex(0xDDEEFF, 0.45f));
+    fillCircle(img, at.x - r * 0.3f, at.y - r * 0.3f, r * 0.35f, hex(0xFFFFFF, 0.85f));
   }
   return img;
 }
@@ -104,20 +111,31 @@ Image waterFilm(int w, int h) {
   return img;
 }
 
-Image cleanGlow(int w, int h) {
+Image cleanLook(const Image& carpet, int w, int h) {
   Image img(w, h);
-  const P c{w * 0.5f, h * 0.45f};
-  const float r = std::hypot(w * 0.5f, h * 0.55f);
+  const int top = (carpet.h - h) / 2;
   forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
-      const float t = std::sqrt((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y)) / r;
-      const float band = smoothstep(0.9f, 1.0f, fastSin((x - y * 0.7f) / w * 3.2f + 1.2f));
-      put(img, x, y, {1, 0.98f, 0.9f, 0.16f * (1 - t * 0.6f) + 0.12f * band});
+      const int cy = y + top;
+      if (x >= carpet.w || cy < 0 || cy >= carpet.h) continue;
+      const std::uint8_t* p = carpet.px(x, cy);
+      Rgba c{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+      // Freshly cleaned pile: richer colours, a little brighter, and a soft sheen across it.
+      const float grey = (c.r + c.g + c.b) / 3;
+      const float sat = 1.35f, lift = 1.1f;
+      c = {(grey + (c.r - grey) * sat) * lift + 0.03f, (grey + (c.g - grey) * sat) * lift + 0.03f,
+           (grey + (c.b - grey) * sat) * lift + 0.03f, c.a};
+      const float band = smoothstep(0.8f, 1.0f, fastSin((x - y * 0.7f) / w * 3.2f + 1.2f));
+      c = mix(c, {1, 0.99f, 0.94f, c.a}, 0.22f * band);
+      put(img, x, y, c);
     }
   });
   Rng rng(601);
-  for (int i = 0; i < 18; ++i)
-    sparkle(img, {rng.range(0.05f, 0.95f) * w, rng.range(0.05f, 0.95f) * h}, rng.range(10, 26), rng.range(0.6f, 1));
+  for (int i = 0; i < 22; ++i) {
+    const P at{rng.range(0.05f, 0.95f) * w, rng.range(0.05f, 0.95f) * h};
+    if (img.px(static_cast<int>(at.x), static_cast<int>(at.y))[3] == 0) continue;
+    sparkle(img, at, rng.range(10, 26), rng.range(0.6f, 1));
+  }
   return img;
 }
 

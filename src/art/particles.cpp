@@ -15,18 +15,18 @@ Image starParticle(int size) {
   Image img(size, size);
   const Pen pen{img, size / 100.0f};
   pen.circle(50, 52, 48, pen.radial(50, 52, 48, hex(0xFFF3B0, 0.5f), hex(0xFFF3B0, 0)));
+  // A dark amber rim under the gold, so the star reads on a pale carpet as well as a dark one.
+  fillPolygon(img, starPoints(pen.at(50, 53), 45 * pen.s, 22 * pen.s, 5), hex(0x9A4F00, 0.9f), 3 * pen.s);
   fillPolygon(img, starPoints(pen.at(50, 52), 38 * pen.s, 17 * pen.s, 5), pen.linear(0, 14, 0, 88, hex(0xFFF08A), hex(0xFFB21F)),
               3 * pen.s);
   pen.ellipse(42, 40, 8, 5, hex(0xFFFFFF), 0.7f);
   return img;
 }
 
-Image confetti(int colourIndex, int w, int h) {
-  static constexpr std::uint32_t kColours[6] = {0xFF5A5F, 0xFFC145, 0x3DDC97, 0x4C9AFF, 0xB57BFF, 0xFF8FC7};
+Image confetti(int w, int h) {
   Image img(w, h);
-  const Rgba c = hex(kColours[((colourIndex % 6) + 6) % 6]);
   fillRoundRect(img, 1, 1, w - 2, h - 2, h * 0.2f,
-                Paint::linear({0, 0}, {0, static_cast<float>(h)}, lighten(c, 0.25f), darken(c, 0.15f)));
+                Paint::linear({0, 0}, {0, static_cast<float>(h)}, hex(0xFFFFFF), hex(0xC8C8C8)));
   return img;
 }
 
@@ -54,9 +54,10 @@ Image dustPuff(int size) {
   const Pen pen{img, size / 100.0f};
   const P blobs[5] = {{50, 56}, {34, 50}, {64, 46}, {46, 38}, {60, 62}};
   const float radii[5] = {30, 20, 22, 18, 18};
+  // A darker core in each soft blob, so the puff shows on a light carpet too.
   for (int i = 0; i < 5; ++i)
     pen.circle(blobs[i].x, blobs[i].y, radii[i],
-               pen.radial(blobs[i].x, blobs[i].y, radii[i], hex(0xB9AE9E, 0.55f), hex(0xA89C8A, 0)));
+               pen.radial(blobs[i].x, blobs[i].y, radii[i], hex(0x6E604C, 0.8f), hex(0x9C8F7C, 0)));
   return img;
 }
 

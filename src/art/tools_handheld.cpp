@@ -108,7 +108,10 @@ Image airflow(int w, int h) {
     }
     for (std::size_t k = 1; k < pts.size(); ++k) {
       const float t = static_cast<float>(k) / pts.size();
-      strokeLine(img, pts[k - 1], pts[k], (3.5f - t * 2) * pen.s, hex(0xE8F6FF), 0.75f * (1 - t) * std::min(1.0f, t * 6));
+      const float fade = (1 - t) * std::min(1.0f, t * 6);
+      // A blue shadow under each white streak, so the air shows on a pale carpet too.
+      strokeLine(img, pts[k - 1], pts[k], (6.5f - t * 3) * pen.s, hex(0x2C6FB0), 0.45f * fade);
+      strokeLine(img, pts[k - 1], pts[k], (3.5f - t * 2) * pen.s, hex(0xFFFFFF), 0.95f * fade);
     }
   }
   return img;

@@ -50,6 +50,10 @@ struct Layers {
     const art::Image& outline = carpet;
     return kit::cachedImage(b.levelKey(base), [&] { return cutToOutline(draw(), outline); });
   }
+  // A layer picture made from this level's carpet itself (so it is the level's own).
+  const art::Image& fromCarpet(const std::string& base, art::Image (*look)(const art::Image&, int, int)) {
+    return kit::cachedImage(b.levelKey(base), [&] { return look(carpet, w(), h()); });
+  }
   eng::SpritePtr sprite(const std::string& base, const std::function<art::Image()>& draw) {
     return kit::toSprite(image(base, draw), kCarpetPixelsPerUnit);
   }
@@ -155,7 +159,7 @@ void buildCarpet(LevelBuild& b) {
   // pixels outside the outline count as wiped from the start.
   const float share = b.outlineShare;
   const auto eraseAt = [share](float complete) { return 100 - (100 - complete) * share; };
-  SceneObject& wet = layers.canvas("MaskingWater", kit::toTexture(layers.image("wet-layer", [&layers] { return art::wetLayer(layers.w(), layers.h()); })),
+  SceneObject& wet = layers.canvas("MaskingWater", kit::toTexture(layers.fromCarpet("wet-look", art::wetLook)),
                                    4, c.Wiper.get(), v.wiperBrushRadiusPx, eraseAt(v.wetComplete), true);
   wet.setActive(false);
   c.MaskingWater = wet.ref();
@@ -206,7 +210,7 @@ void buildCarpet(LevelBuild& b) {
   if (!b.chainIs(Chain::Dustbin)) {
     // The clean look, brightened in by the blower.
     SceneObject& clean = kit::spriteObject(b.engine, "CleanCarpet", &carpets, {},
-                                           layers.sprite("clean-glow", [&layers] { return art::cleanGlow(layers.w(), layers.h()); }),
+                                           kit::toSprite(layers.fromCarpet("clean-look", art::cleanLook), kCarpetPixelsPerUnit),
                                            {"Default", 7});
     clean.tag = "clean";
     clean.get<eng::SpriteRenderer>()->color = {1, 1, 1, 0};

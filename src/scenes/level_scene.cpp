@@ -111,7 +111,7 @@ void buildEffects(eng::Engine& engine, LevelBuild& built) {
   c.winPartice->object().add<StageCheer>();
   c.TaskComplete = kit::particleObject(engine, "TaskComplete", nullptr,
                                        {kCameraPosition.x, kCameraPosition.y + kCameraSize + 0.5f, 0},
-                                       kit::particles::confetti(picture("confetti", [] { return art::confetti(0); })))
+                                       kit::particles::confetti(picture("confetti", [] { return art::confetti(); })))
                        .ref<eng::ParticleSystem>();
 }
 

@@ -165,8 +165,8 @@ eng::ParticleSystem::Settings dustPuffs(eng::SpritePtr sprite) {
   s.speedMin = 0.4f, s.speedMax = 1.3f;
   s.directionDegrees = 90, s.spreadDegrees = 180;
   s.startSize = 0.35f, s.endSize = 0.9f;
-  s.startColor = {0.72f, 0.66f, 0.58f, 0.75f};
-  s.endColor = {0.8f, 0.75f, 0.68f, 0};
+  s.startColor = {1, 1, 1, 0.95f};
+  s.endColor = {1, 1, 1, 0};
   s.spawnRadius = 0.6f;
   s.spinDegrees = 40;
   return s;
@@ -222,6 +222,8 @@ eng::ParticleSystem::Settings confetti(eng::SpritePtr sprite) {
   s.spawnRadius = 5;
   s.spinDegrees = 300;
   s.maxParticles = 400;
+  s.tints = {{1, 0.35f, 0.37f, 1}, {1, 0.76f, 0.27f, 1}, {0.24f, 0.86f, 0.59f, 1},
+             {0.3f, 0.6f, 1, 1},   {0.71f, 0.48f, 1, 1},   {1, 0.56f, 0.78f, 1}};
   return s;
 }
 

@@ -66,7 +66,7 @@ TEST(Catalogue, EveryPictureHasItsSizeAndVisiblePixels) {
   // The first and last of each family: carpets, layers, waste, tools in both looks, interface, effects.
   for (const char* name : {"carpet1", "carpet24", "floor", "dustLayer", "soapFoam", "wastePaperBall", "wasteWrapper",
                            "vacuumBody", "vacuumHeadWorking", "dustbin", "dustbinWorking", "button", "iconGear",
-                           "iconPlay", "starFilled", "starEmpty", "progressFill", "confetti0", "confetti5", "dustPuff"})
+                           "iconPlay", "starFilled", "starEmpty", "progressFill", "confetti", "dustPuff"})
     EXPECT_EQ(names.count(name), 1u) << "missing: " << name;
   for (const auto& [name, img] : catalogue) {
     SCOPED_TRACE(name);

@@ -130,8 +130,9 @@ void drawParticles(const ParticleSystem& ps, const WorldView& view, DrawList& ou
   for (const auto& p : ps.particles()) {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     const float half = lerp(s.startSize, s.endSize, t) * 0.5f;
-    const Color c{lerp(s.startColor.r, s.endColor.r, t), lerp(s.startColor.g, s.endColor.g, t),
-                  lerp(s.startColor.b, s.endColor.b, t), lerp(s.startColor.a, s.endColor.a, t)};
+    const Color c = Color{lerp(s.startColor.r, s.endColor.r, t), lerp(s.startColor.g, s.endColor.g, t),
+                          lerp(s.startColor.b, s.endColor.b, t), lerp(s.startColor.a, s.endColor.a, t)} *
+                    p.tint;
     const float rad = p.rotation * kDegToRad, cs = std::cos(rad) * half, sn = std::sin(rad) * half;
     const Vec3 corners[4] = {{-cs - sn, -sn + cs, 0}, {cs - sn, sn + cs, 0}, {cs + sn, sn - cs, 0}, {-cs + sn, -sn - cs, 0}};
     Vec2 px[4];

@@ -48,6 +48,8 @@ void ParticleSystem::emit(int count) {
     p.lifetime = lerp(settings.lifetimeMin, settings.lifetimeMax, unit(rng_));
     p.rotation = unit(rng_) * 360;
     p.spin = settings.spinDegrees * (unit(rng_) < 0.5f ? -1.0f : 1.0f);
+    if (!settings.tints.empty())
+      p.tint = settings.tints[std::min(settings.tints.size() - 1, static_cast<std::size_t>(unit(rng_) * settings.tints.size()))];
     particles_.push_back(p);
   }
 }

@@ -85,12 +85,16 @@ class ParticleSystem : public Renderer {
     float spinDegrees = 0;      // per second, random sign
     bool playOnEnable = false;
     int maxParticles = 300;
+    // When set, each particle takes one of these tints at random, multiplied with the colour
+    // over its life (confetti in several colours from one picture).
+    std::vector<Color> tints;
   } settings;
 
   struct Particle {
     Vec3 position;
     Vec2 velocity;
     float age = 0, lifetime = 1, rotation = 0, spin = 0;
+    Color tint;
   };
 
   void play();
