@@ -9,6 +9,7 @@
 #include "art/catalogue.h"
 #include "art/dirt.h"
 #include "art/image.h"
+#include "art/particles.h"
 #include "art/tools.h"
 
 namespace {
@@ -149,6 +150,56 @@ TEST(ToolSockets, EachSocketIsADarkOpaqueSpotOfItsPicture) {
       EXPECT_GT(p[3], 240) << c.name << " at " << size;
       EXPECT_LT(p[0] + p[1] + p[2], 3 * 90) << c.name << " at " << size;
     }
+}
+
+}  // namespace
+
+namespace {
+
+double meanLuminance(const art::Image& img) {
+  double sum = 0;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < img.rgba.size(); i += 4)
+    if (img.rgba[i + 3] > 0) {
+      sum += 0.2126 * img.rgba[i] + 0.7152 * img.rgba[i + 1] + 0.0722 * img.rgba[i + 2];
+      ++n;
+    }
+  return n ? sum / static_cast<double>(n) : 0;
+}
+
+// The wet carpet reads as the same carpet soaked, the clean one as the same carpet brighter:
+// both differ from it plainly, the way a player sees a stage change.
+TEST(CarpetLooks, WetIsClearlyDarkerAndCleanClearlyBrighterThanTheCarpet) {
+  const art::Image carpet = art::carpet(1, 860, 1240);
+  art::Image body(860, 1160);
+  for (int y = 0; y < body.h; ++y)
+    for (int x = 0; x < body.w; ++x)
+      std::copy_n(carpet.px(x, y + 40), 4, body.px(x, y));
+  const double dry = meanLuminance(body);
+  EXPECT_LT(meanLuminance(art::wetLook(carpet, 860, 1160)), dry * 0.75);
+  EXPECT_GT(meanLuminance(art::cleanLook(carpet, 860, 1160)), dry * 1.05);
+  EXPECT_GT(meanDifference(art::cleanLook(carpet, 860, 1160), body), 12) << "in 0..255 per channel";
+}
+
+// Effects carry their own contrast: a dark part and a light part, so they read on any carpet.
+TEST(EffectPictures, StarsAndPuffsHaveADarkPartAndStreaksAShadow) {
+  const auto darkestAndBrightest = [](const art::Image& img) {
+    double dark = 255, bright = 0;
+    for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
+      if (img.rgba[i + 3] < 150) continue;
+      const double l = (img.rgba[i] + img.rgba[i + 1] + img.rgba[i + 2]) / 3.0;
+      dark = std::min(dark, l);
+      bright = std::max(bright, l);
+    }
+    return std::pair{dark, bright};
+  };
+  const auto [starDark, starBright] = darkestAndBrightest(art::starParticle(64));
+  EXPECT_LT(starDark, 110);
+  EXPECT_GT(starBright, 220);
+  EXPECT_LT(darkestAndBrightest(art::dustPuff(96)).first, 140);
+  const auto [flowDark, flowBright] = darkestAndBrightest(art::airflow(320, 180));
+  EXPECT_LT(flowDark, 200);
+  EXPECT_GT(flowBright, 230);
 }
 
 }  // namespace
