@@ -14,7 +14,10 @@ jobs=${LOOM_JOBS:-$(nproc)}
 run_suite() {
   local dir=$1
   shift
-  cmake -S . -B "$dir" "$@"
+  # A new build folder is made for Ninja; one made earlier keeps its generator.
+  local generator=()
+  [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake -S . -B "$dir" "${generator[@]}" "$@"
   cmake --build "$dir" -j"$jobs"
   (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600)
 }
