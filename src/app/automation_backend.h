@@ -15,6 +15,8 @@ class AutomationBackend : public eng::Backend {
   explicit AutomationBackend(eng::Backend& device) : device_(device) {}
 
   void setScript(std::unique_ptr<ScriptedPointer> script) { script_ = std::move(script); }
+  // Scripted input waits until this holds: world points need the first scene's camera.
+  std::function<bool()> scriptReady;
   // Unscaled time since start that the coming frame reaches; scripted events due by then apply.
   void setFrameEndTime(double time) { frameEndTime_ = time; }
   // Asked at each frame's draw; unset means every frame is drawn.
@@ -24,7 +26,7 @@ class AutomationBackend : public eng::Backend {
 
   void pollInput(eng::RawInput& out) override {
     device_.pollInput(out);
-    if (script_) script_->apply(frameEndTime_, out);
+    if (script_ && (!scriptReady || scriptReady())) script_->apply(frameEndTime_, out);
     if (player) player(out);
   }
   void present(const eng::DrawList& list) override {

@@ -104,12 +104,11 @@ void build(Engine& engine) {
   addImage(grey, kUiSize, {1, 1, 1, 1});
   auto& greyButton = grey.add<Button>();
   greyButton.interactable = false;
-  greyButton.addListener([&engine] { engine.prefs.setInt(kClicksKey, engine.prefs.getInt(kClicksKey) + 100); });
+  greyButton.addListener([&engine] { engine.prefs.addInt(kClicksKey, 100); });
 
   SceneObject& live = addUi(engine, canvas, "LiveButton", kLiveButton);
   addImage(live, kUiSize, {1, 0.55f, 0.1f, 1});
-  live.add<Button>().addListener(
-      [&engine] { engine.prefs.setInt(kClicksKey, engine.prefs.getInt(kClicksKey) + 1); });
+  live.add<Button>().addListener([&engine] { engine.prefs.addInt(kClicksKey, 1); });
   auto& label = engine.create("LiveLabel", &live).add<Text>();
   label.size = kUiSize;
   label.text = "Tap";

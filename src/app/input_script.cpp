@@ -1,5 +1,6 @@
 #include "app/input_script.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -86,6 +87,12 @@ bool parseScriptLine(const std::string& text, ScriptEvent& out, std::string& err
 }
 
 bool readInputScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
+  // A pipe, a device or a folder would hang the reader or read as an empty script.
+  std::error_code ec;
+  if (const auto status = std::filesystem::status(path, ec); std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "--input: " + path + " is not a regular file";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     error = "--input: cannot read " + path;

@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <map>
 
+#include "app/option_checks.h"
 #include "app/prefs_path.h"
 #include "platform/packages/reward_calendar.h"
 
@@ -24,7 +26,7 @@ TimedScreenshot parseTimedScreenshot(const std::string& value) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != colon || !(shot.time >= 0)) {
+  if (used != colon || !(shot.time >= 0) || !std::isfinite(shot.time)) {
     throw CLI::ValidationError("--screenshot-at", "'" + value.substr(0, colon) + "' is not a time in seconds");
   }
   shot.path = value.substr(colon + 1);
@@ -42,21 +44,24 @@ ParseResult parseOptions(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("loomshine ") + LOOM_VERSION);
   cli.add_flag("--headless", o.headless, "No window and no audio device; fixed frame time (see --dt)");
   cli.add_option("--scene", o.scene, "The first scene")->type_name("NAME")->capture_default_str();
-  cli.add_option("--prefs", o.prefsPath, "The preference file")->type_name("FILE")->capture_default_str();
+  cli.add_option("--prefs", o.prefsPath, "The preference file")
+      ->type_name("FILE")
+      ->check(notEmpty())
+      ->capture_default_str();
   cli.add_option("--seconds", o.seconds,
                  "Stop after S seconds of unscaled game time (frames x frame time when headless), save and exit")
       ->type_name("S")
-      ->check(CLI::NonNegativeNumber);
+      ->check(finiteNumber(0, true));
   cli.add_option("--frames", o.frames, "Stop after N frames, save and exit")
       ->type_name("N")
-      ->check(CLI::NonNegativeNumber);
+      ->check(countOfZeroOrMore());
   CLI::Option* dt = cli.add_option("--dt", o.dt, "Fixed frame time in seconds: always headless, in a window when given")
                         ->type_name("S")
-                        ->check(CLI::PositiveNumber)
+                        ->check(finiteNumber(0, false))
                         ->capture_default_str();
   cli.add_flag("--autosave", o.autosave,
-               "Save the preferences after every frame that changed them, for hosts that end the program "
-               "without notice (a browser tab)");
+               "Save the preferences after every frame that changed them, not at most once a second, for "
+               "hosts that end the program without notice (a browser tab)");
   cli.add_option("--input", o.inputPath,
                  "Scripted input: JSON lines ordered by \"t\" (unscaled seconds), types down, move, up, back, "
                  "click; points as \"world\":[x,y] or \"screen\":[fx,fy]; click may name \"object\"")

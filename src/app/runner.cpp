@@ -1,9 +1,6 @@
 #include "app/runner.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <stdexcept>
 
 #include "app/automation_backend.h"
@@ -15,6 +12,7 @@
 #include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
+#include "platform/file_write.h"
 #include "platform/packages/ad_mediation.h"
 #include "platform/packages/reward_calendar.h"
 
@@ -73,10 +71,16 @@ bool screenshot(eng::Backend& backend, const std::string& path) {
 }
 
 bool writeJson(const std::string& path, const nlohmann::json& value) {
-  std::ofstream out(path);
-  out << value.dump(2) << '\n';
-  if (!out) std::fprintf(stderr, "Error: cannot write %s\n", path.c_str());
-  return static_cast<bool>(out);
+  std::string reason;
+  const bool ok = eng::writeWholeFile(path, value.dump(2) + "\n", false, reason);
+  if (!ok) std::fprintf(stderr, "Error: cannot write %s: %s\n", path.c_str(), reason.c_str());
+  return ok;
+}
+
+// A name from the command line as it goes into a message: long ones are cut.
+std::string shortened(const std::string& name) {
+  constexpr std::size_t kShown = 60;
+  return name.size() <= kShown ? name : name.substr(0, kShown) + "... (" + std::to_string(name.size()) + " characters)";
 }
 
 class FrameLoop {
@@ -93,7 +97,6 @@ class FrameLoop {
       dt_ = o_.fixedStep ? o_.dt : device_.measuredFrameTime();
       backend_.setFrameEndTime(engine_.clock.realTime() + dt_);
       engine_.step(dt_);
-      if (o_.autosave) saveChangedPreferences();
       ok = takeDueScreenshots() && ok;
       if (engine_.input.quitRequested() || engine_.device.quitRequested()) break;
     }
@@ -115,12 +118,6 @@ class FrameLoop {
     return limitReached(now, engine_.clock.frame()) || engine_.device.quitRequested();
   }
 
-  void saveChangedPreferences() {
-    if (engine_.prefs.values() == savedPreferences_) return;
-    savedPreferences_ = engine_.prefs.values();
-    engine_.prefs.save();
-  }
-
   bool takeDueScreenshots() {
     bool ok = true;
     const double now = engine_.clock.realTime();
@@ -137,7 +134,6 @@ class FrameLoop {
   AutomationBackend& backend_;
   eng::Engine& engine_;
   std::vector<TimedScreenshot> pending_;
-  std::map<std::string, eng::PreferenceStore::Value> savedPreferences_ = engine_.prefs.values();
   double dt_ = 0;
 };
 
@@ -145,7 +141,7 @@ class FrameLoop {
 
 int run(const Options& o) {
   if (!eng::SceneRegistry::has(o.scene)) {
-    std::fprintf(stderr, "Error: --scene: unknown scene '%s'\n", o.scene.c_str());
+    std::fprintf(stderr, "Error: --scene: unknown scene '%s'\n", shortened(o.scene).c_str());
     return kExitUnknownScene;
   }
   std::vector<ScriptEvent> script;
@@ -170,6 +166,7 @@ int run(const Options& o) {
   if (!script.empty()) {
     backend.setScript(std::make_unique<ScriptedPointer>(
         std::move(script), [&engine](const ScriptEvent& e) { return locate(engine, e); }));
+    backend.scriptReady = [&engine] { return engine.mainCamera() != nullptr; };
   }
   // Started in a level, the bot plays that level; started anywhere else, the whole game.
   if (o.autoplay && loom::scenes::levelOfScene(o.scene) > 0) {
@@ -184,9 +181,12 @@ int run(const Options& o) {
     return kExitBadArguments;
   }
   engine.device.reachability = o.network;
-  std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(o.prefsPath).parent_path(), ignored);
-  engine.prefs.open(o.prefsPath);
+  if (std::string error; !engine.prefs.open(o.prefsPath, error)) {
+    std::fprintf(stderr, "Error: --prefs: %s\n", error.c_str());
+    return kExitBadArguments;
+  }
+  // A browser tab may be closed at any moment: every frame that changed a key saves.
+  if (o.autosave) engine.prefs.saveInterval = 0;
   engine.loadScene(o.scene);
   configureAdNetwork(eng::AdMediation::of(engine), o.ads);
   if (o.today) eng::RewardCalendar::of(engine).dateOverride = o.today;
@@ -195,6 +195,10 @@ int run(const Options& o) {
   engine.prefs.save();
   if (!o.screenshotPath.empty()) ok = screenshot(backend, o.screenshotPath) && ok;
   if (!o.dumpStatePath.empty()) ok = writeJson(o.dumpStatePath, dumpState(engine)) && ok;
+  if (std::string reason; !engine.trace.close(reason)) {
+    std::fprintf(stderr, "Error: cannot write %s: %s\n", o.tracePath.c_str(), reason.c_str());
+    ok = false;
+  }
   return ok ? kExitOk : kExitFailure;
 }
 

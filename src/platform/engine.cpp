@@ -125,6 +125,7 @@ void Engine::applyPendingLoad() {
   physics.releaseDead();
   freeDestroyed();
   activeScene_ = name;
+  ++drawList_.sceneLoads;
   buildingScene_ = true;
   (*SceneRegistry::find(name))(*this);
   buildingScene_ = false;
@@ -154,6 +155,16 @@ void Engine::startPending() {
 
 void Engine::runFixedSteps() {
   physicsDebt_ += clock.unscaledDeltaTime() * static_cast<double>(clock.timeScale());
+  // A very long frame (a stall, or a huge fixed frame time) would owe steps without end.
+  constexpr double kMaxDebt = kMaxFixedStepsPerFrame * Clock::kFixedStep;
+  if (physicsDebt_ > kMaxDebt + 1e-9) {
+    if (!warnedPhysicsDebt_) {
+      log.warning("A frame owes " + std::to_string(physicsDebt_) + " s of physics; running " +
+                  std::to_string(kMaxFixedStepsPerFrame) + " steps per frame at most and dropping the rest");
+      warnedPhysicsDebt_ = true;
+    }
+    physicsDebt_ = kMaxDebt;
+  }
   clock.setInFixedStep(true);
   while (physicsDebt_ + 1e-9 >= Clock::kFixedStep) {
     physicsDebt_ -= Clock::kFixedStep;
@@ -299,8 +310,9 @@ void Engine::step(double unscaledDt) {
     buildDrawList(*this, drawList_);
     backend_.present(drawList_);
   }
-  // 10. free
+  // 10. free, then save the preferences if a key changed
   freeDestroyed();
+  prefs.saveIfDue(clock.realTime());
 }
 
 }  // namespace eng

@@ -7,7 +7,8 @@
 //   3. start components not yet started       particles
 //   4. fixed physics steps owed (0.02 s)   8. late update
 //   5. UI pointer, then pointer press /    9. draw
-//      drag / release on colliders        10. free what was destroyed
+//      drag / release on colliders        10. free what was destroyed, save
+//                                              preferences if a key changed
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,6 +91,8 @@ class Engine {
 
   // Runs one frame of `unscaledDt` seconds.
   void step(double unscaledDt);
+  // Fixed physics steps one frame runs at most; physics time owed beyond them is dropped.
+  static constexpr int kMaxFixedStepsPerFrame = 200;
   bool drawEnabled = true;
 
   // Engine use.
@@ -127,6 +130,7 @@ class Engine {
   std::string pendingScene_;
   bool hasPendingScene_ = false;
   double physicsDebt_ = 0;
+  bool warnedPhysicsDebt_ = false;
   Ref<SceneObject> pressedObject_;
   long creationCounter_ = 0;
   bool buildingScene_ = false;

@@ -1,17 +1,21 @@
 #include "platform/prefs.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/file_write.h"
 #include "platform/log.h"
 #include "platform/trace.h"
 
@@ -20,126 +24,268 @@ namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
-// A free name beside `path` for a damaged file: prefs.json.damaged-<stamp>[-n].
-std::string asideName(const std::string& path) {
-  auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
-  std::string base = path + ".damaged-" + std::to_string(stamp);
-  std::string name = base;
-  for (int n = 1; fs::exists(name); ++n) name = base + "-" + std::to_string(n);
-  return name;
+
+// Longest file name most file systems take.
+constexpr std::size_t kNameMax = 255;
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::string_view kTempPattern = "XXXXXX";
+
+// The file's name cut so that `suffix` still fits behind it: names made beside a long file name
+// stay within the file system's limit.
+std::string baseFor(const fs::path& file, std::size_t suffixLength) {
+  const std::string name = file.filename().string();
+  return name.substr(0, std::min(name.size(), kNameMax > suffixLength ? kNameMax - suffixLength : 0));
 }
 
-bool writeFileSynced(const std::string& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0) return false;
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n <= 0) {
-      ::close(fd);
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+fs::path beside(const fs::path& file, const std::string& suffix) {
+  return file.parent_path() / (baseFor(file, suffix.size()) + suffix);
 }
+
+// A free name beside `path` for a damaged file: prefs.json.damaged-<stamp>[-n]. Never throws.
+std::optional<fs::path> asideName(const fs::path& path) {
+  const auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
+  const std::string mark = ".damaged-" + std::to_string(stamp);
+  for (int n = 0; n < 1000; ++n) {
+    const fs::path name = beside(path, n == 0 ? mark : mark + "-" + std::to_string(n));
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(name, ec);
+    if (status.type() == fs::file_type::not_found) return name;
+  }
+  return std::nullopt;
+}
+
+// Follows symbolic links to the file they name, which need not exist yet.
+std::optional<fs::path> linkTarget(fs::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) return std::nullopt;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+// JSON has no NaN or infinity (they would be written as null and make the file unreadable).
+bool storable(const nlohmann::json& v) { return !v.is_number_float() || std::isfinite(v.get<double>()); }
+
 }  // namespace
 
-void PreferenceStore::open(const std::string& path) {
-  path_ = path;
-  values_.clear();
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return;
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    if (!in) throw std::runtime_error("unreadable");
-    auto doc = nlohmann::json::parse(text.str());
-    if (!doc.is_object()) throw std::runtime_error("not an object");
-    std::map<std::string, Value> loaded;
-    for (auto& [key, v] : doc.items()) {
-      if (v.is_number_integer()) loaded[key] = v.get<int>();
-      else if (v.is_number_float()) loaded[key] = v.get<float>();
-      else throw std::runtime_error("value of " + key + " is not a number");
-    }
-    values_ = std::move(loaded);
-  } catch (const std::exception& e) {
-    std::string aside = asideName(path);
-    fs::rename(path, aside, ec);
-    if (ec) {
-      // It cannot be moved aside: leave it untouched and save nothing over it this run.
-      log_.warning("Preference file " + path + " is damaged (" + e.what() + ") and could not be kept aside (" +
-                   ec.message() + "); starting from defaults, and this run's preferences will not be saved");
-      path_.clear();
-      return;
-    }
-    log_.warning("Preference file " + path + " is damaged (" + e.what() + "); kept as " + aside +
-                 ", starting from defaults");
+bool parsePreferences(std::string_view text, PreferenceStore::Values& out, std::string& why) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    why = "not JSON";
+    return false;
   }
+  if (!doc.is_object()) {
+    why = "not an object";
+    return false;
+  }
+  PreferenceStore::Values loaded;
+  for (const auto& [key, v] : doc.items()) {
+    if (!v.is_number()) {
+      why = "value of " + key + " is not a number";
+      return false;
+    }
+    loaded[key] = v;
+  }
+  out = std::move(loaded);
+  return true;
+}
+
+PreferenceStore::~PreferenceStore() { close(); }
+
+void PreferenceStore::close() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+}
+
+bool PreferenceStore::open(const std::string& path, std::string& error) {
+  close();
+  values_.clear();
+  changed_ = false;
+  lastAttempt_.reset();
+  warnedUnfit_.clear();
+  const std::optional<fs::path> target = linkTarget(path);
+  if (path.empty() || !target) {
+    error = "preference file '" + path + "' names no file";
+    return false;
+  }
+  std::error_code ec;
+  const fs::file_status status = fs::status(*target, ec);
+  const bool exists = status.type() != fs::file_type::not_found;
+  if (exists && status.type() != fs::file_type::regular) {
+    error = "preference file " + path + " is not a regular file";
+    return false;
+  }
+  path_ = target->string();
+  if (lock()) removeStaleTemporaries();
+  if (!exists) return true;
+
+  std::string why;
+  const std::uintmax_t size = fs::file_size(*target, ec);
+  if (ec) {
+    why = "unreadable: " + ec.message();
+  } else if (size > kMaxFileBytes) {
+    why = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+  } else {
+    std::ifstream in(*target, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) why = "unreadable";
+    else if (parsePreferences(text.str(), values_, why)) return true;
+  }
+  // Damaged: keep it aside and start from defaults.
+  const std::optional<fs::path> aside = asideName(*target);
+  if (aside) fs::rename(*target, *aside, ec);
+  if (!aside || ec) {
+    // It cannot be moved aside: leave it untouched and save nothing over it this run.
+    log_.warning("Preference file " + path + " is damaged (" + why + ") and could not be kept aside (" +
+                 (aside ? ec.message() : std::string("no free name")) +
+                 "); starting from defaults, and this run's preferences will not be saved");
+    close();
+    return true;
+  }
+  log_.warning("Preference file " + path + " is damaged (" + why + "); kept as " + aside->string() +
+               ", starting from defaults");
+  return true;
+}
+
+// An advisory lock on a file beside the preferences, which (unlike the preference file itself)
+// is never replaced by a save.
+bool PreferenceStore::lock() {
+  const fs::path lockPath = beside(path_, ".lock");
+  std::error_code ec;
+  if (fs::path parent = lockPath.parent_path(); !parent.empty()) fs::create_directories(parent, ec);
+  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) {
+    log_.warning("Preference file " + path_ + " cannot be locked (" + std::strerror(errno) +
+                 "); this run's preferences will not be saved");
+    return false;
+  }
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    close();
+    log_.warning("Preference file " + path_ + " is in use by another game; this run's preferences will not be saved");
+    return false;
+  }
+  return true;
+}
+
+// Temporary files of saves that never finished (the game was killed): only the lock holder
+// saves, so every one of them is stale.
+void PreferenceStore::removeStaleTemporaries() const {
+  const fs::path file(path_);
+  const std::string base = baseFor(file, kTempMark.size() + kTempPattern.size());
+  const std::string legacy = file.filename().string() + ".tmp";
+  std::error_code ec;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool ours = name == legacy || (name.size() == base.size() + kTempMark.size() + kTempPattern.size() &&
+                                         name.starts_with(base) && name.substr(base.size()).starts_with(kTempMark));
+    std::error_code ignored;
+    if (ours && it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
+  }
+}
+
+void PreferenceStore::warnUnfit(const std::string& key, const char* type) const {
+  if (!warnedUnfit_.insert(std::string(type) + ":" + key).second) return;
+  log_.warning("Preference " + key + " = " + values_.at(key).dump() + " does not fit " + type +
+               " and reads as missing");
 }
 
 int PreferenceStore::getInt(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0;
-  if (auto* i = std::get_if<int>(&it->second)) return *i;
-  return static_cast<int>(std::get<float>(it->second));
+  const nlohmann::json& v = it->second;
+  constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (v.is_number_unsigned()) {
+    if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) return static_cast<int>(v.get<std::uint64_t>());
+  } else if (v.is_number_integer()) {
+    const std::int64_t i = v.get<std::int64_t>();
+    if (i >= lo && i <= hi) return static_cast<int>(i);
+  } else {
+    // Truncated towards zero, so anything above -2^31 - 1 and below 2^31 fits.
+    const double d = v.get<double>();
+    if (d > lo - 1.0 && d < hi + 1.0) return static_cast<int>(d);
+  }
+  warnUnfit(key, "an integer");
+  return 0;
 }
 
 float PreferenceStore::getFloat(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0.0f;
-  if (auto* f = std::get_if<float>(&it->second)) return *f;
-  return static_cast<float>(std::get<int>(it->second));
+  const nlohmann::json& v = it->second;
+  if (v.is_number_unsigned()) return static_cast<float>(v.get<std::uint64_t>());
+  if (v.is_number_integer()) return static_cast<float>(v.get<std::int64_t>());
+  const double d = v.get<double>();
+  // Not-a-number and infinities written by the game read back as they are.
+  if (!std::isfinite(d) || std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
+  warnUnfit(key, "a float");
+  return 0.0f;
 }
 
 void PreferenceStore::setInt(const std::string& key, int value) { write(key, value); }
 void PreferenceStore::setFloat(const std::string& key, float value) { write(key, value); }
 
-void PreferenceStore::write(const std::string& key, Value value) {
-  values_[key] = value;
-  nlohmann::json v = std::visit([](auto x) { return nlohmann::json(x); }, value);
-  trace_.record("pref", {{"key", key}, {"value", v}});
+void PreferenceStore::addInt(const std::string& key, int delta) {
+  const std::int64_t sum = static_cast<std::int64_t>(getInt(key)) + delta;
+  setInt(key, static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max())));
 }
 
-namespace {
-// JSON has no NaN or infinity (they would be written as null and make the file unreadable).
-bool storable(const PreferenceStore::Value& v) {
-  const float* f = std::get_if<float>(&v);
-  return !f || std::isfinite(*f);
+void PreferenceStore::write(const std::string& key, nlohmann::json value) {
+  trace_.record("pref", {{"key", key}, {"value", value}});
+  std::erase_if(warnedUnfit_, [&](const std::string& k) { return k.ends_with(":" + key); });
+  values_[key] = std::move(value);
+  changed_ = true;
 }
-}  // namespace
 
 nlohmann::json PreferenceStore::toJson() const {
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [key, v] : values_)
-    if (storable(v)) doc[key] = std::visit([](auto x) { return nlohmann::json(x); }, v);
+    if (storable(v)) doc[key] = v;
   return doc;
 }
 
+void PreferenceStore::saveIfDue(double now) {
+  if (!changed_ || !saving()) return;
+  if (lastAttempt_ && now - *lastAttempt_ < saveInterval) return;
+  lastAttempt_ = now;
+  save();
+}
+
 bool PreferenceStore::save() {
-  trace_.record("save", nlohmann::json::object());
-  if (path_.empty()) return true;
-  std::error_code ec;
-  fs::path target(path_);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  if (!saving()) {
+    trace_.record("save", {{"ok", false}});
+    return true;
+  }
   for (auto& [key, v] : values_)
     if (!storable(v)) log_.warning("Preference " + key + " is not a finite number and is not saved");
-  const std::string temp = path_ + ".tmp";
-  if (!writeFileSynced(temp, toJson().dump(2) + "\n")) {
-    log_.warning("Could not write preference file " + temp);
-    return false;
+  const fs::path target(path_);
+  std::string temp = beside(target, std::string(kTempMark) + std::string(kTempPattern)).string();
+  const std::string text = toJson().dump(2) + "\n";
+  std::string reason;
+  const int fd = ::mkstemp(temp.data());
+  bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0;
+  if (!ok) reason = std::strerror(errno);
+  if (fd >= 0 && !ok) ::close(fd);
+  if (ok) ok = writeAndClose(fd, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), true, reason);
+  std::error_code ec;
+  if (ok) {
+    if (beforeRename) beforeRename();
+    fs::rename(temp, target, ec);
+    if (ec) reason = ec.message();
+    ok = !ec;
   }
-  if (beforeRename) beforeRename();
-  fs::rename(temp, target, ec);
-  if (ec) {
-    log_.warning("Could not replace preference file " + path_ + ": " + ec.message());
-    return false;
+  if (!ok) {
+    if (fd >= 0) fs::remove(temp, ec);
+    log_.warning("Could not save preference file " + path_ + ": " + reason);
   }
-  return true;
+  changed_ = changed_ && !ok;
+  trace_.record("save", {{"ok", ok}});
+  return ok;
 }
 
 }  // namespace eng

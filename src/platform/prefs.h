@@ -1,13 +1,21 @@
 #pragma once
-// The preference store: integers and floats by key. A missing key reads 0. Writes stay in
-// memory until an explicit save or a normal quit; saving is atomic (temporary file, flush,
-// rename), so an interrupted save leaves either the old or the new file, never a torn one.
+// The preference store: integers and floats by key. A missing key reads 0. Values are kept as
+// the JSON values they were read as, so a key the game never writes is saved back exactly as it
+// stood in the file; a read that does not fit the asked type counts as a missing key.
+//
+// Writes stay in memory until the end of the frame: a frame in which a key changed saves, at
+// most once a second while keys keep changing, and a normal quit always saves. Saving is atomic
+// (temporary file of its own name, flush, rename), so an interrupted save leaves either the old
+// or the new file, never a torn one. While a store has its file open it holds an advisory lock
+// on it: a second game on the same file reads it but saves nothing.
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
-#include <variant>
+#include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 namespace eng {
 
@@ -16,34 +24,61 @@ class Trace;
 
 class PreferenceStore {
  public:
-  using Value = std::variant<int, float>;
+  using Values = std::map<std::string, nlohmann::json>;
+  // A larger file is treated as damaged rather than read.
+  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+  // Unscaled seconds between two saves while keys keep changing.
+  static constexpr double kSaveInterval = 1.0;
+  double saveInterval = kSaveInterval;
 
   PreferenceStore(Log& log, Trace& trace) : log_(log), trace_(trace) {}
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-  // Reads `path` (a missing file is an empty store). A damaged file is moved aside under a
-  // new name, with a warning, and the store starts empty. Later saves go to `path`.
-  void open(const std::string& path);
+  // Reads `path` (a missing file is an empty store); a symbolic link is followed, and saves go
+  // to its target. A damaged file is moved aside under a new name, with a warning, and the
+  // store starts empty. Returns false, setting `error` and touching nothing, when the path is
+  // not a regular file.
+  bool open(const std::string& path, std::string& error);
+  // Lets go of the file and its lock; the values stay in memory and are no longer saved.
+  void close();
   const std::string& path() const { return path_; }
+  bool saving() const { return lockFd_ >= 0; }
 
   int getInt(const std::string& key) const;
   float getFloat(const std::string& key) const;
   bool has(const std::string& key) const { return values_.count(key) != 0; }
   void setInt(const std::string& key, int value);
   void setFloat(const std::string& key, float value);
-  const std::map<std::string, Value>& values() const { return values_; }
+  // Adds to an integer, holding the sum at the limits of int instead of wrapping.
+  void addInt(const std::string& key, int delta);
   nlohmann::json toJson() const;
 
   // Writes the store to its file; returns false (with a warning) when that fails.
   bool save();
+  // Saves when a key changed since the last save and the last attempt is `saveInterval` or
+  // more before `now` (unscaled seconds). Called at the end of every frame.
+  void saveIfDue(double now);
   // Test hook: called between writing the temporary file and renaming it into place.
   std::function<void()> beforeRename;
 
  private:
-  void write(const std::string& key, Value value);
+  void write(const std::string& key, nlohmann::json value);
+  void warnUnfit(const std::string& key, const char* type) const;
+  bool lock();
+  void removeStaleTemporaries() const;
   Log& log_;
   Trace& trace_;
   std::string path_;
-  std::map<std::string, Value> values_;
+  Values values_;
+  int lockFd_ = -1;
+  bool changed_ = false;
+  std::optional<double> lastAttempt_;
+  mutable std::set<std::string> warnedUnfit_;
 };
+
+// Parses the text of a preference file: a JSON object of numbers. False, with `why`, otherwise.
+bool parsePreferences(std::string_view text, PreferenceStore::Values& out, std::string& why);
 
 }  // namespace eng

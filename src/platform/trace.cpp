@@ -1,10 +1,14 @@
 #include "platform/trace.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/clock.h"
 
 namespace eng {
 
 bool Trace::open(const std::string& path) {
+  failure_.clear();
   out_.open(path, std::ios::out | std::ios::trunc);
   return out_.is_open();
 }
@@ -13,8 +17,23 @@ void Trace::record(const char* event, nlohmann::json fields) {
   if (!out_.is_open()) return;
   nlohmann::json line = {{"t", clock_.time()}, {"rt", clock_.realTime()}, {"frame", clock_.frame()}, {"ev", event}};
   for (auto& [key, value] : fields.items()) line[key] = std::move(value);
+  errno = 0;
   out_ << line.dump() << '\n';
   out_.flush();
+  if (!out_) {
+    failure_ = errno != 0 ? std::strerror(errno) : "write failed";
+    out_.close();
+  }
+}
+
+bool Trace::close(std::string& reason) {
+  if (out_.is_open()) {
+    errno = 0;
+    out_.close();
+    if (out_.fail() && failure_.empty()) failure_ = errno != 0 ? std::strerror(errno) : "write failed";
+  }
+  reason = failure_;
+  return failure_.empty();
 }
 
 }  // namespace eng

@@ -16,10 +16,14 @@ class Trace {
   bool open(const std::string& path);
   bool enabled() const { return out_.is_open(); }
   void record(const char* event, nlohmann::json fields);
+  // Closes the file; false, with the reason, when any line could not be written. Writing stops
+  // at the first failure.
+  bool close(std::string& reason);
 
  private:
   const Clock& clock_;
   std::ofstream out_;
+  std::string failure_;
 };
 
 }  // namespace eng

@@ -197,7 +197,8 @@ TEST_F(DemoScene, AutosaveWritesThePreferencesInTheFrameThatChangedThem) {
       if (e["ev"] == "pref") changes.push_back(e["frame"].get<long>());
     }
     ASSERT_EQ(changes.size(), 1u);
-    const std::vector<long> expected = autosave ? std::vector<long>{changes[0], 30} : std::vector<long>{30};
+    // Every run saves the frame that changed a key; --autosave lifts the once-a-second limit.
+    const std::vector<long> expected{changes[0], 30};
     EXPECT_EQ(saves, expected);
     EXPECT_EQ(readJson(file("prefs.json"))[app::demo::kClicksKey], autosave ? 2 : 1) << "the store carries on between runs";
   }

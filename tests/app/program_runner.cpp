@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,6 +21,13 @@ std::string quoted(const std::string& s) {
 }
 
 }  // namespace
+
+std::string testNameOf(std::string what) {
+  for (char& c : what) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return what;
+}
 
 std::filesystem::path freshFolder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -38,7 +48,7 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
   static int calls = 0;
   const auto log = std::filesystem::temp_directory_path() /
                    ("loomshine_app_test_output_" + std::to_string(getpid()) + "_" + std::to_string(++calls) + ".txt");
-  std::string command = "env -u DISPLAY LOOMSHINE_TEST_SCENES=1";
+  std::string command = "timeout -k 5 60 env -u DISPLAY LOOMSHINE_TEST_SCENES=1";
   for (const std::string& e : environment) command += " " + quoted(e);
   command += " " + quoted(LOOM_BINARY);
   for (const std::string& a : args) command += " " + quoted(a);
@@ -52,4 +62,30 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
   run.output = text.str();
   std::filesystem::remove(log);
   return run;
+}
+
+pid_t startProgram(const std::vector<std::string>& args, const std::filesystem::path& outputPath) {
+  std::vector<std::string> all{LOOM_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(out, STDOUT_FILENO);
+  dup2(out, STDERR_FILENO);
+  const int in = open("/dev/null", O_RDONLY);
+  dup2(in, STDIN_FILENO);
+  unsetenv("DISPLAY");
+  setenv("LOOMSHINE_TEST_SCENES", "1", 1);
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+int finishProgram(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
 }

@@ -32,20 +32,34 @@ class PrefsTest : public Harness {
     for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename());
     return out;
   }
+  void open(PreferenceStore& store) {
+    std::string error;
+    ASSERT_TRUE(store.open(path, error)) << error;
+  }
+  bool warned(const std::string& part) {
+    for (auto& line : log().lines())
+      if (line.level == LogLevel::Warning && line.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+  std::string fileText() {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
   fs::path dir;
   std::string path;
 };
 
 TEST_F(PrefsTest, RoundTripAcrossARestartAndMissingKeysReadZero) {
-  prefs().open(path);
+  open(prefs());
   EXPECT_EQ(prefs().getInt("Level"), 0);
   EXPECT_EQ(prefs().getFloat("CameraSize"), 0.0f);
   prefs().setInt("Level", 7);
   prefs().setFloat("CameraSize", 9.2f);
   ASSERT_TRUE(prefs().save());
+  prefs().close();
 
   PreferenceStore restarted(log(), engine().trace);
-  restarted.open(path);
+  open(restarted);
   EXPECT_EQ(restarted.getInt("Level"), 7);
   EXPECT_FLOAT_EQ(restarted.getFloat("CameraSize"), 9.2f);
   EXPECT_EQ(restarted.getInt("Nothing"), 0);
@@ -53,15 +67,16 @@ TEST_F(PrefsTest, RoundTripAcrossARestartAndMissingKeysReadZero) {
 
 // A float that JSON cannot hold must not make the next start throw the whole file away.
 TEST_F(PrefsTest, NonFiniteFloatIsLeftOutOfTheFileAndTheRestSurvives) {
-  prefs().open(path);
+  open(prefs());
   prefs().setInt("Level", 5);
   prefs().setFloat("CameraSize", std::numeric_limits<float>::quiet_NaN());
   prefs().setFloat("Far", std::numeric_limits<float>::infinity());
   ASSERT_TRUE(prefs().save());
+  prefs().close();
 
   log().clear();
   PreferenceStore restarted(log(), engine().trace);
-  restarted.open(path);
+  open(restarted);
   EXPECT_EQ(restarted.getInt("Level"), 5);
   EXPECT_EQ(restarted.getFloat("CameraSize"), 0.0f);
   EXPECT_FALSE(restarted.has("Far"));
@@ -72,7 +87,7 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideWithAWarningAndDefaultsApply) {
   for (const char* damage : {"{\"Level\": 3", "[1,2,3]", "{\"Level\": \"three\"}", "\x01\x02garbage"}) {
     { std::ofstream(path) << damage; }
     log().clear();
-    prefs().open(path);
+    open(prefs());
     EXPECT_EQ(prefs().getInt("Level"), 0) << damage;
     ASSERT_FALSE(log().lines().empty()) << damage;
     EXPECT_EQ(log().lines().back().level, LogLevel::Warning);
@@ -88,19 +103,164 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideWithAWarningAndDefaultsApply) {
   }
 }
 
-TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWhole) {
-  prefs().open(path);
+TEST_F(PrefsTest, InterruptedSaveLeavesTheOldFileWholeAndTheNextStartRemovesItsTemporary) {
+  open(prefs());
   prefs().setInt("Level", 1);
   ASSERT_TRUE(prefs().save());
   prefs().setInt("Level", 2);
   struct Crash {};
   prefs().beforeRename = [] { throw Crash{}; };  // the process dies between write and rename
   EXPECT_THROW(prefs().save(), Crash);
+  prefs().close();
+  EXPECT_GT(filesInDir().size(), 2u) << "the temporary file of the interrupted save is there";
 
   PreferenceStore after(log(), engine().trace);
-  after.open(path);
+  open(after);
   EXPECT_EQ(after.getInt("Level"), 1);
   EXPECT_TRUE(log().lines().empty() || log().lines().back().level != LogLevel::Warning);
+  EXPECT_THAT(filesInDir(), testing::UnorderedElementsAre("prefs.json", "prefs.json.lock"));
+}
+
+// Only temporaries of this file's own naming go; a temporary of a game that is still running
+// stays, because only the game holding the lock removes any.
+TEST_F(PrefsTest, StaleTemporariesOfOurNamingAreRemovedByTheLockHolderOnly) {
+  const std::vector<std::string> stale{"prefs.json.tmp", "prefs.json.tmp-Ab12Cd"};
+  const std::vector<std::string> others{"prefs.json.tmp-toolong1", "other.json.tmp-Ab12Cd", "prefs.json.damaged-1"};
+  for (const auto& name : stale) std::ofstream(dir / name) << "{";
+  for (const auto& name : others) std::ofstream(dir / name) << "{";
+  open(prefs());
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const auto& name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
+
+  std::ofstream(dir / stale[1]) << "{";
+  PreferenceStore second(log(), engine().trace);
+  open(second);
+  EXPECT_TRUE(fs::exists(dir / stale[1]));
+}
+
+TEST_F(PrefsTest, SecondGameOnTheSameFileWarnsAndSavesNothingUntilTheFirstHasGone) {
+  open(prefs());
+  prefs().setInt("Level", 5);
+  ASSERT_TRUE(prefs().save());
+
+  log().clear();
+  PreferenceStore second(log(), engine().trace);
+  open(second);
+  EXPECT_TRUE(warned("in use"));
+  EXPECT_FALSE(second.saving());
+  EXPECT_EQ(second.getInt("Level"), 5) << "it still reads the progress";
+  second.setInt("Level", 1);
+  second.save();
+  prefs().setInt("Stars", 3);
+  ASSERT_TRUE(prefs().save());
+  EXPECT_EQ(nlohmann::json::parse(fileText()), (nlohmann::json{{"Level", 5}, {"Stars", 3}}));
+
+  prefs().close();
+  PreferenceStore third(log(), engine().trace);
+  open(third);
+  EXPECT_TRUE(third.saving());
+}
+
+// Keys the game does not write go back to the file as the JSON values they were read as.
+TEST_F(PrefsTest, ValuesTheGameDoesNotWriteAreSavedBackExactly) {
+  const auto untouched = nlohmann::json::parse(
+      R"({"Max64": 9223372036854775807, "Min64": -9223372036854775808, "MaxU64": 18446744073709551615,
+          "Over32": 2147483648, "Wrap32": 4294967296, "Huge": 1e23, "PastFloat": 3.5e38, "Tiny": 5e-324,
+          "Fraction": 0.1})");
+  std::ofstream(path) << untouched.dump();
+  open(prefs());
+  prefs().setInt("Level", 4);
+  ASSERT_TRUE(prefs().save());
+
+  const auto saved = nlohmann::json::parse(fileText());
+  EXPECT_EQ(saved["Level"], 4);
+  for (const auto& [key, value] : untouched.items()) {
+    ASSERT_TRUE(saved.contains(key)) << key;
+    EXPECT_EQ(saved[key].dump(), value.dump()) << key;
+  }
+}
+
+struct FitCase {
+  const char* json;
+  int asInt;
+  float asFloat;
+  bool intFits, floatFits;
+};
+
+TEST_F(PrefsTest, ReadsThatDoNotFitTheAskedTypeAreMissingWithOneWarning) {
+  const FitCase cases[] = {
+      {"2147483647", 2147483647, 2147483647.0f, true, true},
+      {"-2147483648", -2147483647 - 1, -2147483648.0f, true, true},
+      {"2147483648", 0, 2147483648.0f, false, true},
+      {"9223372036854775807", 0, 9223372036854775807.0f, false, true},
+      {"18446744073709551615", 0, 18446744073709551615.0f, false, true},
+      {"1e10", 0, 1e10f, false, true},
+      {"3e9", 0, 3e9f, false, true},
+      {"-1e10", 0, -1e10f, false, true},
+      {"-2147483648.9", -2147483647 - 1, -2147483648.9f, true, true},
+      {"2.9", 2, 2.9f, true, true},
+      {"3.5e38", 0, 0, false, false},
+      {"-1e300", 0, 0, false, false},
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::ofstream(path) << "{\"Key\": " << c.json << "}";
+    open(prefs());
+    log().clear();
+    EXPECT_EQ(prefs().getInt("Key"), c.asInt);
+    EXPECT_EQ(prefs().getInt("Key"), c.asInt);
+    EXPECT_EQ(log().lines().size(), c.intFits ? 0u : 1u) << "one warning, not one per read";
+    log().clear();
+    EXPECT_EQ(prefs().getFloat("Key"), c.asFloat);
+    EXPECT_EQ(warned("Key"), !c.floatFits);
+  }
+}
+
+TEST_F(PrefsTest, CountersHoldAtTheLimitsOfInt) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  prefs().setInt("Up", kMax - 1);
+  prefs().addInt("Up", 1);
+  prefs().addInt("Up", 1);
+  EXPECT_EQ(prefs().getInt("Up"), kMax);
+  prefs().setInt("Down", kMin);
+  prefs().addInt("Down", -1);
+  EXPECT_EQ(prefs().getInt("Down"), kMin);
+  prefs().addInt("New", 100);
+  EXPECT_EQ(prefs().getInt("New"), 100);
+}
+
+// Progress is written at the end of the frame that changed it, at most once a second.
+TEST_F(PrefsTest, FramesThatChangeAKeySaveAtMostOnceASecond) {
+  open(prefs());
+  step(3);
+  EXPECT_FALSE(fs::exists(path)) << "nothing changed, nothing written";
+  prefs().setInt("Level", 1);
+  step();
+  EXPECT_EQ(nlohmann::json::parse(fileText())["Level"], 1);
+  prefs().setInt("Level", 2);
+  step();
+  EXPECT_EQ(nlohmann::json::parse(fileText())["Level"], 1) << "saved less than a second ago";
+  runSeconds(1.0);
+  EXPECT_EQ(nlohmann::json::parse(fileText())["Level"], 2);
+}
+
+// A save that fails says so every time and is tried again at the next chance.
+TEST_F(PrefsTest, FailedSavesWarnEachTimeAndTheNextSaveTriesAgain) {
+  open(prefs());
+  fs::remove_all(dir);
+  std::ofstream(dir) << "a file where the folder was";
+  log().clear();
+  prefs().setInt("Level", 3);
+  EXPECT_FALSE(prefs().save());
+  EXPECT_FALSE(prefs().save());
+  int warnings = 0;
+  for (auto& line : log().lines()) warnings += line.level == LogLevel::Warning && line.text.find(path) != std::string::npos;
+  EXPECT_EQ(warnings, 2);
+
+  fs::remove(dir);
+  fs::create_directories(dir);
+  runSeconds(1.1);
+  EXPECT_EQ(nlohmann::json::parse(fileText())["Level"], 3) << "the change is still owed and saved";
 }
 
 TEST_F(PrefsTest, TraceRecordsEngineEventsAsJsonLines) {

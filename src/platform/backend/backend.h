@@ -43,6 +43,9 @@ struct DrawCommand {
 struct DrawList {
   Color32 clearColor{20, 16, 14, 255};
   std::vector<DrawCommand> commands;
+  // Scenes loaded so far: when it changes, textures the new scene does not draw belong to the
+  // scene that went and the backend frees its copies of them.
+  std::uint64_t sceneLoads = 0;
 };
 
 // Raw input as the device reports it, in logical screen pixels (top-left origin, y down).

@@ -25,7 +25,7 @@ bool RatePrompt::answered() const { return engine_.prefs.getInt(kAnsweredKey) ==
 
 SceneObject* RatePrompt::dialog() const { return engine_.findIncludingInactive(kDialogName); }
 
-void RatePrompt::incrementCustomEvent() { engine_.prefs.setInt(kEventsKey, countedEvents() + 1); }
+void RatePrompt::incrementCustomEvent() { engine_.prefs.addInt(kEventsKey, 1); }
 
 void RatePrompt::showPrompt() {
   if (answered() || dialog() || countedEvents() < eventsBeforeDialog) return;

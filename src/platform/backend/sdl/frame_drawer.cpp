@@ -23,7 +23,8 @@ void FrameDrawer::draw(const DrawList& list) {
       drawTriangles(command);
     }
   }
-  textures_.releaseIdle(frame_);
+  textures_.endFrame(frame_, list.sceneLoads != sceneLoads_);
+  sceneLoads_ = list.sceneLoads;
   texts_.releaseIdle(frame_);
 }
 

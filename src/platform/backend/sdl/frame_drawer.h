@@ -17,6 +17,7 @@ class FrameDrawer {
   explicit FrameDrawer(SDL_Renderer* renderer);
   void draw(const DrawList& list);
   std::size_t cachedTextures() const { return textures_.size(); }
+  std::size_t cachedTextureBytes() const { return textures_.bytes(); }
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:
@@ -27,6 +28,7 @@ class FrameDrawer {
   GpuTextureCache textures_;
   TextCache texts_;
   std::uint64_t frame_ = 0;
+  std::uint64_t sceneLoads_ = 0;
   std::vector<SDL_Vertex> vertices_;
 };
 

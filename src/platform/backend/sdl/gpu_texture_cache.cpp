@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -39,7 +40,10 @@ SDL_Texture* GpuTextureCache::acquire(Texture& texture, std::uint64_t frame) {
     // A new copy (first draw, or drawn again after being released) needs every pixel.
     texture.takeDirtyRect();
     upload(gpu, texture, {0, 0, texture.width(), texture.height()});
-    it = entries_.emplace(texture.id(), Entry{gpu, frame}).first;
+    const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
+    it = entries_.emplace(texture.id(), Entry{gpu, frame, bytes}).first;
+    bytes_ += bytes;
+    if (bytes_ > budgetBytes_) keepWithinBudget(frame);
   } else {
     upload(it->second.gpu, texture, texture.takeDirtyRect());
   }
@@ -49,12 +53,34 @@ SDL_Texture* GpuTextureCache::acquire(Texture& texture, std::uint64_t frame) {
   return it->second.gpu;
 }
 
-void GpuTextureCache::releaseIdle(std::uint64_t frame) {
+template <class Drop>
+void GpuTextureCache::releaseWhere(Drop drop) {
   std::erase_if(entries_, [&](auto& item) {
-    if (frame - item.second.lastUsed <= kIdleFrames) return false;
+    if (!drop(item.second)) return false;
     SDL_DestroyTexture(item.second.gpu);
+    bytes_ -= item.second.bytes;
     return true;
   });
+}
+
+void GpuTextureCache::endFrame(std::uint64_t frame, bool sceneChanged) {
+  if (sceneChanged) releaseWhere([&](const Entry& e) { return e.lastUsed != frame; });
+  releaseWhere([&](const Entry& e) { return frame - e.lastUsed > kIdleFrames; });
+}
+
+// Copies drawn in this frame stay: the frame needs them.
+void GpuTextureCache::keepWithinBudget(std::uint64_t frame) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> byAge;  // last use, id
+  for (const auto& [id, entry] : entries_)
+    if (entry.lastUsed != frame) byAge.emplace_back(entry.lastUsed, id);
+  std::sort(byAge.begin(), byAge.end());
+  for (const auto& [lastUsed, id] : byAge) {
+    if (bytes_ <= budgetBytes_) break;
+    auto it = entries_.find(id);
+    SDL_DestroyTexture(it->second.gpu);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+  }
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #pragma once
 // GPU copies of engine textures, keyed by Texture::id(). A copy is brought up to date when it is
-// drawn (only the rectangle the texture reports as changed) and released once it has not been
-// drawn for a while, which is how textures destroyed by the engine free their GPU memory.
+// drawn (only the rectangle the texture reports as changed). Copies are released when a new scene
+// is drawn for the first time (those it does not draw went with the old scene), when they have
+// not been drawn for a while, and, least recently drawn first, when the copies together exceed a
+// byte budget.
 #include <SDL.h>
 
 #include <cstdint>
@@ -15,23 +17,34 @@ class GpuTextureCache {
  public:
   // Frames a copy may go undrawn before it is released.
   static constexpr std::uint64_t kIdleFrames = 300;
+  // Bytes of pixels the copies may hold together before the least recently drawn are released.
+  static constexpr std::size_t kDefaultBudgetBytes = 512u << 20;
 
-  explicit GpuTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit GpuTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudgetBytes)
+      : renderer_(renderer), budgetBytes_(budgetBytes) {}
   ~GpuTextureCache();
   GpuTextureCache(const GpuTextureCache&) = delete;
   GpuTextureCache& operator=(const GpuTextureCache&) = delete;
 
   // The up-to-date GPU copy of `texture`, or null if the renderer refused it.
   SDL_Texture* acquire(Texture& texture, std::uint64_t frame);
-  void releaseIdle(std::uint64_t frame);
+  // After frame `frame` is drawn: `sceneChanged` when it is the first frame of a new scene.
+  void endFrame(std::uint64_t frame, bool sceneChanged);
   std::size_t size() const { return entries_.size(); }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
     SDL_Texture* gpu = nullptr;
     std::uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
   };
+  template <class Drop>
+  void releaseWhere(Drop drop);
+  void keepWithinBudget(std::uint64_t frame);
   SDL_Renderer* renderer_;
+  std::size_t budgetBytes_;
+  std::size_t bytes_ = 0;
   std::unordered_map<std::uint64_t, Entry> entries_;
 };
 

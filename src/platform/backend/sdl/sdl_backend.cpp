@@ -246,5 +246,6 @@ double SdlBackend::measuredFrameTime() {
 const std::vector<int>& SdlBackend::vibrations() const { return state_->vibrations; }
 
 std::size_t SdlBackend::cachedTextureCount() const { return state_->drawer->cachedTextures(); }
+std::size_t SdlBackend::cachedTextureBytes() const { return state_->drawer->cachedTextureBytes(); }
 
 }  // namespace eng

@@ -45,8 +45,9 @@ class SdlBackend : public Backend {
   bool offscreen() const;
   // Every vibration asked for, in milliseconds, in order.
   const std::vector<int>& vibrations() const;
-  // GPU copies of textures currently held (released some frames after their last draw).
+  // GPU copies of textures currently held, and the bytes of their pixels.
   std::size_t cachedTextureCount() const;
+  std::size_t cachedTextureBytes() const;
 
  private:
   struct State;

@@ -1,0 +1,172 @@
+// Hostile inputs to the program: option values, preference files and paths, input-script paths
+// and output files that cannot be written. Each ends with its exit code and a message that names
+// the culprit, in bounded time, without touching files it should not.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/demo_scene.h"
+#include "program_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name of 240 characters: its set-aside copy's name would pass the file system's limit.
+const std::string kLongName = std::string(235, 'p') + ".json";
+
+// The demo scene's live button as a world point of its camera.
+const eng::Vec2 kLiveButtonWorld{app::demo::kLiveButton.x / 192.0f, app::demo::kLiveButton.y / 192.0f};
+
+std::string clickScript(double t) {
+  return "{\"t\":" + std::to_string(t) + ",\"type\":\"click\",\"world\":[" + std::to_string(kLiveButtonWorld.x) + "," +
+         std::to_string(kLiveButtonWorld.y) + "]}\n";
+}
+
+nlohmann::json readJson(const fs::path& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+bool hasFileStartingWith(const fs::path& folder, const std::string& prefix, const std::string& containing = "") {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.find(containing) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void makeFixtures(const fs::path& folder, bool bigFile) {
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  fs::create_directories(folder / "dir");
+  std::ofstream(folder / kLongName) << "{\"Level\": ";
+  if (bigFile) {
+    std::ofstream big(folder / "big.json");
+    big << "{";
+    for (int i = 0; i < 1100000; ++i) big << "\"Key" << i << "\": " << i << ",";
+    big << "\"Last\": 0}";
+  }
+  std::ofstream(folder / "target.json") << "{\"Kept\": 7}";
+  fs::create_symlink("target.json", folder / "link.json");
+  std::ofstream(folder / "click0.jsonl") << clickScript(0);
+  std::ofstream(folder / "click1.jsonl") << clickScript(0.1);
+  std::ofstream(folder / "script.jsonl") << "{\"t\":0,\"type\":\"back\"}\n{\"t\":0.5,\"type\":\"down\"}\n";
+  std::ofstream(folder / "unordered.jsonl") << "{\"t\":1,\"type\":\"back\"}\n\n{\"t\":0.5,\"type\":\"back\"}\n";
+}
+
+using Check = std::function<void(const fs::path& folder)>;
+
+struct BadInput {
+  const char* what;
+  std::vector<std::string> args;  // "@name" is a file in the test's folder
+  int exitCode;
+  std::string mentions;
+  Check check = nullptr;
+};
+
+void PrintTo(const BadInput& input, std::ostream* out) { *out << input.what; }
+
+class BadInputs : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputs, EndWithTheirCodeAndMessage) {
+  const fs::path folder = freshFolder();
+  const auto& given = GetParam().args;
+  ASSERT_NO_FATAL_FAILURE(makeFixtures(folder, std::find(given.begin(), given.end(), "@big.json") != given.end()));
+  // Defaults for what the case does not set itself, then the case's own arguments.
+  std::vector<std::string> args{"--headless"};
+  for (const auto& [option, value] : {std::pair<std::string, std::string>{"--frames", "3"},
+                                      {"--scene", "DemoScene"},
+                                      {"--prefs", (folder / "prefs.json").string()}}) {
+    if (std::find(given.begin(), given.end(), option) == given.end()) args.insert(args.end(), {option, value});
+  }
+  for (std::string a : given) {
+    if (a.starts_with("@")) a = (folder / a.substr(1)).string();
+    args.push_back(a);
+  }
+  const ProgramRun run = runProgram(args);
+  EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output.substr(0, 2000);
+  EXPECT_NE(run.output.find(GetParam().mentions), std::string::npos) << run.output.substr(0, 2000);
+  EXPECT_LT(run.output.size(), 2000u) << "messages stay short";
+  if (GetParam().check) GetParam().check(folder);
+}
+
+void nothingRenamed(const fs::path& folder) {
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
+  EXPECT_TRUE(fs::is_directory(folder / "dir"));
+  EXPECT_FALSE(hasFileStartingWith(folder, "fifo.")) << "nothing set aside";
+  EXPECT_FALSE(hasFileStartingWith(folder, "dir.")) << "nothing set aside";
+}
+
+void clickedOnce(const fs::path& folder) { EXPECT_EQ(readJson(folder / "prefs.json")[app::demo::kClicksKey], 1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInputs,
+    ::testing::Values(
+        // Option values.
+        BadInput{"unknown flag", {"--frobnicate"}, 2, "--frobnicate"},
+        BadInput{"missing value", {"--scene"}, 2, "--scene"},
+        BadInput{"network", {"--network", "moon"}, 2, "--network"},
+        BadInput{"zero frame time", {"--dt", "0"}, 2, "--dt"},
+        BadInput{"timed screenshot without time", {"--screenshot-at", "shot.png"}, 2, "--screenshot-at"},
+        BadInput{"timed screenshot bad time", {"--screenshot-at", "soon:shot.png"}, 2, "--screenshot-at"},
+        BadInput{"unknown scene", {"--scene", "NoSuchScene"}, 3, "NoSuchScene"},
+        BadInput{"frame time not a number", {"--dt", "nan"}, 2, "--dt"},
+        BadInput{"frame time infinite", {"--dt", "inf"}, 2, "--dt"},
+        BadInput{"seconds not a number", {"--seconds", "nan"}, 2, "--seconds"},
+        BadInput{"seconds infinite", {"--seconds", "inf"}, 2, "--seconds"},
+        BadInput{"timed screenshot at infinity", {"--screenshot-at", "inf:@shot.png"}, 2, "--screenshot-at"},
+        BadInput{"negative seconds", {"--seconds", "-1"}, 2, "'-1' is not a finite number of 0 or more"},
+        BadInput{"negative frames", {"--frames", "-1"}, 2, "'-1' is not a whole number of 0 or more"},
+        BadInput{"empty preference path", {"--prefs", ""}, 2, "--prefs"},
+        BadInput{"huge frame time", {"--dt", "1e9"}, 0, "physics"},
+        BadInput{"long unknown scene", {"--scene", std::string(100000, 'x')}, 3, "unknown scene"},
+        // Preference files and paths.
+        BadInput{"preference path a pipe", {"--prefs", "@fifo"}, 2, "not a regular file", nothingRenamed},
+        BadInput{"preference path a device", {"--prefs", "/dev/zero"}, 2, "not a regular file"},
+        BadInput{"preference path a folder", {"--prefs", "@dir"}, 2, "not a regular file", nothingRenamed},
+        BadInput{"damaged preference file with a long name",
+                 {"--prefs", "@" + kLongName},
+                 0,
+                 "damaged",
+                 [](const fs::path& folder) {
+                   EXPECT_TRUE(hasFileStartingWith(folder, kLongName.substr(0, 200), ".damaged-"));
+                   EXPECT_TRUE(readJson(folder / kLongName).is_object()) << "saved anew from defaults";
+                 }},
+        BadInput{"preference file over 16 MB",
+                 {"--prefs", "@big.json"},
+                 0,
+                 "larger than 16 MB",
+                 [](const fs::path& folder) {
+                   EXPECT_LT(fs::file_size(folder / "big.json"), 100u) << "saved anew from defaults";
+                   EXPECT_TRUE(hasFileStartingWith(folder, "big.json.damaged-"));
+                 }},
+        BadInput{"preference file behind a link",
+                 {"--prefs", "@link.json", "--input", "@click1.jsonl", "--frames", "20"},
+                 0,
+                 "",
+                 [](const fs::path& folder) {
+                   EXPECT_TRUE(fs::is_symlink(folder / "link.json")) << "the link stays a link";
+                   const nlohmann::json target = readJson(folder / "target.json");
+                   EXPECT_EQ(target["Kept"], 7);
+                   EXPECT_EQ(target[app::demo::kClicksKey], 1);
+                 }},
+        // Input scripts.
+        BadInput{"unreadable script", {"--input", "@missing.jsonl"}, 2, "--input"},
+        BadInput{"script line without a point", {"--input", "@script.jsonl"}, 2, "line 2"},
+        BadInput{"script going back in time", {"--input", "@unordered.jsonl"}, 2, "line 3"},
+        BadInput{"input a pipe", {"--input", "@fifo"}, 2, "--input"},
+        BadInput{"input a device", {"--input", "/dev/zero"}, 2, "not a regular file"},
+        BadInput{"input a folder", {"--input", "@dir"}, 2, "not a regular file"},
+        BadInput{"world point at the first moment", {"--input", "@click0.jsonl", "--frames", "20"}, 0, "", clickedOnce},
+        // Outputs that cannot be written.
+        BadInput{"state dump to a full device", {"--dump-state", "/dev/full"}, 1, "/dev/full"},
+        BadInput{"trace to a full device", {"--trace", "/dev/full"}, 1, "/dev/full"},
+        BadInput{"screenshot to a full device", {"--screenshot", "/dev/full"}, 1, "/dev/full"}),
+    [](const ::testing::TestParamInfo<BadInput>& testCase) { return testNameOf(testCase.param.what); });
+
+}  // namespace
