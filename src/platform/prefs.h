@@ -53,6 +53,7 @@ class PreferenceStore {
   void setFloat(const std::string& key, float value);
   // Adds to an integer, holding the sum at the limits of int instead of wrapping.
   void addInt(const std::string& key, int delta);
+  const Values& values() const { return values_; }
   nlohmann::json toJson() const;
 
   // Writes the store to its file; returns false (with a warning) when that fails.
