@@ -3,6 +3,8 @@
 LOOM_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libopenal-dev nlohmann-json3-dev libcli11-dev)
 LOOM_TEST_PACKAGES=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+# clang with its runtime libraries (libFuzzer and the sanitizers) for the fuzz harnesses.
+LOOM_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 ensure_packages() {
   local missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, then a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer in which any report fails the run. --quick skips the second. The
-# browser version is built and tested in headless Chromium after the normal build.
+# UndefinedBehaviorSanitizer in which any report fails the run, followed by each fuzz harness for
+# 10 seconds. --quick skips the sanitizer build and the fuzzing. The browser version is built and
+# tested in headless Chromium after the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -36,4 +37,5 @@ if [ "$quick" -eq 0 ]; then
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
+  bash scripts/fuzz.sh 10
 fi

@@ -1,6 +1,8 @@
 #include "app/input_script.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <map>
 
@@ -18,8 +20,13 @@ const std::map<std::string, ScriptEvent::Type> kTypes{{"down", ScriptEvent::Type
                                                       {"back", ScriptEvent::Type::Back},
                                                       {"click", ScriptEvent::Type::Click}};
 
+// A number that a float holds without overflow.
+bool isFloat(const json& value) {
+  return value.is_number() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool readPoint(const json& value, eng::Vec2& out) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
+  if (!value.is_array() || value.size() != 2 || !isFloat(value[0]) || !isFloat(value[1])) return false;
   out = {value[0].get<float>(), value[1].get<float>()};
   return true;
 }
@@ -34,8 +41,8 @@ bool parseScriptLine(const std::string& text, ScriptEvent& out, std::string& err
     error = "not a JSON object";
     return false;
   }
-  if (!j.contains("t") || !j["t"].is_number() || !(j["t"].get<double>() >= 0)) {
-    error = "\"t\" must be a number of seconds, 0 or more";
+  if (!j.contains("t") || !j["t"].is_number() || !(j["t"].get<double>() >= 0) || !std::isfinite(j["t"].get<double>())) {
+    error = "\"t\" must be a finite number of seconds, 0 or more";
     return false;
   }
   out.t = j["t"].get<double>();

@@ -1,0 +1,190 @@
+// The game killed at random moments: the preference file is always whole, keeps every key that
+// was written more than a second (of game time) before the kill, and the next start leaves no
+// temporary file behind.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/demo_scene.h"
+#include "core/scene_names.h"
+#include "platform/prefs.h"
+#include "program_runner.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kFillerKeys = 20000;  // makes each save write about half a megabyte
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<json> traceLines(const fs::path& path) {
+  std::vector<json> lines;
+  std::istringstream in(readText(path));
+  for (std::string line; std::getline(in, line);) {
+    json j = json::parse(line, nullptr, false);
+    if (!j.is_discarded()) lines.push_back(std::move(j));  // the last line may be cut by the kill
+  }
+  return lines;
+}
+
+bool isTemporary(const fs::path& file) { return file.filename().string().find(".tmp") != std::string::npos; }
+
+int temporariesIn(const fs::path& folder) {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) count += isTemporary(entry.path());
+  return count;
+}
+
+// Every key the trace shows written a second or more before its last line is stored with the
+// value written then or with one written after it. Returns the keys it checked.
+std::set<std::string> expectNothingOlderThanASecondLost(const fs::path& tracePath, const json& stored) {
+  std::set<std::string> checked;
+  const std::vector<json> lines = traceLines(tracePath);
+  if (lines.empty()) return checked;
+  const double cutoff = lines.back()["rt"].get<double>() - eng::PreferenceStore::kSaveInterval - 1e-6;
+  std::map<std::string, std::vector<std::pair<double, json>>> writes;
+  for (const json& l : lines)
+    if (l["ev"] == "pref") writes[l["key"]].emplace_back(l["rt"].get<double>(), l["value"]);
+  for (const auto& [key, history] : writes) {
+    std::size_t owed = history.size();
+    for (std::size_t i = 0; i < history.size(); ++i)
+      if (history[i].first <= cutoff) owed = i;
+    if (owed == history.size()) continue;  // every write of this key is younger than a second
+    checked.insert(key);
+    EXPECT_TRUE(stored.contains(key)) << key << " written at " << history[owed].first << ", lost";
+    if (!stored.contains(key)) continue;
+    bool found = false;
+    for (std::size_t i = owed; i < history.size(); ++i) found = found || history[i].second == stored[key];
+    EXPECT_TRUE(found) << key << " = " << stored[key] << ", older than the value written at " << history[owed].first;
+  }
+  return checked;
+}
+
+struct KillRun {
+  fs::path folder;
+  std::vector<std::string> args;
+  bool leftTemporary = false;
+  std::set<std::string> checkedKeys;
+};
+
+// Starts the game, lets `ready` hold (polled), waits a random further moment, kills it and checks
+// the file; then starts the game once more and checks that it cleared the temporaries.
+void killAndCheck(KillRun& run, std::chrono::microseconds delay, const std::function<bool()>& ready,
+                  const json& seeded) {
+  const fs::path prefs = run.folder / "prefs.json", trace = run.folder / "trace.jsonl";
+  std::vector<std::string> args = run.args;
+  args.insert(args.end(), {"--headless", "--seconds", "100000", "--prefs", prefs.string(), "--trace", trace.string()});
+  const pid_t pid = startProgram(args, run.folder / "output.txt");
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!ready() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::this_thread::sleep_for(delay);
+  kill(pid, SIGKILL);
+  const int status = finishProgram(pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill: " << readText(run.folder / "output.txt");
+
+  run.leftTemporary = temporariesIn(run.folder) > 0;
+  const json stored = json::parse(readText(prefs), nullptr, false);
+  ASSERT_TRUE(stored.is_object()) << "torn preference file";
+  for (const auto& [key, value] : seeded.items()) ASSERT_EQ(stored[key], value) << key;
+  run.checkedKeys = expectNothingOlderThanASecondLost(trace, stored);
+
+  const ProgramRun next = runProgram({"--headless", "--frames", "1", "--scene", app::demo::kSceneName, "--prefs",
+                                      prefs.string()});
+  ASSERT_EQ(next.exitCode, 0) << next.output;
+  EXPECT_EQ(next.output.find("damaged"), std::string::npos) << next.output;
+  EXPECT_EQ(temporariesIn(run.folder), 0);
+}
+
+json seedPrefs(const fs::path& folder) {
+  json seeded = json::object();
+  for (int i = 0; i < kFillerKeys; ++i) seeded["Filler." + std::to_string(i)] = i;
+  std::ofstream(folder / "prefs.json") << seeded.dump();
+  return seeded;
+}
+
+bool traceShows(const fs::path& trace, const std::string& what) { return readText(trace).find(what) != std::string::npos; }
+
+// Runs `kills` kills, four at a time, each in its own folder.
+template <class Setup>
+std::vector<KillRun> killMany(int kills, std::chrono::microseconds longestDelay, Setup setup) {
+  std::vector<KillRun> runs(kills);
+  std::mt19937 rng(20261223);
+  std::vector<std::chrono::microseconds> delays;
+  for (int i = 0; i < kills; ++i)
+    delays.emplace_back(std::uniform_int_distribution<long>(0, longestDelay.count())(rng));
+  const fs::path base = freshFolder();
+  for (int first = 0; first < kills; first += 4) {
+    std::vector<std::thread> batch;
+    for (int i = first; i < std::min(kills, first + 4); ++i) {
+      batch.emplace_back([&, i] {
+        runs[i].folder = base / std::to_string(i);
+        fs::create_directories(runs[i].folder);
+        const auto [ready, seeded] = setup(runs[i]);
+        killAndCheck(runs[i], delays[i], ready, seeded);
+      });
+    }
+    for (std::thread& t : batch) t.join();
+  }
+  return runs;
+}
+
+std::string clickScript() {
+  std::string script;
+  const eng::Vec2 button{app::demo::kLiveButton.x / 192.0f, app::demo::kLiveButton.y / 192.0f};
+  for (int i = 0; i < 4000; ++i) {
+    script += "{\"t\":" + std::to_string(0.1 + i * 0.05) + ",\"type\":\"click\",\"world\":[" +
+              std::to_string(button.x) + "," + std::to_string(button.y) + "]}\n";
+  }
+  return script;
+}
+
+// A button clicked every few frames keeps a key changing, so the game saves once a (game) second,
+// many times a real second: most kills land while a save is being written.
+TEST(Kills, DuringSavesLeaveWholeFilesLoseNothingOlderThanASecondAndLeaveNoTemporary) {
+  const std::string script = clickScript();
+  const auto runs = killMany(100, std::chrono::milliseconds(150), [&](KillRun& run) {
+    std::ofstream(run.folder / "clicks.jsonl") << script;
+    run.args = {"--scene", app::demo::kSceneName, "--input", (run.folder / "clicks.jsonl").string()};
+    const fs::path trace = run.folder / "trace.jsonl";
+    const json seeded = seedPrefs(run.folder);
+    return std::pair{std::function<bool()>([trace] { return traceShows(trace, "\"save\""); }), seeded};
+  });
+  int duringSaves = 0;
+  for (const KillRun& r : runs) duringSaves += r.leftTemporary;
+  std::printf("%d of %zu kills landed during a save (left a temporary file)\n", duringSaves, runs.size());
+  ::testing::Test::RecordProperty("KillsDuringSaves", duringSaves);
+}
+
+TEST(Kills, AfterALevelsKeysAreWrittenFindThemStored) {
+  const auto runs = killMany(20, std::chrono::milliseconds(120), [](KillRun& run) {
+    run.args = {"--scene", loom::scenes::levelScene(1), "--autoplay"};
+    const fs::path trace = run.folder / "trace.jsonl";
+    const json seeded = seedPrefs(run.folder);
+    return std::pair{std::function<bool()>([trace] { return traceShows(trace, "\"key\":\"Level1\""); }), seeded};
+  });
+  int checked = 0;
+  for (const KillRun& r : runs) checked += r.checkedKeys.count("Level1");
+  std::printf("%d of %zu kills came a second or more of game time after the level's keys were written\n", checked,
+              runs.size());
+  EXPECT_GT(checked, 0) << "the kills must reach past the saving moment";
+}
+
+}  // namespace
