@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -173,18 +174,24 @@ TEST(Kills, DuringSavesLeaveWholeFilesLoseNothingOlderThanASecondAndLeaveNoTempo
   ::testing::Test::RecordProperty("KillsDuringSaves", duringSaves);
 }
 
+// True once the trace shows `key` written and a frame a save interval or more after it.
+bool secondPassedSinceWrite(const fs::path& trace, const std::string& key) {
+  std::optional<double> written;
+  for (const json& l : traceLines(trace)) {
+    if (!written && l["ev"] == "pref" && l["key"] == key) written = l["rt"].get<double>();
+    if (written && l["rt"].get<double>() >= *written + eng::PreferenceStore::kSaveInterval + 0.05) return true;
+  }
+  return false;
+}
+
 TEST(Kills, AfterALevelsKeysAreWrittenFindThemStored) {
-  const auto runs = killMany(20, std::chrono::milliseconds(120), [](KillRun& run) {
+  const auto runs = killMany(20, std::chrono::milliseconds(100), [](KillRun& run) {
     run.args = {"--scene", loom::scenes::levelScene(1), "--autoplay"};
     const fs::path trace = run.folder / "trace.jsonl";
     const json seeded = seedPrefs(run.folder);
-    return std::pair{std::function<bool()>([trace] { return traceShows(trace, "\"key\":\"Level1\""); }), seeded};
+    return std::pair{std::function<bool()>([trace] { return secondPassedSinceWrite(trace, "Level1"); }), seeded};
   });
-  int checked = 0;
-  for (const KillRun& r : runs) checked += r.checkedKeys.count("Level1");
-  std::printf("%d of %zu kills came a second or more of game time after the level's keys were written\n", checked,
-              runs.size());
-  EXPECT_GT(checked, 0) << "the kills must reach past the saving moment";
+  for (const KillRun& r : runs) EXPECT_EQ(r.checkedKeys.count("Level1"), 1u) << r.folder;
 }
 
 }  // namespace
