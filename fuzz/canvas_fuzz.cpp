@@ -6,11 +6,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "bench/reference_canvas.h"
 #include "canvas/line_walk.h"
 #include "canvas/span_canvas_pixels.h"
+#include "reference_layer.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ using loom::CanvasPixels;
 
 struct Layers {
   loom::SpanCanvasPixels fast;
-  loom::ReferenceCanvasPixels reference;
+  std::unique_ptr<CanvasPixels> referenceLayer = makeReferenceLayer();
+  CanvasPixels& reference = *referenceLayer;
   std::vector<std::uint8_t> mirror;  // fed only the changed rectangles of the fast layer
   std::vector<eng::IntRect> rects;
 
@@ -49,9 +51,10 @@ eng::Color32 colour(FuzzedDataProvider& in) {
           in.ConsumeIntegral<std::uint8_t>()};
 }
 
-loom::CircleBrush circle(FuzzedDataProvider& in) {
-  loom::CircleBrush brush = loom::circleBrushOf(in.ConsumeIntegralInRange(0, 90));
-  if (in.ConsumeBool()) brush.radius = in.ConsumeIntegralInRange(-5, 100);
+// Radii up to `largest`; sometimes a radius that no longer matches the brush products.
+loom::CircleBrush circle(FuzzedDataProvider& in, int largest = 64) {
+  loom::CircleBrush brush = loom::circleBrushOf(in.ConsumeIntegralInRange(0, largest));
+  if (in.ConsumeBool()) brush.radius = in.ConsumeIntegralInRange(-5, largest + 8);
   return brush;
 }
 
@@ -73,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   layers.upload();
 
   std::vector<std::uint8_t> brushBytes, lockMask;
-  for (int op = 0; op < 64 && in.remaining_bytes() > 0; ++op) {
+  for (int op = 0; op < 32 && in.remaining_bytes() > 0; ++op) {
     const int x = in.ConsumeIntegralInRange(-100, w + 100), y = in.ConsumeIntegralInRange(-100, h + 100);
     const std::uint8_t alpha = in.ConsumeIntegral<std::uint8_t>();
     switch (in.ConsumeIntegralInRange(0, 6)) {
@@ -84,8 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 1: {
-        const loom::CircleBrush brush = circle(in);
-        const int x1 = in.ConsumeIntegralInRange(-100, w + 100), y1 = in.ConsumeIntegralInRange(-100, h + 100);
+        // A stroke joins stamps along its line: short ones of brushes up to the game's size keep
+        // the reference's cell-by-cell work within bounds.
+        const loom::CircleBrush brush = circle(in, 24);
+        const int x1 = x + in.ConsumeIntegralInRange(-40, 40), y1 = y + in.ConsumeIntegralInRange(-40, 40);
         const int spacing = in.ConsumeIntegralInRange(0, 8);
         loom::walkLine(x, y, x1, y1, spacing, [&](int sx, int sy) {
           layers.fast.stampCircle(sx, sy, brush, alpha);

@@ -157,6 +157,44 @@ TEST_F(OffscreenDraw, IdleTexturesAreReleasedAndUploadedWholeWhenDrawnAgain) {
   expectNear(at(200, 200), {255, 255, 0, 255}, 0);
 }
 
+// Quick scene changes must not pile up copies: the first frame of a new scene keeps only what it draws.
+TEST_F(OffscreenDraw, TheFirstFrameOfANewSceneFreesTheCopiesItDoesNotDraw) {
+  auto shared = filledTexture(4, 4, {0, 255, 0, 255});
+  auto leaving = filledTexture(8, 8, {255, 0, 0, 255});
+  list.commands = {quad({0, 0, 100, 100}, {255, 255, 255, 255}, shared.get()),
+                   quad({100, 0, 100, 100}, {255, 255, 255, 255}, leaving.get())};
+  backend.present(list);
+  EXPECT_EQ(backend.cachedTextureCount(), 2u);
+  EXPECT_EQ(backend.cachedTextureBytes(), (16u + 64u) * 4u);
+
+  list.commands.pop_back();
+  backend.present(list);
+  EXPECT_EQ(backend.cachedTextureCount(), 2u) << "same scene: the idle copy may stay a while";
+  ++list.sceneLoads;
+  backend.present(list);
+  EXPECT_EQ(backend.cachedTextureCount(), 1u) << "the next scene keeps what it draws";
+  EXPECT_EQ(backend.cachedTextureBytes(), 16u * 4u);
+}
+
+TEST(TextureCopyBudget, LeastRecentlyDrawnCopiesGoFirstButNeverOnesOfTheFrameBeingDrawn) {
+  constexpr std::size_t kTextureBytes = 8 * 8 * 4;
+  SdlBackend backend{SdlBackendOptions{.offscreen = true, .textureBudgetBytes = 3 * kTextureBytes}};
+  std::vector<TexturePtr> textures;
+  for (int i = 0; i < 5; ++i) textures.push_back(filledTexture(8, 8, {255, 255, 255, 255}));
+  DrawList list;
+  for (const TexturePtr& t : textures) {
+    list.commands = {quad({0, 0, 10, 10}, {255, 255, 255, 255}, t.get())};
+    backend.present(list);
+    EXPECT_LE(backend.cachedTextureBytes(), 3 * kTextureBytes);
+  }
+  EXPECT_EQ(backend.cachedTextureCount(), 3u);
+  // A frame that draws all five keeps all five, over the budget: it needs them.
+  list.commands.clear();
+  for (const TexturePtr& t : textures) list.commands.push_back(quad({0, 0, 10, 10}, {255, 255, 255, 255}, t.get()));
+  backend.present(list);
+  EXPECT_EQ(backend.cachedTextureCount(), 5u);
+}
+
 TEST_F(OffscreenDraw, FilterModeChoosesNearestOrSmoothSampling) {
   auto texture = std::make_shared<Texture>(2, 1);
   texture->setPixel(0, 0, {0, 0, 0, 255});

@@ -6,8 +6,8 @@
 
 namespace eng {
 
-FrameDrawer::FrameDrawer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, LOOM_FONT_PATH) {}
+FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::size_t textureBudgetBytes)
+    : renderer_(renderer), textures_(renderer, textureBudgetBytes), texts_(renderer, LOOM_FONT_PATH) {}
 
 void FrameDrawer::draw(const DrawList& list) {
   ++frame_;

@@ -14,7 +14,7 @@ namespace eng {
 
 class FrameDrawer {
  public:
-  explicit FrameDrawer(SDL_Renderer* renderer);
+  FrameDrawer(SDL_Renderer* renderer, std::size_t textureBudgetBytes);
   void draw(const DrawList& list);
   std::size_t cachedTextures() const { return textures_.size(); }
   std::size_t cachedTextureBytes() const { return textures_.bytes(); }

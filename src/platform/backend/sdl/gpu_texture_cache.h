@@ -17,11 +17,9 @@ class GpuTextureCache {
  public:
   // Frames a copy may go undrawn before it is released.
   static constexpr std::uint64_t kIdleFrames = 300;
-  // Bytes of pixels the copies may hold together before the least recently drawn are released.
-  static constexpr std::size_t kDefaultBudgetBytes = 512u << 20;
 
-  explicit GpuTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes = kDefaultBudgetBytes)
-      : renderer_(renderer), budgetBytes_(budgetBytes) {}
+  // `budgetBytes`: bytes of pixels the copies may hold together before the least recently drawn go.
+  GpuTextureCache(SDL_Renderer* renderer, std::size_t budgetBytes) : renderer_(renderer), budgetBytes_(budgetBytes) {}
   ~GpuTextureCache();
   GpuTextureCache(const GpuTextureCache&) = delete;
   GpuTextureCache& operator=(const GpuTextureCache&) = delete;

@@ -159,7 +159,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : state_(std::make_uniq
   } else {
     state_->openWindow(options);
   }
-  state_->drawer = std::make_unique<FrameDrawer>(state_->renderer);
+  state_->drawer = std::make_unique<FrameDrawer>(state_->renderer, options.textureBudgetBytes);
 }
 
 SdlBackend::~SdlBackend() = default;

@@ -20,6 +20,8 @@ struct SdlBackendOptions {
   std::string title = "Loomshine";
   // Fills the window the moment it opens, before the first scene is built and drawn.
   Color openingColor{0, 0, 0, 1};
+  // Bytes of pixels the GPU copies of textures may hold together (the least recently drawn go first).
+  std::size_t textureBudgetBytes = std::size_t{512} << 20;
 };
 
 class SdlBackend : public Backend {
