@@ -151,6 +151,13 @@ bool PreferenceStore::open(const std::string& path, std::string& error) {
   return true;
 }
 
+bool PreferenceStore::open(const std::string& path) {
+  std::string error;
+  const bool ok = open(path, error);
+  if (!ok) log_.error(error);
+  return ok;
+}
+
 // An advisory lock on a file beside the preferences, which (unlike the preference file itself)
 // is never replaced by a save.
 bool PreferenceStore::lock() {

@@ -41,6 +41,8 @@ class PreferenceStore {
   // store starts empty. Returns false, setting `error` and touching nothing, when the path is
   // not a regular file.
   bool open(const std::string& path, std::string& error);
+  // The same with the error, if any, on the log.
+  bool open(const std::string& path);
   // Lets go of the file and its lock; the values stay in memory and are no longer saved.
   void close();
   const std::string& path() const { return path_; }
