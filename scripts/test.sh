@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_TEST_PACKAGES[@]}"
+ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_TEST_PACKAGES[@]}" "${LOOM_FUZZ_PACKAGES[@]}"
 
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
