@@ -36,6 +36,7 @@ if [ "$quick" -eq 0 ]; then
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
+  # -O1 keeps every sanitizer check and assertion and runs the tests several times faster than -O0.
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
   bash scripts/fuzz.sh 10
 fi
