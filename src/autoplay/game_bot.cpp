@@ -2,6 +2,7 @@
 
 #include "autoplay/adverts.h"
 #include "core/scene_names.h"
+#include "platform/packages/reward_calendar.h"
 
 namespace loom::autoplay {
 
@@ -12,6 +13,13 @@ namespace {
 constexpr double kAfterPress = 0.8;
 constexpr double kAfterNewScreen = 0.3;
 
+// The normal level skipped by video, and how often a screen's video offer is tried: without
+// fill every try ends on the no-connection notice.
+constexpr int kSkippedLevel = 3;
+constexpr int kVideoTries = 3;
+// Seconds in the skipped level before the offer is taken, so the video has loaded.
+constexpr double kSkipAfter = 2.0;
+
 // The mode buttons in the order the bot plays the modes, with their grids.
 struct Mode {
   const char* button;
@@ -20,6 +28,7 @@ struct Mode {
 constexpr Mode kModes[] = {{"NormalCarpetBtn", scenes::NormalGrid},
                            {"RoyalCarpetBtn", scenes::RoyalGrid},
                            {"SpecialCarpetBtn", scenes::SpecialGrid}};
+constexpr std::size_t kSpecialMode = 2;
 
 bool usable(const eng::SceneObject* o) {
   const auto* button = o ? o->get<eng::Button>() : nullptr;
@@ -41,13 +50,16 @@ void GameBot::feed(eng::RawInput& raw) {
     return;
   }
   if (engine_.activeScene() != scene_) {
-    if (playing_) played_.push_back(playing_);
+    if (playing_ && !(playing_ == kSkippedLevel && skipped_)) played_.push_back(playing_);
     scene_ = engine_.activeScene();
     playing_ = scenes::levelOfScene(scene_);
     levelBot_ = playing_ ? std::make_unique<Bot>(engine_) : nullptr;
-    quietUntil_ = now + kAfterNewScreen;
+    videoTries_ = 0;
+    quietUntil_ = now + (playing_ == kSkippedLevel && !skipped_ ? kSkipAfter : kAfterNewScreen);
   }
-  if (levelBot_) {
+  const bool skipping =
+      playing_ == kSkippedLevel && (!offerTarget().empty() || (!skipped_ && videoTries_ < kVideoTries));
+  if (levelBot_ && !skipping) {
     levelBot_->feed(raw);
     return;
   }
@@ -57,16 +69,18 @@ void GameBot::feed(eng::RawInput& raw) {
     if (eng::SceneObject* close = advertToClose(engine_)) press(*close, raw);
     return;
   }
-  const std::string target = menuTarget();
+  const std::string target = levelBot_ ? skipTarget() : menuTarget();
   if (!target.empty()) press(target, raw);
 }
 
 std::string GameBot::menuTarget() {
   if (scene_ == scenes::MainMenu) {
     if (engine_.find("AcceptBtn")) return "AcceptBtn";
+    if (std::string calendar = calendarTarget(); !calendar.empty()) return calendar;
     return finished_ ? "" : "PlayBtn";
   }
   if (scene_ == scenes::ModeSelection) {
+    if (std::string unlock = unlockTarget(); !unlock.empty()) return unlock;
     while (mode_ < std::size(kModes) && !usable(engine_.find(kModes[mode_].button))) ++mode_;
     if (mode_ == std::size(kModes)) {
       finished_ = true;
@@ -76,6 +90,42 @@ std::string GameBot::menuTarget() {
   }
   if (mode_ < std::size(kModes) && scene_ == kModes[mode_].grid) return gridTarget();
   return "";
+}
+
+// Opens the calendar once a run, claims when the claim is open, then closes it.
+std::string GameBot::calendarTarget() {
+  if (!engine_.find(eng::RewardCalendar::kCloseName)) {
+    if (calendarOpened_ || !usable(engine_.find("DailyRewardBtn"))) return "";
+    calendarOpened_ = true;
+    return "DailyRewardBtn";
+  }
+  if (usable(engine_.find(eng::RewardCalendar::kClaimName))) return eng::RewardCalendar::kClaimName;
+  return eng::RewardCalendar::kCloseName;
+}
+
+std::string GameBot::offerTarget() {
+  if (engine_.find("youAreRewarded") || engine_.find("CheckInternet")) return "OkBtn";
+  if (engine_.find("PermissionForAd")) return "YesBtn";
+  return "";
+}
+
+// Skip button, yes, the video to its reward, ok: the level ends as if played.
+std::string GameBot::skipTarget() {
+  if (engine_.find("youAreRewarded")) skipped_ = true;
+  if (std::string offer = offerTarget(); !offer.empty()) return offer;
+  if (!usable(engine_.find("SkipLevel"))) return "";
+  ++videoTries_;
+  return "SkipLevel";
+}
+
+// While the special carpets are locked: their unlock button, yes, the video, ok.
+std::string GameBot::unlockTarget() {
+  if (std::string offer = offerTarget(); !offer.empty()) return offer;
+  if (mode_ < kSpecialMode || videoTries_ >= kVideoTries || usable(engine_.find(kModes[kSpecialMode].button)) ||
+      !usable(engine_.find("SpecialUnlockBtn")))
+    return "";
+  ++videoTries_;
+  return "SpecialUnlockBtn";
 }
 
 // The first open entry not started yet: its thumbnail to select it, then its play button.

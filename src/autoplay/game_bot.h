@@ -3,8 +3,11 @@
 // would: it accepts the privacy notice, presses play, picks the normal carpets, and in each grid
 // starts the first open level it has not played yet; the level bot plays the level and presses
 // next; back in the grid it picks the next one. When a grid has no open level left it goes back
-// and takes the next mode (royal, then special while it is open). Full-screen adverts are closed
-// as soon as they can be. It only reads the scene and writes the pointer.
+// and takes the next mode (royal, then special). On the main menu it opens the daily-reward
+// calendar once a run and claims the day when the claim is open; in one normal level a run it
+// skips by watching the video; when the special carpets are locked it unlocks them by video.
+// Full-screen adverts are closed as soon as they can be. It only reads the scene and writes the
+// pointer.
 //
 // Call feed() once per frame, before the engine samples input.
 #include <memory>
@@ -24,13 +27,18 @@ class GameBot {
 
   // True once every mode it can reach has no open level left to play.
   bool finished() const { return finished_; }
-  // Levels played to their end, in order.
+  // Levels played to their end, in order (the skipped one is not).
   const std::vector<int>& played() const { return played_; }
 
  private:
   // The UI element to press next on the menu screen shown, or empty for none.
   std::string menuTarget();
   std::string gridTarget();
+  std::string calendarTarget();
+  // In a video offer (question, no connection, reward granted): the button to press, else empty.
+  std::string offerTarget();
+  std::string skipTarget();
+  std::string unlockTarget();
   void press(const std::string& name, eng::RawInput& raw);
   void press(eng::SceneObject& button, eng::RawInput& raw);
 
@@ -45,6 +53,9 @@ class GameBot {
   bool releasePending_ = false;
   double quietUntil_ = 0;        // real time before which the bot presses nothing
   bool finished_ = false;
+  bool calendarOpened_ = false;
+  bool skipped_ = false;
+  int videoTries_ = 0;           // skip or unlock offers taken on the current screen
 };
 
 }  // namespace loom::autoplay

@@ -1,5 +1,6 @@
 // The bot plays the whole game from the main menu with fresh preferences, through input alone:
-// the notice, play, the normal carpets level by level, then whatever else is open.
+// the notice, the day's reward, play, the normal carpets level by level (one skipped by video),
+// then the royal carpets open and the special ones it unlocks by video.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,17 +44,21 @@ TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOther
   }
   ASSERT_TRUE(bot.finished()) << "stuck in " << engine().activeScene();
 
-  // Level by level, each one started from the normal grid and ended back in it.
-  std::vector<int> normal;
+  // Level by level, each one started from the normal grid and ended back in it; the third
+  // skipped by the video, which writes its key as playing it would.
+  std::vector<int> expected;
   for (int level = 1; level <= 10; ++level) {
-    normal.push_back(level);
+    if (level != 3) expected.push_back(level);
     EXPECT_EQ(prefs().getInt(loom::keys::levelKey(level)), level);
   }
-  std::vector<int> expected = normal;
-  expected.push_back(11);  // the one royal carpet open from the start; the special mode is locked
+  // The royal carpet open from the start and the one the first day's reward opens; then the
+  // special carpets, unlocked by the video.
+  expected.insert(expected.end(), {11, 12, 20, 21, 22, 23, 24});
   EXPECT_EQ(bot.played(), expected);
   EXPECT_EQ(prefs().getInt("Privacy"), 1);
-  EXPECT_EQ(prefs().getInt("Level"), 11);
+  EXPECT_EQ(prefs().getInt("DailyRewards.Claimed"), 1);
+  EXPECT_EQ(prefs().getInt("SpecialCarpet"), 1);
+  EXPECT_EQ(prefs().getInt("Level"), 24);
 
   std::vector<std::string> route;
   for (const std::string& s : screens)
@@ -63,8 +68,13 @@ TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOther
     expectedRoute.push_back("SelectionMode2");
     expectedRoute.push_back(loom::scenes::levelScene(level));
   }
-  expectedRoute.insert(expectedRoute.end(), {"SelectionMode2", "SelectionMode1", "SelectionMode3",
-                                             "CarpetCleaningScene11", "SelectionMode3", "SelectionMode1"});
+  expectedRoute.insert(expectedRoute.end(), {"SelectionMode2", "SelectionMode1", "SelectionMode3", "CarpetCleaningScene11",
+                                             "SelectionMode3", "CarpetCleaningScene12", "SelectionMode3", "SelectionMode1"});
+  for (int level = 20; level <= 24; ++level) {
+    expectedRoute.push_back("SelectionMode4");
+    expectedRoute.push_back(loom::scenes::levelScene(level));
+  }
+  expectedRoute.insert(expectedRoute.end(), {"SelectionMode4", "SelectionMode1"});
   EXPECT_EQ(route, expectedRoute);
 }
 
