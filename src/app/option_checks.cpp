@@ -1,7 +1,11 @@
 #include "app/option_checks.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <type_traits>
 #include <optional>
 #include <sstream>
 
@@ -15,14 +19,24 @@ std::string readable(double value) {
   return text.str();
 }
 
-// The whole text as a number, or nothing.
+// The whole text as a number, or nothing. Floating-point text goes through strtod: the browser
+// build's standard library has no floating-point from_chars.
 template <class T>
 std::optional<T> wholeTextAs(const std::string& text) {
-  T value{};
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end) return std::nullopt;
-  return value;
+  if constexpr (std::is_floating_point_v<T>) {
+    char* stop = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &stop);
+    if (stop != end || errno == ERANGE) return std::nullopt;
+    return static_cast<T>(value);
+  } else {
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+  }
 }
 
 }  // namespace
