@@ -1,7 +1,9 @@
 #include "scenes/level_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "level/level_roster.h"
 #include "tools/tool_levels.h"
@@ -21,13 +23,19 @@ constexpr Vec2 kWasteSpots[] = {
 // Broken pieces lie on the carpet's left, across from the bin at the lower right, so that each
 // one is a real drag; unlike the waste they are never mirrored.
 constexpr Vec2 kPieceSpots[] = {{-2.4f, -2.6f}, {-0.2f, -4.0f}, {-2.8f, 1.2f}};
+// The runner is about as narrow as two passes of the vacuum head: its waste lies along both
+// edges, alternately, so that one stroke down the middle picks up only part of it.
+constexpr Vec2 kRunnerWasteSpots[] = {
+    {-1.75f, 5.0f}, {1.8f, 3.4f}, {-1.7f, 1.6f}, {1.75f, -0.1f}, {-1.8f, -1.7f}, {1.7f, -3.4f}, {-1.75f, -5.0f},
+};
 
 // `reach` squeezes the waste spots onto a shaped carpet; rectangular carpets scale them by
-// their size against level 1's.
+// their size against level 1's. A carpet with waste spots of its own takes them as they stand.
 struct CarpetSize {
   int level, w, h;
   bool shaped;
   Vec2 reach{0, 0};
+  std::span<const Vec2> ownWasteSpots{};
 };
 constexpr Vec2 kRound{0.85f, 0.72f};
 constexpr Vec2 kRunner{0.55f, 1.0f};
@@ -39,7 +47,7 @@ constexpr CarpetSize kCarpetSizes[] = {
     {9, 880, 1280, false},  {10, 860, 1200, false}, {11, 900, 1260, false}, {12, 880, 1280, false},
     {13, 920, 1240, false}, {14, 860, 1300, false}, {15, 900, 1220, false}, {16, 880, 1260, false},
     {17, 920, 1280, false}, {18, 860, 1240, false}, {19, 900, 1300, false}, {20, 920, 920, true, kRound},
-    {21, 860, 1300, true, kRunner}, {22, 940, 940, true, kRound}, {23, 880, 1220, true, kOval},
+    {21, 860, 1300, true, kRunner, kRunnerWasteSpots}, {22, 940, 940, true, kRound}, {23, 880, 1220, true, kOval},
     {24, 900, 1240, true, kOval},
 };
 
@@ -62,7 +70,10 @@ LevelSceneValues makeRow(const CarpetSize& size) {
 
   const LevelRow& row = *levelRow(size.level);
   const std::size_t wastes = row.chain == Chain::Scrap ? 6 : static_cast<std::size_t>(tool_levels::wasteQuota(size.level));
-  for (std::size_t i = 0; i < wastes; ++i) v.wastePlaces.push_back(place(kWasteSpots[i]));
+  if (size.ownWasteSpots.empty())
+    for (std::size_t i = 0; i < wastes; ++i) v.wastePlaces.push_back(place(kWasteSpots[i]));
+  else
+    v.wastePlaces.assign(size.ownWasteSpots.begin(), size.ownWasteSpots.begin() + std::min(wastes, size.ownWasteSpots.size()));
   if (row.chain == Chain::Dustbin)
     for (Vec2 spot : kPieceSpots) v.piecePlaces.push_back({spot.x * reach.x, spot.y * reach.y});
   v.ketchupPlace = place(v.ketchupPlace);

@@ -13,6 +13,7 @@
 #include "tools/NozelCollision.h"
 #include "tools/NozelCollision3.h"
 #include "tools/WaterSaprayCollision.h"
+#include "tools/tool_levels.h"
 
 namespace {
 
@@ -128,6 +129,48 @@ TEST_F(LevelScenes, EveryDustbinLevelLaysItsPiecesAcrossTheCarpetFromTheBin) {
     const auto pieces = engine().findAllWithTag("Break");
     ASSERT_EQ(pieces.size(), 3u);
     for (eng::SceneObject* piece : pieces) EXPECT_LT(piece->position().x, 0) << piece->name << " lies on the carpet's left";
+  }
+}
+
+// A stage that one straight stroke all but finishes is over before it has begun: on every carpet
+// with a waste quota, a pass of the vacuum head along the carpet or across it touches at most
+// two thirds of the quota, so that the rest takes strokes of its own.
+TEST_F(LevelScenes, NoStraightPassOfTheVacuumHeadPicksUpAWholeQuotaOfWaste) {
+  struct Extent {
+    float lo, hi;
+  };
+  auto extent = [](const eng::SceneObject& o, int axis) {
+    eng::Vec2 c[4];
+    o.get<eng::BoxCollider2D>()->corners(c);
+    auto along = [axis](eng::Vec2 p) { return axis == 0 ? p.x : p.y; };
+    Extent e{along(c[0]), along(c[0])};
+    for (const eng::Vec2& p : c) e = {std::min(e.lo, along(p)), std::max(e.hi, along(p))};
+    return e;
+  };
+  for (int level = 1; level <= 24; ++level) {
+    const int quota = loom::tool_levels::wasteQuota(level);
+    if (quota == 0) continue;
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_NE(open(level), nullptr);
+    runSeconds(1.2);  // the carpet has scaled in
+    const auto wastes = engine().findAllWithTag("Waste");
+    for (int axis : {0, 1}) {
+      const Extent head = extent(*find("CollisionObj"), axis);
+      const float width = head.hi - head.lo;
+      // A pass whose head spans [at, at + width] touches the waste overlapping that band; the
+      // most it can touch is reached with the band's far edge just past some piece's near edge.
+      int most = 0;
+      for (const eng::SceneObject* w : wastes) {
+        const float at = extent(*w, axis).lo - width + 1e-4f;
+        int touched = 0;
+        for (const eng::SceneObject* other : wastes) {
+          const Extent e = extent(*other, axis);
+          touched += e.lo < at + width && e.hi > at;
+        }
+        most = std::max(most, touched);
+      }
+      EXPECT_LE(most * 3, quota * 2) << most << " in one stroke " << (axis == 0 ? "along the carpet" : "across it");
+    }
   }
 }
 
