@@ -4,6 +4,20 @@
 
 namespace loom::autoplay {
 
+namespace {
+
+// The notice and its button as the level scenes and the mode selection name them.
+constexpr const char* kConnectionNotice = "CheckInternet";
+constexpr const char* kNoticeOk = "OkBtn";
+
+eng::SceneObject* activeChildNamed(const eng::SceneObject& parent, const std::string& name) {
+  for (eng::SceneObject* child : parent.children())
+    if (child->name == name && child->activeSelf()) return child;
+  return nullptr;
+}
+
+}  // namespace
+
 bool advertShowing(const eng::Engine& engine) {
   const eng::AdMediation* ads = eng::AdMediation::find(engine);
   return ads && ads->fullScreenAd();
@@ -13,9 +27,12 @@ eng::SceneObject* advertToClose(const eng::Engine& engine) {
   const eng::AdMediation* ads = eng::AdMediation::find(engine);
   eng::SceneObject* ad = ads ? ads->fullScreenAd() : nullptr;
   if (!ad || (ads->showingRewarded() && !ads->rewardEarned())) return nullptr;
-  for (eng::SceneObject* child : ad->children())
-    if (child->name == eng::AdMediation::kCloseName && child->activeSelf()) return child;
-  return nullptr;
+  return activeChildNamed(*ad, eng::AdMediation::kCloseName);
+}
+
+eng::SceneObject* connectionNoticeOk(const eng::Engine& engine) {
+  const eng::SceneObject* notice = engine.find(kConnectionNotice);
+  return notice ? activeChildNamed(*notice, kNoticeOk) : nullptr;
 }
 
 }  // namespace loom::autoplay

@@ -85,7 +85,6 @@ void Bot::beginClick(eng::SceneObject& button) {
   raw_->pointerAvailable = true;
   raw_->pointer = clickAt_;
   raw_->pointerHeld = true;
-  clicked_ = button.ref();
   phase_ = Phase::Clicking;
 }
 
@@ -104,11 +103,11 @@ void Bot::feed(eng::RawInput& raw) {
   eng::SceneObject* tool = draggableTool();
   switch (phase_) {
     case Phase::Dragging:
-      if (tool && tool == tool_.get() && !lostGrip(*tool)) {
+      if (tool && tool == tool_.get() && !connectionNoticeOk(engine_) && !lostGrip(*tool)) {
         drag(*tool);
         return;
       }
-      pointAt(pointer_, false);  // the stage is over, or the press missed: let go
+      pointAt(pointer_, false);  // the stage is over, a notice came up, or the press missed: let go
       phase_ = Phase::Idle;
       return;
     case Phase::Clicking:
@@ -121,10 +120,17 @@ void Bot::feed(eng::RawInput& raw) {
       break;
   }
   if (advertShowing(engine_)) {
-    if (eng::SceneObject* close = advertToClose(engine_); close && close != clicked_.get())
+    if (eng::SceneObject* close = advertToClose(engine_); close && close != clicked_.get()) {
       beginClick(*close);
-    else
+      clicked_ = close->ref();
+    } else {
       raw_->pointerHeld = false;
+    }
+    return;
+  }
+  // The notice is answered each time it comes back: a failing network puts it up again and again.
+  if (eng::SceneObject* ok = connectionNoticeOk(engine_)) {
+    beginClick(*ok);
     return;
   }
   if (tool) {
@@ -134,6 +140,7 @@ void Bot::feed(eng::RawInput& raw) {
   eng::SceneObject* next = nextButton();
   if (next && next != clicked_.get()) {
     beginClick(*next);
+    clicked_ = next->ref();
     return;
   }
   raw_->pointerHeld = false;

@@ -3,8 +3,9 @@
 // tool that is currently draggable, presses on it, drags it over whatever the stage still
 // needs (waste pieces first, then the active dirt layers and the surfaces the tools work on),
 // lets go when the stage ends, and at the end presses the next button. A full-screen advert is
-// closed as soon as it can be; a rewarded video is watched to its reward first. It only reads
-// the scene and writes the pointer; it never calls the game's operations.
+// closed as soon as it can be; a rewarded video is watched to its reward first; the no-connection
+// notice is answered with OK whenever it comes up, and play goes on. It only reads the scene and
+// writes the pointer; it never calls the game's operations.
 //
 // Call feed() once per frame, before the engine samples input.
 #include <optional>
@@ -44,7 +45,7 @@ class Bot {
   eng::RawInput* raw_ = nullptr;
   Phase phase_ = Phase::Idle;
   eng::Ref<eng::SceneObject> tool_;
-  eng::Ref<eng::SceneObject> clicked_;
+  eng::Ref<eng::SceneObject> clicked_;  // the last next or close button pressed: never pressed twice
   eng::Vec2 grip_;     // pointer minus tool position, fixed at the press
   eng::Vec2 pointer_;  // world point the pointer is at
   eng::Vec2 clickAt_;  // screen pixel (top left) of the button being clicked

@@ -49,6 +49,7 @@ void GameBot::feed(eng::RawInput& raw) {
     quietUntil_ = now + kAfterPress;
     return;
   }
+  if (!engine_.find("PermissionForAd")) answeredYes_ = false;
   if (engine_.activeScene() != scene_) {
     if (playing_ && !(playing_ == kSkippedLevel && skipped_)) played_.push_back(playing_);
     scene_ = engine_.activeScene();
@@ -70,7 +71,9 @@ void GameBot::feed(eng::RawInput& raw) {
     return;
   }
   const std::string target = levelBot_ ? skipTarget() : menuTarget();
-  if (!target.empty()) press(target, raw);
+  if (target.empty()) return;
+  if (target == "YesBtn") answeredYes_ = true;
+  press(target, raw);
 }
 
 std::string GameBot::menuTarget() {
@@ -103,9 +106,10 @@ std::string GameBot::calendarTarget() {
   return eng::RewardCalendar::kCloseName;
 }
 
-std::string GameBot::offerTarget() {
+// Yes to the question once; if it is still asked (no video was ready), no.
+std::string GameBot::offerTarget() const {
   if (engine_.find("youAreRewarded") || engine_.find("CheckInternet")) return "OkBtn";
-  if (engine_.find("PermissionForAd")) return "YesBtn";
+  if (engine_.find("PermissionForAd")) return answeredYes_ ? "NoBtn" : "YesBtn";
   return "";
 }
 

@@ -6,7 +6,8 @@
 // and takes the next mode (royal, then special). On the main menu it opens the daily-reward
 // calendar once a run and claims the day when the claim is open; in one normal level a run it
 // skips by watching the video; when the special carpets are locked it unlocks them by video.
-// Full-screen adverts are closed as soon as they can be. It only reads the scene and writes the
+// Without a video to watch it answers the question no and the no-connection notice OK, and plays
+// on. Full-screen adverts are closed as soon as they can be. It only reads the scene and writes the
 // pointer.
 //
 // Call feed() once per frame, before the engine samples input.
@@ -36,7 +37,7 @@ class GameBot {
   std::string gridTarget();
   std::string calendarTarget();
   // In a video offer (question, no connection, reward granted): the button to press, else empty.
-  std::string offerTarget();
+  std::string offerTarget() const;
   std::string skipTarget();
   std::string unlockTarget();
   void press(const std::string& name, eng::RawInput& raw);
@@ -56,6 +57,7 @@ class GameBot {
   bool calendarOpened_ = false;
   bool skipped_ = false;
   int videoTries_ = 0;           // skip or unlock offers taken on the current screen
+  bool answeredYes_ = false;     // yes was pressed on the video question that shows
 };
 
 }  // namespace loom::autoplay

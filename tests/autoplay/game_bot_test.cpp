@@ -10,6 +10,7 @@
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/MainMenu.h"
+#include "platform/packages/ad_mediation.h"
 #include "core/stored_keys.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
@@ -28,20 +29,26 @@ class GameBotTest : public Harness {
     loom::registerModeSelectionScene();
     loom::registerLevelGridScenes();
     loom::registerLevelScenes();
+  }
+
+  // Starts at the main menu and lets the bot play until it has finished; the screens it saw.
+  std::vector<std::string> play(loom::autoplay::GameBot& bot) {
     load("MainMenuScene");
+    std::vector<std::string> screens{engine().activeScene()};
+    for (double limit = 3000; !bot.finished() && engine().clock.realTime() < limit;) {
+      eng::RawInput raw;  // a fresh record every frame: the bot must say everything
+      bot.feed(raw);
+      backend_.next = raw;
+      step();
+      if (engine().activeScene() != screens.back()) screens.push_back(engine().activeScene());
+    }
+    return screens;
   }
 };
 
 TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOtherModes) {
   loom::autoplay::GameBot bot(engine());
-  std::vector<std::string> screens{engine().activeScene()};
-  for (double limit = 3000; !bot.finished() && engine().clock.realTime() < limit;) {
-    eng::RawInput raw;  // a fresh record every frame: the bot must say everything
-    bot.feed(raw);
-    backend_.next = raw;
-    step();
-    if (engine().activeScene() != screens.back()) screens.push_back(engine().activeScene());
-  }
+  const std::vector<std::string> screens = play(bot);
   ASSERT_TRUE(bot.finished()) << "stuck in " << engine().activeScene();
 
   // Level by level, each one started from the normal grid and ended back in it; the third
@@ -76,6 +83,30 @@ TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOther
   }
   expectedRoute.insert(expectedRoute.end(), {"SelectionMode4", "SelectionMode1"});
   EXPECT_EQ(route, expectedRoute);
+}
+
+// Without a video to watch, offline or without fill, the bot answers each no-connection notice,
+// gives up the skip and the unlock after a few tries and plays every level it can open.
+TEST_F(GameBotTest, WithoutVideosItAnswersEveryNoticeAndPlaysWhatIsOpen) {
+  struct Case {
+    const char* what;
+    eng::Reachability network;
+    eng::AdFill fill;
+  };
+  for (const Case& c : {Case{"no fill", eng::Reachability::LocalNetwork, eng::AdFill::NoFill},
+                        Case{"offline", eng::Reachability::NotReachable, eng::AdFill::Fill}}) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    engine().device.reachability = c.network;
+    eng::AdMediation::of(engine()).settings.fill = c.fill;
+    loom::autoplay::GameBot bot(engine());
+    play(bot);
+    ASSERT_TRUE(bot.finished()) << "stuck in " << engine().activeScene();
+    const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    EXPECT_EQ(bot.played(), expected);
+    EXPECT_EQ(prefs().getInt("SpecialCarpet"), 0);
+    EXPECT_EQ(prefs().getInt("DailyRewards.Claimed"), 1) << "the calendar needs no network";
+  }
 }
 
 }  // namespace

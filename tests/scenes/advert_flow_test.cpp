@@ -91,24 +91,18 @@ TEST_F(AdvertFlow, TheLoadingScreenOffersAnInterstitialOnEvenPassesAndNeverWaits
 }
 
 // The completion step offers an interstitial: with fill it shows over the next button and the
-// player closes it first; without fill the next button is there at once.
+// player closes it first; without fill the next button is there at once. Without fill the
+// rewarded unit's failures put the no-connection notice up during play; the bot answers it.
 TEST_F(AdvertFlow, TheCompletionOffersAnInterstitialAndTheLevelEndsEitherWay) {
   for (eng::AdFill fill : {eng::AdFill::Fill, eng::AdFill::NoFill}) {
     SetUp();
     sdk().settings.fill = fill;
     load(loom::scenes::levelScene(1));
-    if (fill == eng::AdFill::NoFill) {
-      ASSERT_TRUE(runUntil([&] { return shown("CheckInternet"); }, 2)) << "the rewarded unit's failure";
-      click("OkBtn");
-    }
     loom::autoplay::Bot bot(engine());
-    bool advertSeen = false;
+    bool advertSeen = false, noticeSeen = false;
     for (double t = 0; t < 120 && engine().activeScene() != loom::scenes::Loading; t += kDt) {
       advertSeen = advertSeen || sdk().fullScreenAd() != nullptr;
-      if (shown("CheckInternet")) {
-        click("OkBtn");  // a background retry failed again; ok resumes play
-        continue;
-      }
+      noticeSeen = noticeSeen || shown("CheckInternet");
       eng::RawInput raw;
       bot.feed(raw);
       backend_.next = raw;
@@ -116,6 +110,7 @@ TEST_F(AdvertFlow, TheCompletionOffersAnInterstitialAndTheLevelEndsEitherWay) {
     }
     EXPECT_EQ(engine().activeScene(), loom::scenes::Loading);
     EXPECT_EQ(advertSeen, fill == eng::AdFill::Fill);
+    EXPECT_EQ(noticeSeen, fill == eng::AdFill::NoFill);
     EXPECT_EQ(prefs().getInt("Level1"), 1);
   }
 }
