@@ -53,8 +53,12 @@ void Harness::release() {
 void Harness::click(const std::string& objectName) {
   eng::SceneObject* o = engine_->find(objectName);
   ASSERT_NE(o, nullptr) << objectName;
-  auto* element = o->get<eng::UiElement>();
-  ASSERT_NE(element, nullptr) << objectName << " has no UI element";
+  click(*o);
+}
+
+void Harness::click(eng::SceneObject& o) {
+  auto* element = o.get<eng::UiElement>();
+  ASSERT_NE(element, nullptr) << o.name << " has no UI element";
   eng::Rect r = element->screenRect();
   pointerAtPixels({r.x + r.w / 2, eng::kScreenHeight - (r.y + r.h / 2)}, true);
   step();

@@ -39,8 +39,9 @@ class Harness : public ::testing::Test {
   void press(eng::Vec2 world);
   void moveTo(eng::Vec2 world);
   void release();
-  // Presses and releases on the UI element of the object with that name.
+  // Presses and releases on the UI element of the object with that name, or of that object.
   void click(const std::string& objectName);
+  void click(eng::SceneObject& object);
   // Pointer at a screen pixel, origin top left (device coordinates).
   void pointerAtPixels(eng::Vec2 topLeft, bool held);
 
