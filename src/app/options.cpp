@@ -66,7 +66,9 @@ ParseResult parseOptions(int argc, char** argv) {
                  "Scripted input: JSON lines ordered by \"t\" (unscaled seconds), types down, move, up, back, "
                  "click; points as \"world\":[x,y] or \"screen\":[fx,fy]; click may name \"object\"")
       ->type_name("FILE");
-  cli.add_flag("--autoplay", o.autoplay, "Let the bot play: it drags the current tool over what its stage needs, then presses next");
+  cli.add_flag("--autoplay", o.autoplay,
+               "Let the bot play through input: started in a level, that level; started elsewhere, the whole game "
+               "from the main menu, and then quit");
   cli.add_option("--screenshot", o.screenshotPath, "Write a PNG of the last frame")->type_name("FILE");
   cli.add_option_function<std::vector<std::string>>(
          "--screenshot-at",

@@ -173,8 +173,12 @@ int run(const Options& o) {
     auto bot = std::make_shared<loom::autoplay::Bot>(engine);
     backend.player = [bot](eng::RawInput& raw) { bot->feed(raw); };
   } else if (o.autoplay) {
+    // Once nothing is left to play, the bot leaves the game as a player would, and it saves.
     auto bot = std::make_shared<loom::autoplay::GameBot>(engine);
-    backend.player = [bot](eng::RawInput& raw) { bot->feed(raw); };
+    backend.player = [bot, &engine](eng::RawInput& raw) {
+      bot->feed(raw);
+      if (bot->finished()) engine.device.quit();
+    };
   }
   if (!o.tracePath.empty() && !engine.trace.open(o.tracePath)) {
     std::fprintf(stderr, "Error: --trace: cannot write %s\n", o.tracePath.c_str());

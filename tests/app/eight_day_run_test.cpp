@@ -1,8 +1,12 @@
 // Eight whole-game bot runs on eight consecutive days with one preference file: each run claims
-// that day's reward, and by the last run every one of the 24 levels has been opened and played.
+// that day's reward, and by the last run every one of the 24 levels has been finished. A level
+// counts as finished when its trace shows the end of it: the next button coming up (played to
+// its end) or the reward panel (skipped by video), then the loading screen, then the level's own
+// grid, which is where only an ending leads.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -15,46 +19,77 @@
 namespace {
 
 constexpr int kDays = 8;
-// Game seconds of one run: a whole-game run ends well inside this.
-constexpr const char* kRunSeconds = "2400";
+constexpr int kSkippedLevel = 3;  // the normal level the bot skips by video in every run
+// Game seconds one run may take: the bot plays everything open and quits well inside this.
+constexpr double kRunSeconds = 2400;
 
 nlohmann::json readJson(const std::filesystem::path& file) {
   std::ifstream in(file);
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-// The scenes a run's trace reports as loaded.
-std::set<std::string> scenesEntered(const std::filesystem::path& trace) {
-  std::set<std::string> names;
+enum class Ending { Played, Skipped };
+
+// The levels a run's trace shows finished, each with how it ended.
+std::map<int, Ending> levelsFinished(const std::filesystem::path& trace) {
+  std::map<int, Ending> finished;
+  int level = 0;                    // level scene on screen, or the one the loading screen follows
+  bool ended = false;               // that level showed its end
+  Ending ending = Ending::Played;   // and which
+  bool loading = false;
   std::ifstream in(trace);
   for (std::string line; std::getline(in, line);) {
     const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-    if (event.is_object() && event.value("ev", "") == "scene") names.insert(event["name"].get<std::string>());
+    if (!event.is_object()) continue;
+    const std::string ev = event.value("ev", "");
+    if (ev == "active" && level && !loading && event.value("value", false)) {
+      const std::string object = event.value("object", "");
+      for (const auto& [shown, how] : {std::pair{"NextBtn", Ending::Played}, std::pair{"youAreRewarded", Ending::Skipped}})
+        if (object == shown) {
+          ended = true;
+          ending = how;
+        }
+    }
+    if (ev != "scene") continue;
+    const std::string name = event["name"].get<std::string>();
+    if (name == loom::scenes::Loading && level && ended) {
+      loading = true;
+      continue;
+    }
+    if (loading && name == loom::levelRow(level)->grid) finished.emplace(level, ending);
+    level = loom::scenes::levelOfScene(name);
+    ended = false;
+    loading = false;
   }
-  return names;
+  return finished;
 }
 
-TEST(EightDayRun, ClaimsEveryRewardAndPlaysAllLevels) {
+TEST(EightDayRun, ClaimsEveryRewardAndFinishesEveryLevel) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "eight whole-game runs take too long under the sanitizers; the normal build runs them";
 #endif
   const auto folder = freshFolder();
   const std::string prefs = (folder / "prefs.json").string();
-  std::set<std::string> entered;
+  std::map<int, std::set<Ending>> finished;
   for (int day = 1; day <= kDays; ++day) {
     const auto trace = folder / ("trace" + std::to_string(day) + ".jsonl");
+    const auto state = folder / "state.json";
     const ProgramRun run = runProgram({"--headless", "--autoplay", "--ads", "fill", "--today", "2027-03-0" + std::to_string(day),
-                                       "--prefs", prefs, "--seconds", kRunSeconds, "--trace", trace.string()});
+                                       "--prefs", prefs, "--seconds", std::to_string(kRunSeconds), "--trace", trace.string(),
+                                       "--dump-state", state.string()});
     ASSERT_EQ(run.exitCode, 0) << "day " << day << ":\n" << run.output;
+    EXPECT_LT(readJson(state).value("realTime", kRunSeconds), kRunSeconds) << "the bot quits once it has played everything";
     const nlohmann::json stored = readJson(prefs);
     EXPECT_EQ(stored.value("DailyRewards.Claimed", 0), day) << "one claim on day " << day;
-    entered.merge(scenesEntered(trace));
+    for (const auto& [level, ending] : levelsFinished(trace)) finished[level].insert(ending);
   }
 
+  // Every level played to its end, but the one the bot skips by video in each run.
   const nlohmann::json stored = readJson(prefs);
   for (const loom::LevelRow& row : loom::levelRoster()) {
     SCOPED_TRACE(row.level);
-    EXPECT_TRUE(entered.contains(loom::scenes::levelScene(row.level)));
+    const std::set<Ending> expected{row.level == kSkippedLevel ? Ending::Skipped : Ending::Played};
+    EXPECT_EQ(finished[row.level], expected);
     for (const auto& keys : {row.startKeys, row.forwardKeys})
       for (const std::string& key : keys) {
         if (key == loom::keys::Level) continue;
