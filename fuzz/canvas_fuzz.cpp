@@ -1,7 +1,8 @@
 // The fast pixel layer against the step-by-step reference on operations decoded from the input:
 // stamps of any radius (also radii that no longer match the brush products), image stamps with
-// and without a lock mask, points, whole-layer operations, anywhere on and off layers of any
-// size. Buffers, coverage sums and the changed rectangles must agree with the reference.
+// and without a lock mask (also with limits that no longer match the layer), points, whole-layer
+// operations, anywhere on and off layers of any size. Buffers, coverage sums and the changed
+// rectangles must agree with the reference.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -109,11 +110,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         stamp.halfWidth = stamp.width / 2;
         stamp.limitX = w - stamp.width;
         stamp.limitY = h - stamp.height;
+        if (in.ConsumeBool()) {  // limits of a layer of another size: the brush was read before a resize
+          stamp.limitX += in.ConsumeIntegralInRange(-4, 4);
+          stamp.limitY += in.ConsumeIntegralInRange(-4, 4);
+        }
         static constexpr float kStrengths[] = {0.01f, 0.2f, 1.0f, 3.0f};
         stamp.strength = kStrengths[in.ConsumeIntegralInRange(0, 3)];
         if (in.ConsumeBool()) {
           lockMask.assign(picture.size(), 0);
-          for (std::size_t i = 0; i < lockMask.size(); i += 4) lockMask[i] = (i / 4 + brushSeed) % 3 == 0 ? 1 : 0;
+          // A mask byte of 1 lets the stamp through; 0 and every other value hold the pixel.
+          for (std::size_t i = 0; i < lockMask.size(); i += 4)
+            lockMask[i] = static_cast<std::uint8_t>((i / 4 + brushSeed) % 3);
           stamp.lockMask = lockMask.data();
         }
         layers.fast.stampCustom(x, y, stamp, alpha);
