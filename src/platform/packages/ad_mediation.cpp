@@ -250,7 +250,7 @@ void AdMediation::show(const std::string& id, Format format, const std::string&,
   creative.add<Button>().addListener([this] { clickFullScreen(); });
   label(e, creative, "AdTitle", {0, 380}, {820, 140}, settings.houseTitle, 92);
   label(e, creative, "AdLine", {0, 240}, {820, 110}, settings.houseLine, 50);
-  // The "video": a disc that travels round the creative, and a bar that fills as it plays.
+  // The "video": a square that travels round the creative, and a bar that fills as it plays.
   showing_.motion = box(e, creative, "AdMotion", {0, -60}, {160, 160}, {1, 1, 1, 0.85f}, false).ref();
   box(e, creative, "AdTrack", {0, -420}, {760, 36}, {0, 0, 0, 0.25f}, false);
   SceneObject& bar = box(e, creative, "AdProgress", {0, -420}, {760, 36}, kWhite, false);
@@ -258,7 +258,8 @@ void AdMediation::show(const std::string& id, Format format, const std::string&,
   fill.fillMethod = Image::Fill::Horizontal;
   fill.fillAmount = isRewarded ? 0 : 1;
   showing_.progress = bar.ref();
-  Text& countdown = label(e, root, "AdCountdown", {120, 880}, {560, 70}, "", 40, kFaint);
+  // Right-aligned with a clear gap before the close button beside it.
+  Text& countdown = label(e, root, "AdCountdown", {80, 880}, {560, 70}, "", 40, kFaint);
   countdown.align = TextAlign::Right;
   showing_.countdown = countdown.object().ref();
   SceneObject& close = box(e, root, kCloseName, {450, 880}, {120, 120}, {0, 0, 0, 0.55f});
