@@ -13,8 +13,9 @@ namespace {
 constexpr double kAfterPress = 0.8;
 constexpr double kAfterNewScreen = 0.3;
 
-// The normal level skipped by video, and how often a screen's video offer is tried: without
-// fill every try ends on the no-connection notice.
+// The normal level skipped by video the first time it is played (while the entry after it is
+// still locked), and how often a screen's video offer is tried: without fill every try ends on
+// the no-connection notice.
 constexpr int kSkippedLevel = 3;
 constexpr int kVideoTries = 3;
 // Seconds in the skipped level before the offer is taken, so the video has loaded.
@@ -51,15 +52,17 @@ void GameBot::feed(eng::RawInput& raw) {
   }
   if (!engine_.find("PermissionForAd")) answeredYes_ = false;
   if (engine_.activeScene() != scene_) {
-    if (playing_ && !(playing_ == kSkippedLevel && skipped_)) played_.push_back(playing_);
+    if (playing_) {
+      if (!skipped_) played_.push_back(playing_);
+      skipLevel_ = skipped_ = false;
+    }
     scene_ = engine_.activeScene();
     playing_ = scenes::levelOfScene(scene_);
     levelBot_ = playing_ ? std::make_unique<Bot>(engine_) : nullptr;
     videoTries_ = 0;
-    quietUntil_ = now + (playing_ == kSkippedLevel && !skipped_ ? kSkipAfter : kAfterNewScreen);
+    quietUntil_ = now + (playing_ && skipLevel_ ? kSkipAfter : kAfterNewScreen);
   }
-  const bool skipping =
-      playing_ == kSkippedLevel && (!offerTarget().empty() || (!skipped_ && videoTries_ < kVideoTries));
+  const bool skipping = playing_ && skipLevel_ && (!offerTarget().empty() || (!skipped_ && videoTries_ < kVideoTries));
   if (levelBot_ && !skipping) {
     levelBot_->feed(raw);
     return;
@@ -142,6 +145,11 @@ std::string GameBot::gridTarget() {
     if (!button || !button->interactable || tried_.contains(scene_ + entryName)) continue;
     if (!entry->activeInHierarchy()) return "Thumb" + std::to_string(i);
     tried_.insert(scene_ + entryName);
+    if (scene_ == scenes::NormalGrid && i == kSkippedLevel) {
+      const eng::SceneObject* after = engine_.findIncludingInactive("Entry" + std::to_string(i + 1));
+      const auto* afterButton = after ? after->get<eng::Button>() : nullptr;
+      skipLevel_ = !afterButton || !afterButton->interactable;
+    }
     return entryName;
   }
   ++mode_;

@@ -4,8 +4,9 @@
 // starts the first open level it has not played yet; the level bot plays the level and presses
 // next; back in the grid it picks the next one. When a grid has no open level left it goes back
 // and takes the next mode (royal, then special). On the main menu it opens the daily-reward
-// calendar once a run and claims the day when the claim is open; in one normal level a run it
-// skips by watching the video; when the special carpets are locked it unlocks them by video.
+// calendar once a run and claims the day when the claim is open; the third normal level it skips
+// by watching the video the first time (while the entry after it is still locked), and plays it
+// on later runs; when the special carpets are locked it unlocks them by video.
 // Without a video to watch it answers the question no and the no-connection notice OK, and plays
 // on. Full-screen adverts are closed as soon as they can be. It only reads the scene and writes the
 // pointer.
@@ -55,7 +56,8 @@ class GameBot {
   double quietUntil_ = 0;        // real time before which the bot presses nothing
   bool finished_ = false;
   bool calendarOpened_ = false;
-  bool skipped_ = false;
+  bool skipLevel_ = false;       // the level started is to be skipped by video
+  bool skipped_ = false;         // and the video has been watched
   int videoTries_ = 0;           // skip or unlock offers taken on the current screen
   bool answeredYes_ = false;     // yes was pressed on the video question that shows
 };

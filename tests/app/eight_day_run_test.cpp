@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kDays = 8;
-constexpr int kSkippedLevel = 3;  // the normal level the bot skips by video in every run
+constexpr int kSkippedLevel = 3;  // the normal level the bot skips by video the first time
 // Game seconds one run may take: the bot plays everything open and quits well inside this.
 constexpr double kRunSeconds = 2400;
 
@@ -84,11 +84,12 @@ TEST(EightDayRun, ClaimsEveryRewardAndFinishesEveryLevel) {
     for (const auto& [level, ending] : levelsFinished(trace)) finished[level].insert(ending);
   }
 
-  // Every level played to its end, but the one the bot skips by video in each run.
+  // Every level played to its end; the skipped one also skipped by video, on the first day.
   const nlohmann::json stored = readJson(prefs);
   for (const loom::LevelRow& row : loom::levelRoster()) {
     SCOPED_TRACE(row.level);
-    const std::set<Ending> expected{row.level == kSkippedLevel ? Ending::Skipped : Ending::Played};
+    std::set<Ending> expected{Ending::Played};
+    if (row.level == kSkippedLevel) expected.insert(Ending::Skipped);
     EXPECT_EQ(finished[row.level], expected);
     for (const auto& keys : {row.startKeys, row.forwardKeys})
       for (const std::string& key : keys) {
