@@ -205,7 +205,8 @@ std::vector<P> rotatedRect(P c, float w, float h, float rotationDeg) {
 namespace {
 
 // One box average of radius r along a line of n values `stride` apart, edges clamped.
-void boxLine(float* line, int n, int stride, int r, std::vector<float>& padded) {
+void boxLine(float* line, int n, int stride, int r) {
+  thread_local std::vector<float> padded;
   padded.resize(static_cast<std::size_t>(n + 2 * r + 1));
   for (int i = 0; i < n + 2 * r + 1; ++i) padded[i] = line[static_cast<std::size_t>(std::clamp(i - r, 0, n - 1)) * stride];
   const float inv = 1.0f / (2 * r + 1);
@@ -217,12 +218,16 @@ void boxLine(float* line, int n, int stride, int r, std::vector<float>& padded) 
   }
 }
 
-// Three box passes each way approximate a gaussian.
-void blurPlane(std::vector<float>& plane, int w, int h, int radius) {
-  std::vector<float> padded;
+// Three box passes each way approximate a gaussian; every row, then every column, is a line of
+// its own, so each pass runs line-parallel over all planes at once.
+void blurPlanes(std::span<std::vector<float>> planes, int w, int h, int radius) {
   for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < h; ++y) boxLine(&plane[static_cast<std::size_t>(y) * w], w, 1, radius, padded);
-    for (int x = 0; x < w; ++x) boxLine(&plane[x], h, w, radius, padded);
+    forRows(0, h, [&](int y) {
+      for (auto& p : planes) boxLine(&p[static_cast<std::size_t>(y) * w], w, 1, radius);
+    });
+    forRows(0, w, [&](int x) {
+      for (auto& p : planes) boxLine(&p[x], h, w, radius);
+    });
   }
 }
 
@@ -230,21 +235,26 @@ void blurPlane(std::vector<float>& plane, int w, int h, int radius) {
 
 void blur(Image& img, int radius) {
   if (radius <= 0) return;
-  const std::size_t n = static_cast<std::size_t>(img.w) * img.h;
+  const int w = img.w, h = img.h;
+  const std::size_t n = static_cast<std::size_t>(w) * h;
   std::vector<float> planes[4];
   for (auto& p : planes) p.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const float a = img.rgba[i * 4 + 3] / 255.0f;
-    for (int c = 0; c < 3; ++c) planes[c][i] = img.rgba[i * 4 + c] / 255.0f * a;
-    planes[3][i] = a;
-  }
-  for (auto& p : planes) blurPlane(p, img.w, img.h, radius);
-  for (std::size_t i = 0; i < n; ++i) {
-    const float a = planes[3][i];
-    for (int c = 0; c < 3; ++c)
-      img.rgba[i * 4 + c] = static_cast<std::uint8_t>(clamp01(a > 0 ? planes[c][i] / a : 0) * 255 + 0.5f);
-    img.rgba[i * 4 + 3] = static_cast<std::uint8_t>(clamp01(a) * 255 + 0.5f);
-  }
+  forRows(0, h, [&](int y) {
+    for (std::size_t i = static_cast<std::size_t>(y) * w; i < static_cast<std::size_t>(y + 1) * w; ++i) {
+      const float a = img.rgba[i * 4 + 3] / 255.0f;
+      for (int c = 0; c < 3; ++c) planes[c][i] = img.rgba[i * 4 + c] / 255.0f * a;
+      planes[3][i] = a;
+    }
+  });
+  blurPlanes(planes, w, h, radius);
+  forRows(0, h, [&](int y) {
+    for (std::size_t i = static_cast<std::size_t>(y) * w; i < static_cast<std::size_t>(y + 1) * w; ++i) {
+      const float a = planes[3][i];
+      for (int c = 0; c < 3; ++c)
+        img.rgba[i * 4 + c] = static_cast<std::uint8_t>(clamp01(a > 0 ? planes[c][i] / a : 0) * 255 + 0.5f);
+      img.rgba[i * 4 + 3] = static_cast<std::uint8_t>(clamp01(a) * 255 + 0.5f);
+    }
+  });
 }
 
 void fade(Image& img, float opacity) {
@@ -309,7 +319,7 @@ void addDropShadow(Image& img, int dx, int dy, int blurRadius, float opacity) {
   for (int y = std::max(0, dy); y < std::min(img.h, img.h + dy); ++y)
     for (int x = std::max(0, dx); x < std::min(img.w, img.w + dx); ++x)
       alpha[static_cast<std::size_t>(y) * img.w + x] = img.px(x - dx, y - dy)[3] / 255.0f;
-  blurPlane(alpha, img.w, img.h, std::max(1, blurRadius));
+  blurPlanes({&alpha, 1}, img.w, img.h, std::max(1, blurRadius));
   Image shadow(img.w, img.h);
   for (std::size_t i = 0; i < alpha.size(); ++i) {
     shadow.rgba[i * 4] = 24, shadow.rgba[i * 4 + 1] = 16, shadow.rgba[i * 4 + 2] = 10;

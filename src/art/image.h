@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "art/rows.h"
+
 namespace art {
 
 // Row 0 first, 4 bytes per pixel, straight (not premultiplied) alpha.
@@ -98,6 +100,8 @@ void fill(Image& img, Rgba c);
 // blocks: a block whose centre is farther from the edge than `lipschitz` times its half-diagonal is
 // wholly inside or outside, so only blocks near the edge evaluate the distance per pixel. Exact
 // distances have a lipschitz bound of 1; approximate ones must pass a larger bound.
+// Shapes covering fewer pixels are filled on the calling thread: starting threads would cost more.
+inline constexpr long kParallelShapeArea = 160 * 160;
 template <class Dist>
 void fillShape(Image& img, float x0, float y0, float x1, float y1, const Dist& dist, const Paint& paint,
                float opacity = 1, float lipschitz = 1) {
@@ -111,9 +115,10 @@ void fillShape(Image& img, float x0, float y0, float x1, float y1, const Dist& d
   const std::uint8_t solid[4] = {static_cast<std::uint8_t>(clamp01(paint.c0.r) * 255 + 0.5f),
                                  static_cast<std::uint8_t>(clamp01(paint.c0.g) * 255 + 0.5f),
                                  static_cast<std::uint8_t>(clamp01(paint.c0.b) * 255 + 0.5f), 255};
-  for (int by = iy0; by < iy1; by += kBlock)
+  auto blockRow = [&](int block) {
+    const int by = iy0 + block * kBlock, ey = by + kBlock < iy1 ? by + kBlock : iy1;
     for (int bx = ix0; bx < ix1; bx += kBlock) {
-      const int ex = bx + kBlock < ix1 ? bx + kBlock : ix1, ey = by + kBlock < iy1 ? by + kBlock : iy1;
+      const int ex = bx + kBlock < ix1 ? bx + kBlock : ix1;
       const float centre = dist(bx + kBlock * 0.5f, by + kBlock * 0.5f);
       if (centre > reach) continue;
       const bool inside = centre < -reach;
@@ -136,6 +141,15 @@ void fillShape(Image& img, float x0, float y0, float x1, float y1, const Dist& d
           blendPixel(img, x, y, c);
         }
     }
+  };
+  // Each row of blocks writes only its own pixels, so large shapes are filled row-parallel.
+  const int blockRows = iy1 > iy0 ? (iy1 - iy0 + kBlock - 1) / kBlock : 0;
+  const long area = ix1 > ix0 ? static_cast<long>(ix1 - ix0) * (iy1 - iy0) : 0;
+  if (area < kParallelShapeArea) {
+    for (int block = 0; block < blockRows; ++block) blockRow(block);
+  } else {
+    forRows(0, blockRows, blockRow, 0);
+  }
 }
 
 // Signed distances (negative inside).

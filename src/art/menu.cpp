@@ -54,7 +54,7 @@ Image menuBackdrop(int w, int h, std::uint32_t top, std::uint32_t bottom) {
   fillRect(img, 0, 0, static_cast<float>(w), static_cast<float>(h),
            Paint::linear({0, 0}, {0, static_cast<float>(h)}, hex(top), hex(bottom)));
   const float cell = w / 6.0f;
-  for (int y = 0; y < h; ++y)
+  forRows(0, h, [&](int y) {
     for (int x = 0; x < w; ++x) {
       // Diamond lattice like a woven kilim, strongest in the middle of the screen.
       const float u = std::fabs(std::fmod(x + y * 0.5f, cell) - cell / 2) + std::fabs(std::fmod(y, cell) - cell / 2);
@@ -64,6 +64,7 @@ Image menuBackdrop(int w, int h, std::uint32_t top, std::uint32_t bottom) {
       const float k = 0.07f * line + 0.015f * weave;
       for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(p[c] * (1 - k) + 255 * k * 0.6f);
     }
+  });
   fillRect(img, 0, 0, static_cast<float>(w), static_cast<float>(h),
            Paint::radial({w * 0.5f, -h * 0.05f}, w * 0.9f, hex(0xFFFFFF, 0.45f), hex(0xFFFFFF, 0)));
   return img;

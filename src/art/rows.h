@@ -7,7 +7,21 @@
 namespace art {
 
 // `row(y)` is called once for every y in [y0, y1), from one of up to four threads; small jobs
-// (fewer than `serialBelow` rows) run on the calling thread.
+// (fewer than `serialBelow` rows) run on the calling thread, and so does a job started from
+// inside another one (a shape filled by a row of a larger picture).
 void forRows(int y0, int y1, const std::function<void(int y)>& row, int serialBelow = 64);
+
+// While one lives, forRows on this thread runs every row on this thread: for drawing in the
+// background without taking the cores the frames need.
+class RowsOnThisThread {
+ public:
+  RowsOnThisThread();
+  ~RowsOnThisThread();
+  RowsOnThisThread(const RowsOnThisThread&) = delete;
+  RowsOnThisThread& operator=(const RowsOnThisThread&) = delete;
+
+ private:
+  bool previous_;
+};
 
 }  // namespace art
