@@ -15,6 +15,7 @@
 #include "platform/file_write.h"
 #include "platform/packages/ad_mediation.h"
 #include "platform/packages/reward_calendar.h"
+#include "scenes/later_pictures.h"
 
 namespace app {
 
@@ -97,6 +98,7 @@ class FrameLoop {
       dt_ = o_.fixedStep ? o_.dt : device_.measuredFrameTime();
       backend_.setFrameEndTime(engine_.clock.realTime() + dt_);
       engine_.step(dt_);
+      loom::kit::laterPictures().afterFrame();  // hidden panels are drawn after the frame that built them
       ok = takeDueScreenshots() && ok;
       if (engine_.input.quitRequested() || engine_.device.quitRequested()) break;
     }
@@ -196,6 +198,7 @@ int run(const Options& o) {
   if (o.today) eng::RewardCalendar::of(engine).dateOverride = o.today;
 
   bool ok = FrameLoop(o, *device, backend, engine).run();
+  loom::kit::laterPictures().stop();
   engine.prefs.save();
   if (!o.screenshotPath.empty()) ok = screenshot(backend, o.screenshotPath) && ok;
   if (!o.dumpStatePath.empty()) ok = writeJson(o.dumpStatePath, dumpState(engine)) && ok;

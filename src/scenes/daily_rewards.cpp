@@ -17,6 +17,7 @@ eng::SceneObject& dailyRewardWindow(eng::Engine& engine) {
   engine.create("GameRewardScript").add<GameRewardScript>();  // a later copy removes itself
   eng::RewardCalendar& calendar = eng::RewardCalendar::of(engine);
   if (calendar.rewards.empty()) {
+    const menukit::HiddenAtStart hidden;  // the carpets show when the calendar opens
     for (int day = 1; day <= 8; ++day) {
       const int level = kLevelOpenedByDay[day - 1];
       calendar.rewards.push_back({"Carpet" + std::to_string(day), "Level " + std::to_string(level),

@@ -9,23 +9,36 @@
 namespace loom::kit {
 
 const art::Image& ImageCache::get(const std::string& key, const std::function<art::Image()>& draw) {
-  std::lock_guard lock(mutex_);
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    ++misses_;
-    Entry entry;
-    const auto start = std::chrono::steady_clock::now();
-    entry.image = std::make_unique<const art::Image>(draw());
-    drawSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    entry.bytes = entry.image->rgba.size();
-    bytes_ += entry.bytes;
-    it = entries_.emplace(key, std::move(entry)).first;
-  } else {
-    ++hits_;
+  return *share(key, draw);
+}
+
+std::shared_ptr<const art::Image> ImageCache::share(const std::string& key, const std::function<art::Image()>& draw) {
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+      ++hits_;
+      return use(it->second);
+    }
   }
-  it->second.lastScene = scene_;
-  it->second.lastUse = ++uses_;
-  return *it->second.image;
+  const auto start = std::chrono::steady_clock::now();
+  auto image = std::make_shared<const art::Image>(draw());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::lock_guard lock(mutex_);
+  drawSeconds_ += seconds;
+  ++misses_;
+  auto [it, added] = entries_.try_emplace(key);
+  if (added) {  // else another thread drew it meanwhile: the first one drawn is kept
+    it->second.image = std::move(image);
+    it->second.bytes = it->second.image->rgba.size();
+    bytes_ += it->second.bytes;
+  }
+  return use(it->second);
+}
+
+std::shared_ptr<const art::Image> ImageCache::use(Entry& entry) {
+  entry.lastScene = scene_;
+  entry.lastUse = ++uses_;
+  return entry.image;
 }
 
 void ImageCache::sceneBuilt() {

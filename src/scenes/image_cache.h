@@ -31,6 +31,9 @@ class ImageCache {
   // The picture under `key`, drawn now if it is not kept. The reference stays valid until the
   // next sceneBuilt() or clear().
   const art::Image& get(const std::string& key, const std::function<art::Image()>& draw);
+  // The same, shared: valid for as long as it is held. Safe from any thread; the drawing runs
+  // outside the cache's lock, so a picture drawn on a worker thread holds up no other request.
+  std::shared_ptr<const art::Image> share(const std::string& key, const std::function<art::Image()>& draw);
   // Ends the current scene's requests and releases what does not fit the budget.
   void sceneBuilt();
   void setBudget(std::size_t bytes);
@@ -41,11 +44,13 @@ class ImageCache {
 
  private:
   struct Entry {
-    std::unique_ptr<const art::Image> image;
+    std::shared_ptr<const art::Image> image;
     std::size_t bytes = 0;
     long lastScene = 0;  // the scene count when the picture was last asked for
     long lastUse = 0;    // request counter at that moment: orders the release
   };
+  // Marks a kept picture used by the current scene (the lock is held).
+  std::shared_ptr<const art::Image> use(Entry& entry);
   void trim();
 
   mutable std::mutex mutex_;

@@ -64,6 +64,34 @@ SceneObject& privacyNotice(eng::Engine& engine, SceneObject& canvas, PrivacyPoli
   return box;
 }
 
+// The exit confirmation the back key opens, above the settings panel's canvas.
+void exitConfirmation(eng::Engine& engine, SceneObject& play, SceneObject& rate, SettingPopup& settings) {
+  const menukit::HiddenAtStart hidden;
+  SceneObject& exitCanvas = kit::screenCanvas(engine, 30);
+  exitCanvas.name = "ExitCanvas";
+  SceneObject& black = kit::uiImage(engine, "BlackTexture", exitCanvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
+                                    menukit::picture("dim", 1, 1, art::dimPixel));
+  SceneObject& exitPanel = engine.create("ExitPopBg", &exitCanvas);
+  kit::uiImage(engine, "Card", exitPanel, {0, 0}, {820, 620},
+               menukit::picture("panel-820x620", 820, 620, [] { return art::panel(820, 620); }));
+  kit::uiText(engine, "Title", exitPanel, {0, 170}, {740, 110}, "Leave the game?", 66, menukit::kInk);
+  kit::uiText(engine, "Message", exitPanel, {0, 40}, {740, 120}, "Your carpets will wait for you.", 44, menukit::kSoftInk);
+  auto& exit = engine.create("ExitPopUp").add<ExitPopUp>();
+  auto exitRef = exit.ref<ExitPopUp>();
+  kit::uiButton(engine, "YesBtn", exitPanel, {-180, -170}, {300, 130}, menukit::buttonLook(0xE0574F, 300, 130, "YES"),
+                [exitRef] { exitRef.call(&ExitPopUp::YesButton); });
+  kit::uiButton(engine, "NoBtn", exitPanel, {180, -170}, {300, 130}, menukit::buttonLook(0x3CB371, 300, 130, "NO"),
+                [exitRef] { exitRef.call(&ExitPopUp::NoButton); });
+  exit.ExitPopBg = exitPanel.ref();
+  exit.blackTexture = black.ref();
+  exit.playOfMainPage = play.ref();
+  exit.rateOfMainPage = rate.ref();
+  exit.SettingPannal = settings.SettingPanelPopup;
+  // The click goes through the effect channel, so the sound setting silences it too.
+  if (SoundManager* sounds = SoundManager::instance.get()) exit.buttonAudioSource = sounds->effectSource;
+  exit.buttonClickSound = gameSounds().click;
+}
+
 void buildScene(eng::Engine& engine) {
   SceneObject& canvas = menukit::menuScene(engine, 0xFFE3B8, 0xE9A36E);
   title(engine, canvas);
@@ -106,29 +134,7 @@ void buildScene(eng::Engine& engine) {
 
   SettingPopup& popup = settingsPanel(engine, *settings.get<eng::Button>());
 
-  // The exit confirmation sits above the settings panel's canvas.
-  SceneObject& exitCanvas = kit::screenCanvas(engine, 30);
-  exitCanvas.name = "ExitCanvas";
-  SceneObject& black = kit::uiImage(engine, "BlackTexture", exitCanvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
-                                    menukit::picture("dim", art::dimPixel));
-  SceneObject& exitPanel = engine.create("ExitPopBg", &exitCanvas);
-  kit::uiImage(engine, "Card", exitPanel, {0, 0}, {820, 620}, menukit::picture("panel-820x620", [] { return art::panel(820, 620); }));
-  kit::uiText(engine, "Title", exitPanel, {0, 170}, {740, 110}, "Leave the game?", 66, menukit::kInk);
-  kit::uiText(engine, "Message", exitPanel, {0, 40}, {740, 120}, "Your carpets will wait for you.", 44, menukit::kSoftInk);
-  auto& exit = engine.create("ExitPopUp").add<ExitPopUp>();
-  auto exitRef = exit.ref<ExitPopUp>();
-  kit::uiButton(engine, "YesBtn", exitPanel, {-180, -170}, {300, 130}, menukit::buttonLook(0xE0574F, 300, 130, "YES"),
-                [exitRef] { exitRef.call(&ExitPopUp::YesButton); });
-  kit::uiButton(engine, "NoBtn", exitPanel, {180, -170}, {300, 130}, menukit::buttonLook(0x3CB371, 300, 130, "NO"),
-                [exitRef] { exitRef.call(&ExitPopUp::NoButton); });
-  exit.ExitPopBg = exitPanel.ref();
-  exit.blackTexture = black.ref();
-  exit.playOfMainPage = play.ref();
-  exit.rateOfMainPage = rate.ref();
-  exit.SettingPannal = popup.SettingPanelPopup;
-  // The click goes through the effect channel, so the sound setting silences it too.
-  if (SoundManager* sounds = SoundManager::instance.get()) exit.buttonAudioSource = sounds->effectSource;
-  exit.buttonClickSound = gameSounds().click;
+  exitConfirmation(engine, play, rate, popup);
 
   SceneObject& fitting = engine.create("CameraFitting");
   auto& check = fitting.add<CameraPropertiesCheck>();

@@ -7,12 +7,14 @@
 #include "platform/backend/worker_threads.h"
 #include "scenes/clip_when_ready.h"
 #include "scenes/game_sounds.h"
+#include "scenes/later_pictures.h"
 
 namespace loom::menukit {
 
 namespace {
 
 constexpr const char* kMusicObject = "BgSound";
+int hiddenScopes = 0;  // HiddenAtStart objects alive
 constexpr float kMenuCameraSize = 9.2f;
 
 // The tune takes longer to synthesize than a frame: it is made once per process on a worker
@@ -52,9 +54,16 @@ void backgroundMusic(eng::Engine& engine) {
 
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw) { return kit::sprite(key, draw, 100); }
 
+eng::SpritePtr picture(const std::string& key, int w, int h, std::function<art::Image()> draw) {
+  return hiddenScopes > 0 ? kit::spriteDrawnLater(key, w, h, std::move(draw)) : kit::sprite(key, draw, 100);
+}
+
+HiddenAtStart::HiddenAtStart() { ++hiddenScopes; }
+HiddenAtStart::~HiddenAtStart() { --hiddenScopes; }
+
 kit::ButtonLook buttonLook(std::uint32_t colour, int w, int h, std::string label, eng::SpritePtr icon) {
   kit::ButtonLook look;
-  look.face = picture("button-" + std::to_string(colour) + "-" + std::to_string(w) + "x" + std::to_string(h),
+  look.face = picture("button-" + std::to_string(colour) + "-" + std::to_string(w) + "x" + std::to_string(h), w, h,
                       [=] { return art::button(colour, w, h); });
   look.icon = std::move(icon);
   look.label = std::move(label);
@@ -72,11 +81,11 @@ eng::SceneObject& iconButton(eng::Engine& engine, std::string name, eng::SceneOb
 eng::SceneObject& card(eng::Engine& engine, eng::SceneObject& canvas, const std::string& name, eng::Vec2 size,
                        const std::string& title, const std::string& message) {
   eng::SceneObject& dim = kit::uiImage(engine, name, canvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
-                                       picture("dim", art::dimPixel));
+                                       picture("dim", 1, 1, art::dimPixel));
   dim.tag = "POPUP";
   const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   kit::uiImage(engine, "Card", dim, {0, 0}, size,
-               picture("panel-" + std::to_string(w) + "x" + std::to_string(h), [=] { return art::panel(w, h); }));
+               picture("panel-" + std::to_string(w) + "x" + std::to_string(h), w, h, [=] { return art::panel(w, h); }));
   kit::uiText(engine, "Title", dim, {0, size.y / 2 - 120}, {size.x - 80, 110}, title, 66, kInk);
   if (!message.empty())
     kit::uiText(engine, "Message", dim, {0, size.y / 2 - 330}, {size.x - 100, 300}, message, 42, kSoftInk);
@@ -97,7 +106,7 @@ eng::Button& settingsButton(eng::Engine& engine, eng::SceneObject& canvas) {
 }
 
 eng::SpritePtr carpetPicture(int level, int w, int h) {
-  return picture("carpet-" + std::to_string(level) + "-" + std::to_string(w) + "x" + std::to_string(h),
+  return picture("carpet-" + std::to_string(level) + "-" + std::to_string(w) + "x" + std::to_string(h), w, h,
                  [=] { return art::carpet(level, w, h); });
 }
 

@@ -24,6 +24,19 @@ eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std:
 void backgroundMusic(eng::Engine& engine);
 
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw);
+// A picture `w` x `h` pixels big: drawn later while a HiddenAtStart lives, else at once.
+eng::SpritePtr picture(const std::string& key, int w, int h, std::function<art::Image()> draw);
+
+// While one lives, the kit's pictures of known size (button faces, cards, carpets, sized
+// pictures) are drawn after the frame that built them (scenes/later_pictures.h): for what the
+// scene builds hidden, which the first frame need not wait for. Builders run on one thread.
+class HiddenAtStart {
+ public:
+  HiddenAtStart();
+  ~HiddenAtStart();
+  HiddenAtStart(const HiddenAtStart&) = delete;
+  HiddenAtStart& operator=(const HiddenAtStart&) = delete;
+};
 // A rounded coloured button face with a label and an optional icon.
 kit::ButtonLook buttonLook(std::uint32_t colour, int w, int h, std::string label, eng::SpritePtr icon = {});
 // A round button showing only an icon.

@@ -40,11 +40,11 @@ ToggleParts toggleRow(eng::Engine& engine, SceneObject& card, const Toggle& t, c
   SceneObject& row = engine.create(std::string(t.name) + "Row", &card);
   row.localPosition = {0, t.y, 0};
   SceneObject& badge = kit::uiImage(engine, "Badge", row, {-290, 0}, {112, 112},
-                                    menukit::picture("button-round-" + std::to_string(t.colour),
+                                    menukit::picture("button-round-" + std::to_string(t.colour), 112, 112,
                                                      [c = t.colour] { return art::button(c, 112, 112); }));
   badge.get<eng::Image>()->raycastTarget = false;
   kit::uiImage(engine, "Icon", badge, {0, 4}, {64, 64},
-               menukit::picture("icon-" + std::string(t.name), [i = t.icon] { return art::icon(i, 96); }))
+               menukit::picture("icon-" + std::string(t.name), 96, 96, [i = t.icon] { return art::icon(i, 96); }))
       .get<eng::Image>()->raycastTarget = false;
   auto& label = *kit::uiText(engine, "Label", row, {-70, 0}, {300, 80}, t.label, 50, menukit::kInk).get<eng::Text>();
   label.align = eng::TextAlign::Left;
@@ -56,7 +56,7 @@ ToggleParts toggleRow(eng::Engine& engine, SceneObject& card, const Toggle& t, c
   SceneObject& track = kit::uiImage(engine, std::string(t.name) + "Btn", group, {middle.x, middle.y}, kTrackSize, onTrack);
   auto& button = track.add<eng::Button>();
   SceneObject& knob = kit::uiImage(engine, std::string(t.name) + "Knob", group, {t.on.x, t.on.y}, {kKnobSize, kKnobSize},
-                                   menukit::picture("switch-knob", [] { return art::switchKnob(76); }));
+                                   menukit::picture("switch-knob", 76, 76, [] { return art::switchKnob(76); }));
   knob.get<eng::Image>()->raycastTarget = false;
   return {button.ref<eng::Button>(), track.get<eng::Image>()->ref<eng::Image>(), knob.ref()};
 }
@@ -64,12 +64,13 @@ ToggleParts toggleRow(eng::Engine& engine, SceneObject& card, const Toggle& t, c
 }  // namespace
 
 SettingPopup& settingsPanel(eng::Engine& engine, eng::Button& openButton) {
+  const menukit::HiddenAtStart hidden;
   SceneObject& canvas = kit::screenCanvas(engine, kPanelCanvasOrder);
   canvas.name = "SettingsCanvas";
   SceneObject& panel = menukit::card(engine, canvas, "SettingPanelPopup", kCardSize, "", "");
   panel.setActive(true);  // the popup hides it when it starts
   kit::uiImage(engine, "Ribbon", panel, {0, kCardSize.y / 2 - 20}, {620, 140},
-               menukit::picture("ribbon-settings", [] { return art::ribbon(0x3E8EDE, 620, 140); }))
+               menukit::picture("ribbon-settings", 620, 140, [] { return art::ribbon(0x3E8EDE, 620, 140); }))
       .get<eng::Image>()->raycastTarget = false;
   kit::uiText(engine, "RibbonText", panel, {0, kCardSize.y / 2 - 8}, {460, 90}, "SETTINGS", 54, {1, 1, 1, 1});
 
@@ -77,8 +78,8 @@ SettingPopup& settingsPanel(eng::Engine& engine, eng::Button& openButton) {
   popup.SettingPanelPopup = panel.ref();
   popup.SettingOpenButton = openButton.ref<eng::Button>();
 
-  const eng::SpritePtr onTrack = menukit::picture("switch-on", [] { return art::switchTrack(true, 164, 88); });
-  const eng::SpritePtr offTrack = menukit::picture("switch-off", [] { return art::switchTrack(false, 164, 88); });
+  const eng::SpritePtr onTrack = menukit::picture("switch-on", 164, 88, [] { return art::switchTrack(true, 164, 88); });
+  const eng::SpritePtr offTrack = menukit::picture("switch-off", 164, 88, [] { return art::switchTrack(false, 164, 88); });
   const Toggle toggles[] = {
       {"Volume", "Sound", art::Icon::Sound, 0xF08A24, SettingPopup::kVolumeOn, SettingPopup::kVolumeOff, 235},
       {"Music", "Music", art::Icon::Music, 0x9B59B6, SettingPopup::kMusicOn, SettingPopup::kMusicOff, 65},
@@ -95,12 +96,12 @@ SettingPopup& settingsPanel(eng::Engine& engine, eng::Button& openButton) {
   popup.VolumeOn = popup.MusicOn = popup.VibrationOn = onTrack;
   popup.VolumeOff = popup.MusicOff = popup.VibrationOff = offTrack;
 
-  auto close = menukit::picture("icon-close", [] { return art::menuIcon(art::MenuIcon::Close, 96); });
+  auto close = menukit::picture("icon-close", 96, 96, [] { return art::menuIcon(art::MenuIcon::Close, 96); });
   popup.SettingCloseButton = menukit::iconButton(engine, "SettingCloseBtn", panel, {kCardSize.x / 2 - 70, kCardSize.y / 2 - 70},
                                                  120, 0xE0574F, close)
                                  .get<eng::Button>()
                                  ->ref<eng::Button>();
-  auto home = menukit::picture("icon-home", [] { return art::icon(art::Icon::Home, 96); });
+  auto home = menukit::picture("icon-home", 96, 96, [] { return art::icon(art::Icon::Home, 96); });
   popup.HomeButton = kit::uiButton(engine, "HomeBtn", panel, {0, -320}, {440, 140},
                                    menukit::buttonLook(0x3CB371, 440, 140, "HOME", home))
                          .get<eng::Button>()

@@ -2,6 +2,10 @@
 // buttons, and the exit confirmation on the back key.
 #include "frontend/ExitPopUp.h"
 #include "menu_fixture.h"
+#include "platform/packages/reward_calendar.h"
+#include "platform/ui/ui.h"
+#include "scenes/image_cache.h"
+#include "scenes/later_pictures.h"
 
 namespace {
 
@@ -13,6 +17,48 @@ class MainMenuTest : public MenuTest {
   }
   bool exitOpen() { return active("ExitPopBg"); }
 };
+
+eng::SceneObject* descendant(eng::SceneObject& root, const std::string& name) {
+  for (eng::SceneObject* child : root.children()) {
+    if (child->name == name) return child;
+    if (eng::SceneObject* found = descendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// What the menu shows at first start (the notice, the backdrop) is drawn while it is built; what
+// it builds hidden (the exit confirmation, the settings panel, the calendar's carpets) only after
+// its first frame, in the background. Every texture then holds exactly its picture.
+TEST_F(MainMenuTest, HiddenPanelsAreDrawnAfterTheFirstFrameEachWithItsPicture) {
+  loom::kit::imageCache().clear();
+  restart();
+  load("MainMenuScene");
+  auto texture = [&](const std::string& root, const std::string& name) {
+    eng::SceneObject* o = root == name ? find(name) : descendant(*find(root), name);
+    EXPECT_TRUE(o) << root << "/" << name;
+    return o ? o->get<eng::Image>()->sprite->texture : nullptr;
+  };
+  std::vector<eng::TexturePtr> hidden = {texture("ExitPopBg", "Card"), texture("ExitPopBg", "YesBtn"),
+                                         texture("SettingPanelPopup", "Card"), texture("SettingPanelPopup", "Ribbon"),
+                                         texture("SettingPanelPopup", "HomeBtn")};
+  for (const auto& reward : eng::RewardCalendar::of(engine()).rewards) hidden.push_back(reward.picture->texture);
+  for (const char* shown : {"PrivacyBox", "Backdrop", "HeroCarpet"})
+    EXPECT_FALSE(texture(shown, shown)->waitingForFill()) << shown;
+  for (const auto& t : hidden) {
+    EXPECT_TRUE(t->waitingForFill()) << t->name;
+    EXPECT_FALSE(loom::kit::imageCache().holds(t->name)) << t->name;
+  }
+
+  loom::kit::laterPictures().afterFrame();
+  loom::kit::laterPictures().waitForWorker();
+  for (const auto& t : hidden) {
+    SCOPED_TRACE(t->name);
+    ASSERT_TRUE(loom::kit::imageCache().holds(t->name));
+    const art::Image& picture = loom::kit::imageCache().get(t->name, [] { return art::Image(); });
+    const auto bytes = t->raw();
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), picture.rgba.begin(), picture.rgba.end()));
+  }
+}
 
 TEST_F(MainMenuTest, FirstLaunchShowsTheNoticeMakesNoAdvertisingCallAndIgnoresTheBackKey) {
   EXPECT_TRUE(active("PrivacyBox"));

@@ -16,8 +16,23 @@ Texture::Texture(int width, int height)
       pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0), dirty_{0, 0, width_, height_},
       id_(nextTextureId++) {}
 
+void Texture::fillOnFirstUse(std::function<void(std::span<std::uint8_t>)> fill) {
+  fill_ = std::move(fill);
+  apply();
+}
+
+std::vector<std::uint8_t>& Texture::filled() const {
+  if (fill_) {
+    auto fill = std::move(fill_);
+    fill_ = nullptr;
+    fill(pixels_);
+  }
+  return pixels_;
+}
+
 void Texture::loadRaw(std::span<const std::uint8_t> bytes) {
   if (bytes.size() != pixels_.size()) throw std::invalid_argument("Texture::loadRaw: size mismatch");
+  fill_ = nullptr;  // replaced whole
   std::memcpy(pixels_.data(), bytes.data(), bytes.size());
   apply();
 }
@@ -30,7 +45,7 @@ void Texture::loadRawRect(std::span<const std::uint8_t> bytes, IntRect rect) {
   const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
   for (int y = y0; y < y1; ++y) {
     const std::size_t at = (static_cast<std::size_t>(y) * width_ + x0) * 4;
-    std::memcpy(pixels_.data() + at, bytes.data() + at, rowBytes);
+    std::memcpy(filled().data() + at, bytes.data() + at, rowBytes);
   }
   IntRect changed{x0, y0, x1 - x0, y1 - y0};
   dirty_ = dirty_.united(changed);
@@ -45,13 +60,13 @@ void Texture::apply() {
 Color32 Texture::pixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  const std::uint8_t* p = &filled()[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::setPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  std::uint8_t* p = &filled()[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
   dirty_ = dirty_.united({x, y, 1, 1});
 }

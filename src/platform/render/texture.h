@@ -2,6 +2,7 @@
 // A W x H RGBA8 texture kept on the CPU; the backend mirrors it on the GPU.
 // Row 0 is the first row of bytes and maps to texture coordinate v = 0.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,8 +24,13 @@ class Texture {
   bool readable = true;
 
   // Raw bytes, row by row, 4 per pixel.
-  std::span<const std::uint8_t> raw() const { return pixels_; }
-  std::span<std::uint8_t> rawMutable() { return pixels_; }
+  std::span<const std::uint8_t> raw() const { return filled(); }
+  std::span<std::uint8_t> rawMutable() { return filled(); }
+  // Contents made later: `fill` writes every byte the first time anything reads the pixels (an
+  // upload, raw(), pixel()), on the reading thread, once. For pictures that need not be ready
+  // when their texture is made: a hidden panel's, drawn in the background or when first shown.
+  void fillOnFirstUse(std::function<void(std::span<std::uint8_t>)> fill);
+  bool waitingForFill() const { return static_cast<bool>(fill_); }
   // Replace the whole contents (size must match) and mark everything for upload.
   void loadRaw(std::span<const std::uint8_t> bytes);
   // Copy `rect` of a same-sized buffer into the texture and mark only that rectangle.
@@ -43,8 +49,11 @@ class Texture {
   std::uint64_t id() const { return id_; }
 
  private:
+  std::vector<std::uint8_t>& filled() const;
+
   int width_, height_;
-  std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;
+  mutable std::function<void(std::span<std::uint8_t>)> fill_;
   IntRect dirty_;
   std::uint64_t uploadedBytes_ = 0;
   std::uint64_t id_;
