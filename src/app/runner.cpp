@@ -15,6 +15,7 @@
 #include "platform/file_write.h"
 #include "platform/packages/ad_mediation.h"
 #include "platform/packages/reward_calendar.h"
+#include "scenes/game_sounds.h"
 #include "scenes/later_pictures.h"
 
 namespace app {
@@ -98,7 +99,10 @@ class FrameLoop {
       dt_ = o_.fixedStep ? o_.dt : device_.measuredFrameTime();
       backend_.setFrameEndTime(engine_.clock.realTime() + dt_);
       engine_.step(dt_);
-      loom::kit::laterPictures().afterFrame();  // hidden panels are drawn after the frame that built them
+      // What the first frame need not wait for is made after it, in the background: the pictures
+      // of hidden panels, the sounds of the levels.
+      loom::kit::laterPictures().afterFrame();
+      loom::startGameSounds();
       ok = takeDueScreenshots() && ok;
       if (engine_.input.quitRequested() || engine_.device.quitRequested()) break;
     }
@@ -199,6 +203,7 @@ int run(const Options& o) {
 
   bool ok = FrameLoop(o, *device, backend, engine).run();
   loom::kit::laterPictures().stop();
+  loom::finishGameSounds();
   engine.prefs.save();
   if (!o.screenshotPath.empty()) ok = screenshot(backend, o.screenshotPath) && ok;
   if (!o.dumpStatePath.empty()) ok = writeJson(o.dumpStatePath, dumpState(engine)) && ok;

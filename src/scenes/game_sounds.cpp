@@ -1,5 +1,6 @@
 #include "scenes/game_sounds.h"
 
+#include <atomic>
 #include <future>
 
 #include "art/soap_sound.h"
@@ -41,13 +42,37 @@ GameSounds synthesizeGameSounds() {
   return s;
 }
 
-const GameSounds& gameSounds() {
-  static const GameSounds sounds = synthesizeGameSounds();
+namespace {
+std::atomic<bool> soundsStarted{false};
+
+const std::shared_future<GameSounds>& allSounds() {
+  static const std::shared_future<GameSounds> sounds = [] {
+    soundsStarted = true;
+    return std::async(eng::kWorkerLaunch, synthesizeGameSounds).share();
+  }();
+  return sounds;
+}
+}  // namespace
+
+const GameSounds& gameSounds() { return allSounds().get(); }
+
+void startGameSounds() { allSounds(); }
+
+void finishGameSounds() {
+  if (soundsStarted) allSounds().wait();
+}
+
+const GameSounds& menuSounds() {
+  static const GameSounds sounds = [] {
+    GameSounds s;
+    s.click = kit::toClip(art::buttonClick(), "click");
+    s.playClick = kit::toClip(art::playClick(), "play-click");
+    return s;
+  }();
   return sounds;
 }
 
-SoundManager& addSoundManager(eng::Engine& engine) {
-  const GameSounds& sounds = gameSounds();
+SoundManager& addSoundManager(eng::Engine& engine, const GameSounds& sounds) {
   eng::SceneObject& o = engine.create("SoundManager");
   auto& manager = o.add<SoundManager>();
   auto channel = [&](const char* name, bool loop) {

@@ -1,7 +1,9 @@
 #pragma once
-// The game's synthesized sounds as engine clips, made when a scene first needs them (each on a
-// worker thread of its own) and shared by every scene: the tools' working loops, button clicks,
-// the stage-done hit, the level-complete jingle and the cheers.
+// The game's synthesized sounds as engine clips, made once per process (each on a worker thread
+// of its own) and shared by every scene: the tools' working loops, button clicks, the stage-done
+// hit, the level-complete jingle and the cheers. The menus need only the clicks, which take a
+// millisecond; the rest is started after the first frame and waited for by the first level.
+#include <future>
 #include <vector>
 
 #include "platform/audio/clip.h"
@@ -16,13 +18,20 @@ struct GameSounds {
   std::vector<eng::ClipPtr> cheers;
 };
 
-// Synthesized on first use and kept for the process.
+// Every clip, kept for the process: waits for the synthesis, starting it if need be.
 const GameSounds& gameSounds();
+// Starts that synthesis on worker threads without waiting for it (once; later calls do nothing).
+void startGameSounds();
+// Waits for a synthesis that was started; called before the program ends, while everything
+// the synthesis uses still exists.
+void finishGameSounds();
+// The button clicks alone (the other clips are empty), made at once on first use.
+const GameSounds& menuSounds();
 // A fresh synthesis of every clip, each on a worker thread of its own (what gameSounds() keeps).
 GameSounds synthesizeGameSounds();
 
 class SoundManager;
-// The scene's "SoundManager" object: its three channels and every clip of the game.
-SoundManager& addSoundManager(eng::Engine& engine);
+// The scene's "SoundManager" object: its three channels and the clips of `sounds`.
+SoundManager& addSoundManager(eng::Engine& engine, const GameSounds& sounds);
 
 }  // namespace loom

@@ -223,7 +223,7 @@ void buildLevel(eng::Engine& engine, int level) {
   kit::mainCamera(engine, kCameraPosition, kCameraSize, kFloorShade);
   kit::eventSystem(engine);
   kit::adsNetwork(engine);
-  addSoundManager(engine);
+  addSoundManager(engine, sounds);
 
   SceneObject& controllerObject = engine.create("GameController");
   StageChainController& controller = *addLevelController(controllerObject, level);

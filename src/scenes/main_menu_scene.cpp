@@ -89,7 +89,7 @@ void exitConfirmation(eng::Engine& engine, SceneObject& play, SceneObject& rate,
   exit.SettingPannal = settings.SettingPanelPopup;
   // The click goes through the effect channel, so the sound setting silences it too.
   if (SoundManager* sounds = SoundManager::instance.get()) exit.buttonAudioSource = sounds->effectSource;
-  exit.buttonClickSound = gameSounds().click;
+  exit.buttonClickSound = menuSounds().click;
 }
 
 void buildScene(eng::Engine& engine) {

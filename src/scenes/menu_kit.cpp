@@ -31,7 +31,7 @@ eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std:
   kit::mainCamera(engine, {0, 0, -10}, kMenuCameraSize, {0.96f, 0.78f, 0.6f, 1});
   kit::eventSystem(engine);
   kit::adsNetwork(engine);
-  addSoundManager(engine);
+  addSoundManager(engine, menuSounds());
   backgroundMusic(engine);
   eng::SceneObject& canvas = kit::screenCanvas(engine);
   const std::string key = "menu-backdrop-" + std::to_string(backdropTop) + "-" + std::to_string(backdropBottom);
