@@ -44,7 +44,7 @@ struct Sample {
 
 TEST(SceneChangeSoak, TwoHundredLoadsThroughTheLoadingScreenKeepMemoryAtTheLevelOfTheFirstTen) {
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizers hold freed memory back, so resident memory says nothing; the normal build runs it";
+  GTEST_SKIP() << "200 drawn scene loads take about 150 s under the sanitizers; the normal build runs them";
 #endif
   loom::GameManager::Instance().resetForTests();
   loom::registerLoadingScene();
