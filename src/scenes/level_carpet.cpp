@@ -4,9 +4,11 @@
 #include "art/carpet.h"
 #include "art/dirt.h"
 #include "art/foam.h"
+#include "art/particles.h"
 #include "art/room.h"
 #include "canvas/TavrinMasking.h"
 #include "canvas/terynaam.h"
+#include "scenes/clean_sweep.h"
 #include "scenes/level_build.h"
 #include "scenes/level_layout.h"
 
@@ -208,13 +210,36 @@ void buildCarpet(LevelBuild& b) {
   }
 
   if (!b.chainIs(Chain::Dustbin)) {
-    // The clean look, brightened in by the blower.
-    SceneObject& clean = kit::spriteObject(b.engine, "CleanCarpet", &carpets, {},
-                                           kit::toSprite(layers.fromCarpet("clean-look", art::cleanLook), kCarpetPixelsPerUnit),
-                                           {"Default", 7});
+    // The clean look, brightened in by the blower where its air passes (CleanSweep).
+    const art::Image& look = layers.fromCarpet("clean-look", art::cleanLook);
+    eng::SpritePtr picture = kit::toSprite(look, kCarpetPixelsPerUnit);
+    SceneObject& clean = kit::spriteObject(b.engine, "CleanCarpet", &carpets, {}, picture, {"Default", 7});
     clean.tag = "clean";
-    clean.get<eng::SpriteRenderer>()->color = {1, 1, 1, 0};
+    auto& progress = *clean.get<eng::SpriteRenderer>();
+    progress.color = {1, 1, 1, 0};
+    progress.setEnabled(false);
     kit::spriteCollider(clean, true);
+    SceneObject& damp = kit::spriteObject(b.engine, "CleanDamp", &clean, {},
+                                          kit::toSprite(layers.fromCarpet("wet-look", art::wetLook), kCarpetPixelsPerUnit),
+                                          {"Default", 7});
+    damp.get<eng::SpriteRenderer>()->color = {1, 1, 1, 0};
+    SceneObject& rest = kit::spriteObject(b.engine, "CleanRest", &clean, {}, picture, {"Default", 8});
+    rest.get<eng::SpriteRenderer>()->color = {1, 1, 1, 0};
+    SceneObject& swept = kit::spriteObject(b.engine, "CleanSwept", &clean, {}, kit::toSprite(look, kCarpetPixelsPerUnit),
+                                           {"Default", 9});
+    SceneObject& gleam = kit::spriteObject(b.engine, "CleanGleam", &clean, {},
+                                           level_kit::picture("soft-dot", [] { return art::softDot(128); },
+                                                              128 / (2 * kBlowerAirRadius)),
+                                           {"Default", 10});
+    gleam.get<eng::SpriteRenderer>()->color = {1, 0.98f, 0.9f, 0};
+    auto& sweep = clean.add<CleanSweep>();
+    sweep.blower = c.AirBlur;
+    sweep.airOffset = kBlowerAirOffset;
+    sweep.airRadius = kBlowerAirRadius;
+    sweep.damp = damp.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();
+    sweep.rest = rest.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();
+    sweep.swept = swept.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();
+    sweep.gleam = gleam.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();
     clean.setActive(false);
     c.CleanCarpet = clean.ref();
   }

@@ -31,6 +31,9 @@ inline constexpr eng::Vec3 kToolWaiting{9.6f, 3.61f, 0};
 // The vacuum head hangs off the body's left side; the hose port is where the thread starts.
 inline constexpr eng::Vec3 kVacuumHeadOffset{-1.9f, 0.15f, 0};
 inline constexpr eng::Vec3 kThreadStart{3.5f, 4.0f, 0};
+// The air blower's air lands this far to the left of its body, on a patch of this radius.
+inline constexpr eng::Vec2 kBlowerAirOffset{-2.0f, 0};
+inline constexpr float kBlowerAirRadius = 1.3f;
 inline constexpr float kToolPixelsPerUnit = 100;
 // Tools draw on the drag layer, above the threads even after a press has moved the threads
 // there; the threads start on the "Tools" layer below it.

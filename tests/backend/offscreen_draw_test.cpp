@@ -137,6 +137,12 @@ TEST_F(OffscreenDraw, OnlyTheDirtyRectangleIsUploadedAgain) {
   expectNear(at(650, 450), {255, 0, 0, 255}, 0);   // texel (6, 4)
   expectNear(at(250, 550), {255, 0, 0, 255}, 0);   // texel (2, 5)
 
+  // A rectangle marked after writes in place goes up as it stands on the CPU.
+  texture->applyRect({6, 4, 1, 1});
+  drawAndRead();
+  expectNear(at(650, 450), {255, 0, 255, 255}, 0);  // texel (6, 4)
+  expectNear(at(150, 350), {255, 0, 0, 255}, 0);    // texel (1, 3): still not uploaded
+
   texture->apply();
   drawAndRead();
   expectNear(at(150, 350), {255, 0, 255, 255}, 0);  // now everything is uploaded

@@ -37,19 +37,28 @@ void Texture::loadRaw(std::span<const std::uint8_t> bytes) {
   apply();
 }
 
+IntRect Texture::clip(IntRect rect) const {
+  const int x0 = std::clamp(rect.x, 0, width_), y0 = std::clamp(rect.y, 0, height_);
+  const int x1 = std::clamp(rect.x + rect.w, 0, width_), y1 = std::clamp(rect.y + rect.h, 0, height_);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 void Texture::loadRawRect(std::span<const std::uint8_t> bytes, IntRect rect) {
   if (bytes.size() != pixels_.size()) throw std::invalid_argument("Texture::loadRawRect: size mismatch");
-  int x0 = std::clamp(rect.x, 0, width_), y0 = std::clamp(rect.y, 0, height_);
-  int x1 = std::clamp(rect.x + rect.w, 0, width_), y1 = std::clamp(rect.y + rect.h, 0, height_);
-  if (x1 <= x0 || y1 <= y0) return;
-  const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
-  for (int y = y0; y < y1; ++y) {
-    const std::size_t at = (static_cast<std::size_t>(y) * width_ + x0) * 4;
+  const IntRect changed = clip(rect);
+  const std::size_t rowBytes = static_cast<std::size_t>(changed.w) * 4;
+  for (int y = changed.y; y < changed.y + changed.h; ++y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * width_ + changed.x) * 4;
     std::memcpy(filled().data() + at, bytes.data() + at, rowBytes);
   }
-  IntRect changed{x0, y0, x1 - x0, y1 - y0};
+  applyRect(changed);
+}
+
+void Texture::applyRect(IntRect rect) {
+  const IntRect changed = clip(rect);
+  if (changed.w == 0 || changed.h == 0) return;
   dirty_ = dirty_.united(changed);
-  uploadedBytes_ += rowBytes * static_cast<std::size_t>(y1 - y0);
+  uploadedBytes_ += static_cast<std::size_t>(changed.w) * 4 * static_cast<std::size_t>(changed.h);
 }
 
 void Texture::apply() {

@@ -37,6 +37,8 @@ class Texture {
   void loadRawRect(std::span<const std::uint8_t> bytes, IntRect rect);
   // Mark the whole texture changed (after writes through rawMutable()).
   void apply();
+  // Mark only `rect` changed (after writes through rawMutable() that stayed inside it).
+  void applyRect(IntRect rect);
   Color32 pixel(int x, int y) const;
   void setPixel(int x, int y, Color32 c);
 
@@ -51,6 +53,7 @@ class Texture {
  private:
   std::vector<std::uint8_t>& filled() const;
 
+  IntRect clip(IntRect rect) const;  // the part of `rect` inside the texture
   int width_, height_;
   mutable std::vector<std::uint8_t> pixels_;
   mutable std::function<void(std::span<std::uint8_t>)> fill_;
