@@ -20,13 +20,18 @@ const Rgba kGrey = hex(0x3B4048), kSteel = hex(0xC9D1D9), kSteelDark = hex(0x7D8
 constexpr float kGunSocketX = 206, kGunSocketY = 212;
 constexpr float kBlowerSocketX = 242, kBlowerSocketY = 232;
 
-PixelOffset sprayGunSocket(int size) { return offsetFromCentre(kGunSocketX, kGunSocketY, 260, 240, size); }
+// The spray gun's design width, and the room its spraying look adds on the left for the jet.
+constexpr float kGunWidth = 260, kJetRoom = 160;
+
+PixelOffset sprayGunSocket(int size) { return offsetFromCentre(kGunSocketX, kGunSocketY, kGunWidth, 240, size); }
+
+float sprayGunPivotX(bool spraying) { return spraying ? (kJetRoom + kGunWidth / 2) / (kJetRoom + kGunWidth) : 0.5f; }
 PixelOffset airBlowerSocket(int size) { return offsetFromCentre(kBlowerSocketX, kBlowerSocketY, 300, 240, size); }
 
 Image sprayGun(bool spraying, int size) {
-  Image img = canvasFor(spraying ? 420 : 260, 240, size);
+  Image img = canvasFor(spraying ? kJetRoom + kGunWidth : kGunWidth, 240, size);
   const Pen pen{img, size / 240.0f};
-  const float ox = spraying ? 160 : 0;  // room for the jet on the left
+  const float ox = spraying ? kJetRoom : 0;
   if (spraying) {
     pen.poly({{ox + 40, 70}, {10, 20}, {0, 60}, {4, 110}, {10, 140}}, pen.linear(ox + 40, 0, 0, 0, hex(0xBFE6FF, 0.85f), hex(0x7CC4F5, 0.15f)));
     Rng rng(7);

@@ -147,7 +147,9 @@ void buildSpray(LevelBuild& b) {
   hosePoint(b, gun, socketPoint(art::sprayGunSocket(230)));
   kit::spriteObject(b.engine, "RestingLook", &gun, {}, picture("spray-gun", [] { return art::sprayGun(false, 230); }),
                     {kToolLayer, 3});
-  kit::spriteObject(b.engine, "SprayingLook", &gun, {}, picture("spray-gun-on", [] { return art::sprayGun(true, 230); }),
+  kit::spriteObject(b.engine, "SprayingLook", &gun, {},
+                    picture("spray-gun-on", [] { return art::sprayGun(true, 230); }, kToolPixelsPerUnit,
+                            {art::sprayGunPivotX(true), 0.5f}),
                     {kToolLayer, 3})
       .setActive(false);
   gun.setActive(false);

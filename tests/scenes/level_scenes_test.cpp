@@ -132,6 +132,18 @@ TEST_F(LevelScenes, EveryDustbinLevelLaysItsPiecesAcrossTheCarpetFromTheBin) {
   }
 }
 
+// The spraying look is the resting one with the jet added on its left: the gun itself must not
+// move when the jet starts, so both pictures end at the same right edge.
+TEST_F(LevelScenes, TheSprayGunKeepsItsPlaceWhenItsJetStarts) {
+  ASSERT_NE(open(13), nullptr);
+  auto rightEdge = [this](const char* name) {
+    const eng::SceneObject& look = *find(name);
+    const eng::Sprite& sprite = *look.get<eng::SpriteRenderer>()->sprite;
+    return look.position().x + (1 - sprite.pivot.x) * sprite.worldSize().x * look.lossyScale().x;
+  };
+  EXPECT_NEAR(rightEdge("SprayingLook"), rightEdge("RestingLook"), 0.02f);
+}
+
 // A stage that one straight stroke all but finishes is over before it has begun: on every carpet
 // with a waste quota, a pass of the vacuum head along the carpet or across it touches at most
 // two thirds of the quota, so that the rest takes strokes of its own.
