@@ -1,7 +1,9 @@
 #pragma once
 // Keeps the threads' moving end on the corded tool now in play. Each corded tool carries a
 // hose point; the follower sits on the last of them whose tool is still in the scene and
-// active, which is the tool that came in most recently.
+// active, which is the tool that came in most recently. A cord belongs to its tool's looks:
+// while no tool holds the moving end (its tool has just been removed and the thread is not
+// yet), the threads are not drawn.
 #include <vector>
 
 #include "platform/engine.h"
@@ -14,6 +16,10 @@ class ThreadEndFollower : public eng::Component {
   std::vector<eng::Ref<eng::SceneObject>> hosePoints;
 
   void onUpdate() override;
+  void onLateUpdate() override;
+
+ private:
+  eng::SceneObject* liveHosePoint() const;
 };
 
 }  // namespace loom

@@ -128,7 +128,7 @@ TEST_F(Level1Scene, TheHintRingSitsOnTheHeadsHomeAndTheReleasedHeadGlidesIntoIt)
 // The live cord runs from the socket it leaves (the vacuum body's, then the floor outlet) to the
 // socket of the tool in play, drawn behind the tool; once the blower has slid out, nothing of
 // its cord is left on screen.
-TEST_F(Level1Scene, CordsRunBetweenSocketsBehindTheToolAndLeaveWithTheBlower) {
+TEST_F(Level1Scene, CordsRunBetweenSocketsBehindTheToolAndGoWithTheirTools) {
   const auto cord = [&]() -> eng::LineRenderer& {
     eng::SceneObject* thread = engine().findWithTag("Thread");
     EXPECT_NE(thread, nullptr);
@@ -156,12 +156,16 @@ TEST_F(Level1Scene, CordsRunBetweenSocketsBehindTheToolAndLeaveWithTheBlower) {
   EXPECT_TRUE(drawnBelow(cord(), *controller->VacumeMoveObj));
 
   controller->VacumeOut();
+  step();
+  ASSERT_NE(engine().findWithTag("Thread"), nullptr) << "the thread itself is removed a moment later";
+  EXPECT_FALSE(cord().enabled()) << "the cord goes with the head, not hanging where it was";
   ASSERT_TRUE(runUntil([&] { return controller->Brush->get<loom::DragObjects>(); }, 3));
   controller->BrushOut();
   ASSERT_TRUE(runUntil([&] { return controller->Watersapray->get<loom::DragObjects>(); }, 3));
   press(controller->Watersapray->position().xy());  // a press moves the threads to the drag layer
   moveTo({0, 10});
   expectEndsOn(cord(), *controller->Watersapray, "spray gun");
+  EXPECT_TRUE(cord().enabled());
   EXPECT_TRUE(drawnBelow(cord(), *controller->Watersapray->child(4)));
   release();
   controller->SaprayOut();
@@ -170,6 +174,7 @@ TEST_F(Level1Scene, CordsRunBetweenSocketsBehindTheToolAndLeaveWithTheBlower) {
   ASSERT_TRUE(runUntil([&] { return controller->AirBlur->get<loom::DragObjects>(); }, 3));
   step();
   expectEndsOn(cord(), *controller->AirBlur, "blower");
+  EXPECT_TRUE(cord().enabled());
   EXPECT_TRUE(drawnBelow(cord(), *controller->AirBlur));
 
   controller->BlurOut();
