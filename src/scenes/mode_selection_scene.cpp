@@ -89,7 +89,8 @@ eng::Button& modeButton(eng::Engine& engine, SceneObject& canvas, const char* na
 SceneObject& specialLock(eng::Engine& engine, SceneObject& canvas, float y) {
   SceneObject& lock = engine.create("LockObj", &canvas);
   lock.localPosition = {0, y, 0};
-  kit::uiImage(engine, "Padlock", lock, {330, 8}, {120, 120}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }))
+  // A badge on the button's upper right corner, clear of the room its label's letters take.
+  kit::uiImage(engine, "Padlock", lock, {352, 58}, {100, 100}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }))
       .get<eng::Image>()->raycastTarget = false;
   auto playIcon = menukit::picture("icon-play", [] { return art::icon(art::Icon::Play, 96); });
   // The special-mode unlock (addSpecialUnlock) answers this button's click.

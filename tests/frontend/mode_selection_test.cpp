@@ -28,6 +28,21 @@ TEST_F(ModeSelectionTest, TheSpecialCarpetsOpenOnlyWhenTheirKeyIsOne) {
   EXPECT_EQ(ads->banners, 3);
 }
 
+TEST_F(ModeSelectionTest, ThePadlockBadgeLeavesTheSpecialButtonsLabelClearAndStaysOnScreen) {
+  load("SelectionMode1");
+  const eng::SceneObject* label = nullptr;
+  for (const eng::SceneObject* child : find("SpecialCarpetBtn")->children())
+    if (child->name == "Label") label = child;
+  ASSERT_NE(label, nullptr);
+  const eng::Rect text = label->get<eng::UiElement>()->screenRect();
+  const eng::Rect badge = find("Padlock")->get<eng::UiElement>()->screenRect();
+  const bool apart = badge.x >= text.x + text.w || badge.x + badge.w <= text.x || badge.y >= text.y + text.h ||
+                     badge.y + badge.h <= text.y;
+  EXPECT_TRUE(apart) << "the badge lies over the room of the label's letters";
+  EXPECT_GE(badge.x, 0);
+  EXPECT_LE(badge.x + badge.w, eng::kScreenWidth);
+}
+
 TEST_F(ModeSelectionTest, TheCarouselStepsBetweenItsThreePanelsAndDisablesItsEnds) {
   load("SelectionMode1");
   EXPECT_EQ(shownDress(), 0);
