@@ -78,26 +78,25 @@ float pluck(float t, float attack, float decay) {
   return std::exp(-(t - attack) / decay);
 }
 
-void addBell(Signal& s, float start, float hz, float seconds, float amp) {
+void addBell(Signal& s, float start, float hz, float seconds, float amp, Band band) {
   const int from = samplesFor(start), n = samplesFor(seconds);
   static constexpr float kPartials[4][2] = {{1, 1}, {2.0f, 0.35f}, {3.01f, 0.12f}, {4.2f, 0.05f}};
-  for (int i = 0; i < n && from + i < static_cast<int>(s.size()); ++i) {
+  eachNoteSample(from, n, s.size(), false, band, [&](int i, std::size_t at) {
     const float t = static_cast<float>(i) / kRate;
     float v = 0;
     for (const auto& p : kPartials) v += p[1] * sine(hz * p[0] * t) * pluck(t, 0.004f, seconds * 0.3f / p[0]);
     const float tail = std::min(1.0f, (n - i) / (0.01f * kRate));  // no click at the cut
-    s[from + i] += amp * v * tail;
-  }
+    s[at] += amp * v * tail;
+  });
 }
 
-void addPluck(Signal& s, float start, float hz, float seconds, float amp) {
+void addPluck(Signal& s, float start, float hz, float seconds, float amp, Band band) {
   const int from = samplesFor(start), n = samplesFor(seconds);
-  for (int i = 0; i < n; ++i) {
-    const std::size_t at = static_cast<std::size_t>(from + i) % s.size();  // notes wrap round in loops
+  eachNoteSample(from, n, s.size(), true, band, [&](int i, std::size_t at) {  // notes wrap round in loops
     const float t = static_cast<float>(i) / kRate;
     const float tail = std::min(1.0f, (n - i) / (0.02f * kRate));
     s[at] += amp * (sine(hz * t) + 0.25f * sine(2 * hz * t)) * pluck(t, 0.008f, seconds * 0.35f) * tail;
-  }
+  });
 }
 
 Signal loopCrossfade(const Signal& s, int loopLength, int fade) {

@@ -1,6 +1,8 @@
 #pragma once
 // Mono PCM and the synthesis helpers the game's sounds are made from. Sounds are built as float
 // signals in -1..1 and converted once at the end, normalised well below clipping.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,11 +46,32 @@ float sine(float phase);
 float triangle(float phase);
 // Attack-then-exponential-decay envelope at time t (seconds); 0 before the start.
 float pluck(float t, float attack, float decay);
+// The samples [from, to) of a signal that a note may write: the whole signal, or one band of it
+// when bands are made on several threads (each note adds its samples band by band in the same
+// order, so every sample gets the same sum as in one pass).
+struct Band {
+  std::size_t from = 0, to = static_cast<std::size_t>(-1);
+};
+// Calls add(i, at) in increasing i for the samples i of a note `n` samples long that starts at
+// sample `from`, where at = from + i lies in `band` of a signal of `size` samples; with `wrap`
+// a note running past the end continues at the start, else it stops there.
+template <class Add>
+void eachNoteSample(long from, long n, std::size_t size, bool wrap, Band band, const Add& add) {
+  const long length = static_cast<long>(size);
+  if (length == 0 || n <= 0) return;
+  const long lastCopy = wrap ? (from + n - 1) / length : 0;
+  for (long copy = from / length; copy <= lastCopy; ++copy) {
+    const long origin = copy * length;  // global index of sample 0 of this pass over the signal
+    const long lo = std::max({from, origin + static_cast<long>(std::min(band.from, size))});
+    const long hi = std::min({from + n, origin + length, origin + static_cast<long>(std::min(band.to, size))});
+    for (long g = lo; g < hi; ++g) add(static_cast<int>(g - from), static_cast<std::size_t>(g - origin));
+  }
+}
 // Adds a bell-like tone (fundamental plus soft partials) starting at `start` seconds.
-void addBell(Signal& s, float start, float hz, float seconds, float amp);
+void addBell(Signal& s, float start, float hz, float seconds, float amp, Band band = {});
 // Adds a soft plucked note (sine with a second harmonic, quick attack, exponential decay); a
 // note running past the end continues at the start, as loops need.
-void addPluck(Signal& s, float start, float hz, float seconds, float amp);
+void addPluck(Signal& s, float start, float hz, float seconds, float amp, Band band = {});
 // A loop made from `s` (which must run `fade` samples past `loopLength`): the run-over is
 // crossfaded into the start with equal power, so the wrap from the last sample to the first is
 // as smooth as any other step.

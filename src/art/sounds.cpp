@@ -1,5 +1,7 @@
 #include "art/sounds.h"
 
+#include "art/rows.h"
+
 #include <cmath>
 
 namespace art {
@@ -174,6 +176,7 @@ Pcm stageDone() {
 }
 
 Pcm menuMusic() {
+  constexpr int kMusicBands = 16;
   const float beat = 0.5f, bar = 4 * beat;  // 120 beats a minute
   constexpr int kBars = 12;                 // 24 s
   const float len = kBars * bar;
@@ -185,26 +188,30 @@ Pcm menuMusic() {
   const int melody[kBars][4] = {{76, 0, 79, 76}, {72, 0, 76, 0}, {77, 76, 74, 72}, {74, 0, 0, 71},
                                 {76, 0, 79, 81}, {79, 0, 76, 0}, {74, 77, 76, 74}, {71, 0, 74, 0},
                                 {72, 74, 76, 77}, {79, 0, 77, 74}, {76, 0, 74, 71}, {72, 0, 0, 0}};
-  for (int b = 0; b < kBars; ++b) {
-    const int* chord = chords[b];
-    const float start = b * bar;
-    for (int k = 0; k < 3; ++k) {  // pad: soft swell per bar, tails wrap into the next bar
-      const float hz = midi(chord[k]);
-      const int n = samplesFor(bar + 0.6f);
-      for (int i = 0; i < n; ++i) {
-        const float t = timeOf(static_cast<std::size_t>(i));
-        const float env = std::min(1.0f, t / 0.4f) * (t < bar ? 1.0f : std::max(0.0f, 1 - (t - bar) / 0.6f));
-        s[static_cast<std::size_t>(samplesFor(start) + i) % s.size()] +=
-            0.05f * env * (sine(hz * t) + 0.3f * triangle(hz * 0.5f * t));
+  // The longest synthesis of the game, so it is made in bands of samples on several threads;
+  // within a band the notes add in the order of one pass, which keeps every sum the same.
+  const std::size_t bandLength = (s.size() + kMusicBands - 1) / kMusicBands;
+  forRows(0, kMusicBands, [&](int k) {
+    const Band band{k * bandLength, (k + 1) * bandLength};
+    for (int b = 0; b < kBars; ++b) {
+      const int* chord = chords[b];
+      const float start = b * bar;
+      for (int c = 0; c < 3; ++c) {  // pad: soft swell per bar, tails wrap into the next bar
+        const float hz = midi(chord[c]);
+        eachNoteSample(samplesFor(start), samplesFor(bar + 0.6f), s.size(), true, band, [&](int i, std::size_t at) {
+          const float t = timeOf(static_cast<std::size_t>(i));
+          const float env = std::min(1.0f, t / 0.4f) * (t < bar ? 1.0f : std::max(0.0f, 1 - (t - bar) / 0.6f));
+          s[at] += 0.05f * env * (sine(hz * t) + 0.3f * triangle(hz * 0.5f * t));
+        });
       }
+      addPluck(s, start, midi(chord[0] - 24), 0.9f, 0.2f, band);  // bass on beats one and three
+      addPluck(s, start + 2 * beat, midi(chord[0] - 24), 0.9f, 0.16f, band);
+      const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
+      for (int e = 0; e < 8; ++e) addPluck(s, start + e * beat / 2, midi(chord[pattern[e]] + 12), 0.5f, 0.06f, band);
+      for (int q = 0; q < 4; ++q)
+        if (melody[b][q]) addBell(s, start + q * beat, midi(melody[b][q]), 0.9f, 0.09f, band);
     }
-    addPluck(s, start, midi(chord[0] - 24), 0.9f, 0.2f);  // bass on beats one and three
-    addPluck(s, start + 2 * beat, midi(chord[0] - 24), 0.9f, 0.16f);
-    const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
-    for (int e = 0; e < 8; ++e) addPluck(s, start + e * beat / 2, midi(chord[pattern[e]] + 12), 0.5f, 0.06f);
-    for (int q = 0; q < 4; ++q)
-      if (melody[b][q]) addBell(s, start + q * beat, midi(melody[b][q]), 0.9f, 0.09f);
-  }
+  }, 1);
   return toPcm(s, 0.5f);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "art/rows.h"
 #include "art/sound.h"
 #include "art/sounds.h"
 
@@ -103,6 +104,43 @@ TEST(Sounds, ToolLoopsKeepTheirTopBandQuiet) {
 TEST(Sounds, SameCallGivesSameSamples) {
   EXPECT_EQ(art::vacuumLoop().samples, art::vacuumLoop().samples);
   EXPECT_NE(art::cheer(0).samples, art::cheer(1).samples);
+}
+
+// Notes added band by band (as the music is made on several threads) give every sample the same
+// sum as one pass over the whole signal: notes that stop at the end, that wrap round once or
+// several times, and bands that cut through them at odd places.
+TEST(Sounds, NotesAddedBandByBandEqualOnePass) {
+  struct Note {
+    const char* name;
+    float start, seconds;
+    bool pluck;
+  };
+  const art::Band bands[] = {{0, 333}, {333, 334}, {334, 777}, {777, 100000}};
+  for (const Note& note : {Note{"bell past the end", 0.015f, 0.02f, false}, Note{"pluck wrapping once", 0.016f, 0.01f, true},
+                           Note{"pluck wrapping twice", 0.01f, 0.06f, true}, Note{"pluck inside", 0.002f, 0.005f, true}}) {
+    SCOPED_TRACE(note.name);
+    art::Signal whole(1000, 0.25f), banded = whole;
+    auto add = [&](art::Signal& s, art::Band band) {
+      if (note.pluck) art::addPluck(s, note.start, 440, note.seconds, 0.3f, band);
+      else art::addBell(s, note.start, 440, note.seconds, 0.3f, band);
+    };
+    add(whole, {});
+    for (const art::Band& band : bands) add(banded, band);
+    EXPECT_EQ(whole, banded);
+    EXPECT_NE(whole, art::Signal(1000, 0.25f));
+  }
+}
+
+// The menu music, made in bands on several threads, is the music made on one thread sample for
+// sample.
+TEST(Sounds, TheMenuMusicMadeOnSeveralThreadsEqualsTheOneMadeOnOne) {
+  const art::Pcm parallel = art::menuMusic();
+  art::Pcm serial;
+  {
+    const art::RowsOnThisThread oneThread;
+    serial = art::menuMusic();
+  }
+  EXPECT_TRUE(parallel.samples == serial.samples);
 }
 
 }  // namespace
