@@ -17,9 +17,13 @@ shoot() {
   # First pass: when the next button shows. Second pass: the start and a moment after that.
   "$game" --headless --scene "$scene" --autoplay --seconds 130 --prefs "$work/p$level.json" \
     --trace "$work/t$level.jsonl" >/dev/null 2>&1
-  local done_at
-  done_at=$(grep -m1 '"object":"NextBtn","rt"[^}]*"value":true' "$work/t$level.jsonl" | sed 's/.*"t":\([0-9.]*\).*/\1/')
-  done_at=$(awk -v t="${done_at:-60}" 'BEGIN { printf "%.2f", t + 0.3 }')
+  local next_at done_at
+  next_at=$(grep -m1 '"object":"NextBtn","rt"[^}]*"value":true' "$work/t$level.jsonl" | sed 's/.*"t":\([0-9.]*\).*/\1/')
+  # A full-screen advert may come up over the completion; the bot closes it, and the sheet
+  # shows the completion just after that.
+  done_at=$(awk -v from="${next_at:-60}" '/"event":"hidden","format":"interstitial"/ && match($0, /"t":[0-9.]+/) {
+      t = substr($0, RSTART + 4, RLENGTH - 4); if (t + 0 >= from + 0) { printf "%.2f", t + 0.2; found = 1; exit } }
+    END { if (!found) printf "%.2f", from + 0.3 }' "$work/t$level.jsonl")
   "$game" --headless --scene "$scene" --autoplay --seconds "$done_at" --prefs "$work/q$level.json" \
     --screenshot-at "1.3:$work/$(printf %02d "$level")a.png" --screenshot "$work/$(printf %02d "$level")b.png" >/dev/null 2>&1
 }
