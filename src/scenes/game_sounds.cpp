@@ -59,7 +59,8 @@ const GameSounds& gameSounds() { return allSounds().get(); }
 void startGameSounds() { allSounds(); }
 
 void finishGameSounds() {
-  if (soundsStarted) allSounds().wait();
+  // Without threads nothing runs until it is waited for, and nothing needs to be finished.
+  if (eng::kWorkerThreads && soundsStarted) allSounds().wait();
 }
 
 const GameSounds& menuSounds() {
