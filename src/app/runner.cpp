@@ -17,6 +17,7 @@
 #include "platform/packages/reward_calendar.h"
 #include "scenes/game_sounds.h"
 #include "scenes/later_pictures.h"
+#include "scenes/menu_kit.h"
 
 namespace app {
 
@@ -204,6 +205,7 @@ int run(const Options& o) {
   bool ok = FrameLoop(o, *device, backend, engine).run();
   loom::kit::laterPictures().stop();
   loom::finishGameSounds();
+  loom::menukit::finishBackgroundMusic();
   engine.prefs.save();
   if (!o.screenshotPath.empty()) ok = screenshot(backend, o.screenshotPath) && ok;
   if (!o.dumpStatePath.empty()) ok = writeJson(o.dumpStatePath, dumpState(engine)) && ok;

@@ -1,5 +1,7 @@
 #include "scenes/menu_kit.h"
 
+#include <atomic>
+
 #include "art/carpet.h"
 #include "art/menu.h"
 #include "art/sounds.h"
@@ -19,9 +21,13 @@ constexpr float kMenuCameraSize = 9.2f;
 
 // The tune takes longer to synthesize than a frame: it is made once per process on a worker
 // thread, started when the first menu is built (where there are no threads, when first awaited).
+std::atomic<bool> musicStarted{false};
+
 const std::shared_future<eng::ClipPtr>& musicClip() {
-  static const std::shared_future<eng::ClipPtr> clip =
-      std::async(eng::kWorkerLaunch, [] { return kit::toClip(art::menuMusic(), "menu-music"); }).share();
+  static const std::shared_future<eng::ClipPtr> clip = [] {
+    musicStarted = true;
+    return std::async(eng::kWorkerLaunch, [] { return kit::toClip(art::menuMusic(), "menu-music"); }).share();
+  }();
   return clip;
 }
 
@@ -40,6 +46,11 @@ eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std:
                    picture(key, [=] { return art::menuBackdrop(540, 960, backdropTop, backdropBottom); }));
   backdrop.get<eng::Image>()->raycastTarget = false;
   return canvas;
+}
+
+void finishBackgroundMusic() {
+  // A synthesis still running when the program's statics are destroyed would use them.
+  if (eng::kWorkerThreads && musicStarted) musicClip().wait();
 }
 
 void backgroundMusic(eng::Engine& engine) {

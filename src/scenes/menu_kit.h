@@ -22,6 +22,8 @@ eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std:
 // from screen to screen, starting on the first menu's second frame (see ClipWhenReady). Silent
 // until the settings panel applies the music setting.
 void backgroundMusic(eng::Engine& engine);
+// Waits for the tune's synthesis if it is running on a worker thread: called before exit.
+void finishBackgroundMusic();
 
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw);
 // A picture `w` x `h` pixels big: drawn later while a HiddenAtStart lives, else at once.
