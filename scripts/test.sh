@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_TEST_PACKAGES[@]}" "${LOOM_FUZZ_PACKAGES[@]}"
+source scripts/phase_time.sh
+timed_phase packages ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_TEST_PACKAGES[@]}" "${LOOM_FUZZ_PACKAGES[@]}"
 
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
@@ -18,19 +19,20 @@ run_suite() {
   # A new build folder is made for Ninja; one made earlier keeps its generator.
   local generator=()
   [ -f "$dir/CMakeCache.txt" ] || generator=(-G Ninja)
-  cmake -S . -B "$dir" "${generator[@]}" "$@"
-  cmake --build "$dir" -j"$jobs"
-  (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 600)
+  timed_phase "$dir: configure" cmake -S . -B "$dir" "${generator[@]}" "$@"
+  timed_phase "$dir: build" cmake --build "$dir" -j"$jobs"
+  timed_phase "$dir: tests" ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 600
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ -x build/loom_bench ]; then
   echo "Benchmark smoke run (each case once, timings not compared):"
-  ./build/loom_bench --benchmark_min_time=0.0001 >/dev/null
+  bench_smoke() { ./build/loom_bench --benchmark_min_time=0.0001 >/dev/null; }
+  timed_phase "benchmark smoke run" bench_smoke
   echo "benchmarks ran"
 fi
 # The browser version against the program just built.
-bash scripts/web/test.sh
+timed_phase "browser build and test" bash scripts/web/test.sh
 
 if [ "$quick" -eq 0 ]; then
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
@@ -38,5 +40,5 @@ if [ "$quick" -eq 0 ]; then
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   # -O1 keeps every sanitizer check and assertion and runs the tests several times faster than -O0.
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
-  bash scripts/fuzz.sh 10
+  timed_phase fuzzing bash scripts/fuzz.sh 10
 fi

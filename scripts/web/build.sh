@@ -5,13 +5,15 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/deps.sh
 source scripts/web/libraries.sh
+source scripts/phase_time.sh
 ensure_packages "${LOOM_WEB_PACKAGES[@]}"
 # The compiler's own scripts find their node modules here.
 export NODE_PATH=/usr/share/nodejs
 jobs=${LOOM_JOBS:-$(nproc)}
-ensure_web_libraries "$jobs"
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DLOOM_WEB_PREFIX="$LOOM_WEB_PREFIX" >/dev/null
-cmake --build build-web -j"$jobs" --target loomshine
+timed_phase "browser libraries" ensure_web_libraries "$jobs"
+timed_phase "browser build: configure" emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DLOOM_WEB_PREFIX="$LOOM_WEB_PREFIX" >/dev/null
+timed_phase "browser build" cmake --build build-web -j"$jobs" --target loomshine
 mkdir -p build-web/site
 cp web/index.html web/page.js web/manifest.webmanifest build-web/loomshine.js build-web/loomshine.wasm build-web/loomshine.data build-web/site/
 echo "Browser version built in build-web/site"
