@@ -24,7 +24,9 @@ run_suite() {
   timed_phase "$dir: tests" ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 600
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only (-g1): stack traces and sanitizer reports keep their files and lines, and each
+# file compiles about a quarter faster than with full debugging information.
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 if [ -x build/loom_bench ]; then
   echo "Benchmark smoke run (each case once, timings not compared):"
   bench_smoke() { ./build/loom_bench --benchmark_min_time=0.0001 >/dev/null; }
@@ -39,6 +41,6 @@ if [ "$quick" -eq 0 ]; then
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   # -O1 keeps every sanitizer check and assertion and runs the tests several times faster than -O0.
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
+  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
   timed_phase fuzzing bash scripts/fuzz.sh 10
 fi

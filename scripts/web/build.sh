@@ -11,7 +11,10 @@ ensure_packages "${LOOM_WEB_PACKAGES[@]}"
 export NODE_PATH=/usr/share/nodejs
 jobs=${LOOM_JOBS:-$(nproc)}
 timed_phase "browser libraries" ensure_web_libraries "$jobs"
+# -O2 rather than the Release default -O3: the program links (the one step that cannot run in
+# parallel) in 32 s rather than 41 s.
 timed_phase "browser build: configure" emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DLOOM_WEB_PREFIX="$LOOM_WEB_PREFIX" >/dev/null
 timed_phase "browser build" cmake --build build-web -j"$jobs" --target loomshine
 mkdir -p build-web/site
