@@ -28,11 +28,6 @@ std::string clickScript(double t) {
          std::to_string(kLiveButtonWorld.y) + "]}\n";
 }
 
-nlohmann::json readJson(const fs::path& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
 bool hasFileStartingWith(const fs::path& folder, const std::string& prefix, const std::string& containing = "") {
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();

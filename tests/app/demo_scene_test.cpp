@@ -45,10 +45,6 @@ class DemoScene : public ::testing::Test {
     for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += std::abs(a.pixels[i] - b.pixels[i]) > tolerance;
     return differing;
   }
-  static nlohmann::json readJson(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-  }
 };
 
 struct Screenshot {

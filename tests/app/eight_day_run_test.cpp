@@ -23,11 +23,6 @@ constexpr int kSkippedLevel = 3;  // the normal level the bot skips by video the
 // Game seconds one run may take: the bot plays everything open and quits well inside this.
 constexpr double kRunSeconds = 2400;
 
-nlohmann::json readJson(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  return nlohmann::json::parse(in, nullptr, false);
-}
-
 enum class Ending { Played, Skipped };
 
 // The levels a run's trace shows finished, each with how it ended.

@@ -89,3 +89,8 @@ int finishProgram(pid_t pid) {
   }
   return status;
 }
+
+nlohmann::json readJson(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in, nullptr, false);
+}

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 struct ProgramRun {
   int exitCode = -1;
   std::string output;  // stdout and stderr together
@@ -25,3 +27,6 @@ std::string testNameOf(std::string what);
 
 // A fresh empty folder named after the running test.
 std::filesystem::path freshFolder();
+
+// The JSON in `path`; a missing or damaged file gives a discarded value.
+nlohmann::json readJson(const std::filesystem::path& path);

@@ -13,11 +13,6 @@ using eng::Vec3;
 
 class DragTest : public ToolScene {};
 
-void expectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-}
-
 TEST_F(DragTest, OffCentrePressKeepsTheGripPointUnderTheFinger) {
   eng::SceneObject& brush = tool("Tool", {2, 1, 0});
   makeDraggable(brush);

@@ -13,10 +13,7 @@ using eng::Vec3;
 
 constexpr int kThreadPoints = 4;
 
-void expectNear(Vec3 a, Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4f);
-  EXPECT_NEAR(a.y, b.y, 1e-4f);
-}
+constexpr float kTight = 1e-4f;
 
 class ThreadTest : public ToolScene {
  protected:
@@ -76,9 +73,9 @@ TEST_F(ThreadTest, NewMethodMakesALiveUniformThreadFromTheAnchorToTheTool) {
   EXPECT_FLOAT_EQ(line(*t).startWidth, 0.15f);
   EXPECT_FLOAT_EQ(line(*t).endWidth, 0.15f);
   ASSERT_EQ(line(*t).points.size(), static_cast<std::size_t>(kThreadPoints));
-  expectNear(line(*t).points.front(), {3.5f, 4, 0});
-  expectNear(line(*t).points.back(), tip->position());
-  expectNear(line(*t).points[1], {1, 5, 0});
+  expectNear(line(*t).points.front(), {3.5f, 4, 0}, kTight);
+  expectNear(line(*t).points.back(), tip->position(), kTight);
+  expectNear(line(*t).points[1], {1, 5, 0}, kTight);
 }
 
 TEST_F(ThreadTest, AMaterialReplacesTheTemplatesOnlyWhenSet) {
@@ -102,8 +99,8 @@ TEST_P(AnchorTest, LineDrawPlacesTheFixedEnd) {
   game().LineDraw = GetParam().lineDraw;
   attacher->NewMethod();
   step();
-  expectNear(anchor->position(), GetParam().anchor);
-  expectNear(line(*thread()).points.front(), GetParam().anchor);
+  expectNear(anchor->position(), GetParam().anchor, kTight);
+  expectNear(line(*thread()).points.front(), GetParam().anchor, kTight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AnchorTest,
@@ -118,7 +115,7 @@ TEST_F(ThreadTest, ALaterThreadKeepsTheAnchorWhereThePreviousOneLeftIt) {
   game().LineDraw = 3;
   attacher->NewMethod();
   step();
-  expectNear(line(*thread()).points.front(), {3.5f, 4, 0});
+  expectNear(line(*thread()).points.front(), {3.5f, 4, 0}, kTight);
 }
 
 TEST_F(ThreadTest, DraggingStretchesTheLineAndReleasingLetsItFollowTheToolHome) {
@@ -128,12 +125,12 @@ TEST_F(ThreadTest, DraggingStretchesTheLineAndReleasingLetsItFollowTheToolHome) 
   press({2, 1});
   for (float x : {0.0f, -2.0f, -4.0f}) {
     moveTo({x, 3});
-    expectNear(line(*thread()).points.back(), {x + 0.4f, 3, 0});
-    expectNear(line(*thread()).points.front(), {3.5f, 4, 0});
+    expectNear(line(*thread()).points.back(), {x + 0.4f, 3, 0}, kTight);
+    expectNear(line(*thread()).points.front(), {3.5f, 4, 0}, kTight);
   }
   release();
   runSeconds(1.5);
-  expectNear(line(*thread()).points.back(), {2.4f, 1, 0});
+  expectNear(line(*thread()).points.back(), {2.4f, 1, 0}, kTight);
 }
 
 TEST_F(ThreadTest, AfterTheStageASurvivingThreadIsNoLongerRedrawn) {
@@ -161,13 +158,13 @@ TEST_F(ThreadTest, ARemovedThreadIsLeftAloneWhileStopIsStillSet) {
   step(3);
   EXPECT_TRUE(attacher->Stop);
   EXPECT_TRUE(engine().findAllWithTag("Thread").empty());
-  expectNear(gun->position(), {-3, -3, 0});
-  expectNear(anchor->position(), {3.5f, 4, 0});
+  expectNear(gun->position(), {-3, -3, 0}, kTight);
+  expectNear(anchor->position(), {3.5f, 4, 0}, kTight);
 
   attacher->NewMethod();
   step();
   ASSERT_NE(thread(), nullptr);
-  expectNear(line(*thread()).points.back(), tip->position());
+  expectNear(line(*thread()).points.back(), tip->position(), kTight);
 }
 
 TEST_F(ThreadTest, ASecondThreadTakesOverTheToolWhileTheFirstIsStillRedrawn) {
@@ -181,9 +178,9 @@ TEST_F(ThreadTest, ASecondThreadTakesOverTheToolWhileTheFirstIsStillRedrawn) {
   gun->localPosition = {-3, -3, 0};
   first->child(1)->localPosition = {7, 7, 0};
   step();
-  expectNear(first->child(kThreadPoints - 1)->position(), firstEnd);
-  expectNear(line(*first).points[1], {7, 7, 0});
-  expectNear(line(*thread()).points.back(), {-2.6f, -3, 0});
+  expectNear(first->child(kThreadPoints - 1)->position(), firstEnd, kTight);
+  expectNear(line(*first).points[1], {7, 7, 0}, kTight);
+  expectNear(line(*thread()).points.back(), {-2.6f, -3, 0}, kTight);
 }
 
 TEST_F(ThreadTest, PressingAToolWithTheHandlerMovesEveryThreadToTheDragLayer) {
@@ -191,7 +188,7 @@ TEST_F(ThreadTest, PressingAToolWithTheHandlerMovesEveryThreadToTheDragLayer) {
   makeDraggable(*gun);
   press({2, 1});  // no thread yet: nothing to change, and the drag goes on
   moveTo({0, 0});
-  expectNear(gun->position(), {0, 0, 0});
+  expectNear(gun->position(), {0, 0, 0}, kTight);
   release();
   attacher->NewMethod();
   attacher->NewMethod();
@@ -208,8 +205,8 @@ TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsStretchesGentlyAndFollowsATool
   gun->localPosition = {0.5f - 0.4f, 4, 0};  // tip 3 to the left of the anchor at (3.5, 4)
   step(2);
   const auto points = line(*thread()).points;
-  expectNear(points.front(), {3.5f, 4, 0});
-  expectNear(points.back(), {0.5f, 4, 0});
+  expectNear(points.front(), {3.5f, 4, 0}, kTight);
+  expectNear(points.back(), {0.5f, 4, 0}, kTight);
   EXPECT_LT(points[1].y, 4 - 0.1f);
   EXPECT_NEAR(points[2].y, points[1].y, 1e-4f) << "level ends hang symmetrically";
   EXPECT_NEAR(points[1].x - 3.5f, 0.5f - points[2].x, 1e-4f);
@@ -217,7 +214,7 @@ TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsStretchesGentlyAndFollowsATool
 
   thread()->get<loom::ThreadSag>()->length = 10;  // more slack over the same span
   step();
-  expectNear(line(*thread()).points.back(), {0.5f, 4, 0});
+  expectNear(line(*thread()).points.back(), {0.5f, 4, 0}, kTight);
   EXPECT_LT(line(*thread()).points[1].y, points[1].y - 0.1f);
 
   // Further apart than the thread is long, it gives a little.
@@ -230,7 +227,7 @@ TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsStretchesGentlyAndFollowsATool
   ASSERT_GT(span, 4 * 1.1f);
   EXPECT_LT(stretched[1].y, 4 - 0.05f * span);
   EXPECT_GT(stretched[1].y, 4 - 0.2f * span);
-  expectNear(stretched.front(), {3.5f, 4, 0});
+  expectNear(stretched.front(), {3.5f, 4, 0}, kTight);
 
   // A tool sliding out of the view to the right takes the whole cord along.
   const float rightEdge = engine().mainCamera()->screenToWorld({eng::kScreenWidth, 0, 0}).x;
@@ -240,13 +237,13 @@ TEST_F(ThreadTest, ASaggingThreadHangsBelowItsEndsStretchesGentlyAndFollowsATool
   gun->localPosition.x += 20;
   step();
   const auto pulled = line(*thread()).points;
-  expectNear(pulled.front(), {3.5f + 20, 4, 0});
+  expectNear(pulled.front(), {3.5f + 20, 4, 0}, kTight);
   for (const Vec3& p : pulled) EXPECT_GT(p.x, rightEdge) << "nothing of the cord is left on screen";
   EXPECT_NEAR(pulled.back().x - leftAt.x, 20, 1e-3f);
 
   gun->localPosition = {0.5f - 0.4f, 4, 0};  // back in view: back in its socket
   step();
-  expectNear(line(*thread()).points.front(), {3.5f, 4, 0});
+  expectNear(line(*thread()).points.front(), {3.5f, 4, 0}, kTight);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 namespace tooltest {
 
+void expectNear(eng::Vec3 a, eng::Vec3 b, float eps) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+}
+
 void ToolScene::SetUp() {
   Harness::SetUp();
   game().resetForTests();

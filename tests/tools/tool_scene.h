@@ -13,6 +13,9 @@
 
 namespace tooltest {
 
+// Two positions agree in x and y to within `eps`.
+void expectNear(eng::Vec3 a, eng::Vec3 b, float eps = 1e-3f);
+
 class ToolScene : public Harness {
  protected:
   // A hair over one physics step: the engine sums frame times as floats, and a float 0.02
