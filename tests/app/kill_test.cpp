@@ -121,7 +121,36 @@ json seedPrefs(const fs::path& folder) {
   return seeded;
 }
 
-bool traceShows(const fs::path& trace, const std::string& what) { return readText(trace).find(what) != std::string::npos; }
+// Reads a trace the running game is writing, a whole line at a time, keeping its place between
+// calls: polled every millisecond, it reads each line once instead of the whole file each time.
+class TraceTail {
+ public:
+  explicit TraceTail(fs::path path) : path_(std::move(path)) {}
+
+  // Calls `each` with every whole line written since the last call; a line still being written
+  // waits for the next call.
+  template <class Each>
+  void readNew(Each each) {
+    std::ifstream in(path_);
+    in.seekg(offset_);
+    for (std::string line; std::getline(in, line) && !in.eof();) {
+      offset_ += static_cast<std::streamoff>(line.size()) + 1;
+      each(line);
+    }
+  }
+
+ private:
+  fs::path path_;
+  std::streamoff offset_ = 0;
+};
+
+// True once a line of the trace contains `what`.
+std::function<bool()> traceShows(const fs::path& trace, const std::string& what) {
+  return [tail = TraceTail(trace), what, seen = false]() mutable {
+    tail.readNew([&](const std::string& line) { seen = seen || line.find(what) != std::string::npos; });
+    return seen;
+  };
+}
 
 // Runs `kills` kills, four at a time, each in its own folder.
 template <class Setup>
@@ -166,7 +195,7 @@ TEST(Kills, DuringSavesLeaveWholeFilesLoseNothingOlderThanASecondAndLeaveNoTempo
     run.args = {"--scene", app::demo::kSceneName, "--input", (run.folder / "clicks.jsonl").string()};
     const fs::path trace = run.folder / "trace.jsonl";
     const json seeded = seedPrefs(run.folder);
-    return std::pair{std::function<bool()>([trace] { return traceShows(trace, "\"save\""); }), seeded};
+    return std::pair{traceShows(trace, "\"save\""), seeded};
   });
   int duringSaves = 0;
   for (const KillRun& r : runs) duringSaves += r.leftTemporary;
@@ -175,13 +204,16 @@ TEST(Kills, DuringSavesLeaveWholeFilesLoseNothingOlderThanASecondAndLeaveNoTempo
 }
 
 // True once the trace shows `key` written and a frame a save interval or more after it.
-bool secondPassedSinceWrite(const fs::path& trace, const std::string& key) {
-  std::optional<double> written;
-  for (const json& l : traceLines(trace)) {
-    if (!written && l["ev"] == "pref" && l["key"] == key) written = l["rt"].get<double>();
-    if (written && l["rt"].get<double>() >= *written + eng::PreferenceStore::kSaveInterval + 0.05) return true;
-  }
-  return false;
+std::function<bool()> secondPassedSinceWrite(const fs::path& trace, const std::string& key) {
+  return [tail = TraceTail(trace), key, written = std::optional<double>(), passed = false]() mutable {
+    tail.readNew([&](const std::string& text) {
+      const json l = json::parse(text, nullptr, false);
+      if (l.is_discarded()) return;
+      if (!written && l["ev"] == "pref" && l["key"] == key) written = l["rt"].get<double>();
+      passed = passed || (written && l["rt"].get<double>() >= *written + eng::PreferenceStore::kSaveInterval + 0.05);
+    });
+    return passed;
+  };
 }
 
 TEST(Kills, AfterALevelsKeysAreWrittenFindThemStored) {
@@ -189,7 +221,7 @@ TEST(Kills, AfterALevelsKeysAreWrittenFindThemStored) {
     run.args = {"--scene", loom::scenes::levelScene(1), "--autoplay"};
     const fs::path trace = run.folder / "trace.jsonl";
     const json seeded = seedPrefs(run.folder);
-    return std::pair{std::function<bool()>([trace] { return secondPassedSinceWrite(trace, "Level1"); }), seeded};
+    return std::pair{secondPassedSinceWrite(trace, "Level1"), seeded};
   });
   for (const KillRun& r : runs) EXPECT_EQ(r.checkedKeys.count("Level1"), 1u) << r.folder;
 }
