@@ -2,16 +2,27 @@
 # Builds and runs every test twice: a normal build, then a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer in which any report fails the run, followed by each fuzz harness for
 # 10 seconds. --quick skips the sanitizer build and the fuzzing. The browser version is built and
-# tested in headless Chromium after the normal build.
+# tested in headless Chromium after the normal build. Each step prints its wall and CPU time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 source scripts/phase_time.sh
-timed_phase packages ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_TEST_PACKAGES[@]}" "${LOOM_FUZZ_PACKAGES[@]}"
+# All in one apt-get run, the browser version's too.
+timed_phase packages ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_TEST_PACKAGES[@]}" "${LOOM_FUZZ_PACKAGES[@]}" \
+  "${LOOM_WEB_PACKAGES[@]}" "${LOOM_BROWSER_TEST_PACKAGES[@]}"
 
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
 jobs=${LOOM_JOBS:-$(nproc)}
+
+# The browser libraries, when this machine has not built them yet, take a few minutes, most of
+# them configuring SDL2 on one core: they are built in the background, in a process group of
+# their own, while the native build runs.
+mkdir -p build-web
+setsid bash -c 'source scripts/web/libraries.sh && source scripts/phase_time.sh && export NODE_PATH=/usr/share/nodejs &&
+  timed_phase "browser libraries" ensure_web_libraries "$1"' _ "$jobs" >build-web/libraries.log 2>&1 &
+libraries=$!
+trap 'kill -- -"$libraries" 2>/dev/null || true' EXIT
 
 run_suite() {
   local dir=$1
@@ -33,6 +44,8 @@ if [ -x build/loom_bench ]; then
   timed_phase "benchmark smoke run" bench_smoke
   echo "benchmarks ran"
 fi
+wait "$libraries" || { cat build-web/libraries.log; echo "The browser libraries failed to build"; exit 1; }
+cat build-web/libraries.log
 # The browser version against the program just built.
 timed_phase "browser build and test" bash scripts/web/test.sh
 
