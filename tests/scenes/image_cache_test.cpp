@@ -17,7 +17,7 @@ using loom::kit::ImageCache;
 constexpr std::size_t kPictureBytes = 10 * 10 * 4;
 
 // Draws 10 x 10 pictures and counts how often each key was drawn.
-struct Painter {
+struct KeyedPainter {
   std::map<std::string, int> draws;
   std::function<art::Image()> of(const std::string& key) {
     return [this, key] {
@@ -30,7 +30,7 @@ struct Painter {
 
 TEST(ImageCache, AKeptPictureIsDrawnOnceAndCountedInBytes) {
   ImageCache cache(1 << 20);
-  Painter painter;
+  KeyedPainter painter;
   const art::Image* first = &painter.ask(cache, "floor");
   cache.sceneBuilt();
   EXPECT_EQ(&painter.ask(cache, "floor"), first);
@@ -43,7 +43,7 @@ TEST(ImageCache, AKeptPictureIsDrawnOnceAndCountedInBytes) {
 
 TEST(ImageCache, OverBudgetTheLeastRecentlyUsedIdlePicturesGoFirstAndTheNewScenesStay) {
   ImageCache cache(2 * kPictureBytes);
-  Painter painter;
+  KeyedPainter painter;
   for (const char* key : {"carpet-1", "floor", "carpet-2"}) painter.ask(cache, key);
   cache.sceneBuilt();  // its own three pictures stay although they exceed the budget
   EXPECT_EQ(cache.stats().entries, 3u);
@@ -64,7 +64,7 @@ TEST(ImageCache, OverBudgetTheLeastRecentlyUsedIdlePicturesGoFirstAndTheNewScene
 
 TEST(ImageCache, ClearForgetsEverything) {
   ImageCache cache(1 << 20);
-  Painter painter;
+  KeyedPainter painter;
   painter.ask(cache, "a");
   cache.clear();
   EXPECT_EQ(cache.stats().bytes, 0u);
@@ -78,7 +78,7 @@ TEST(ImageCache, TheGamesCacheReleasesWhenTheEngineHasBuiltAScene) {
   loom::kit::ImageCache& cache = loom::kit::imageCache();
   cache.clear();
   cache.setBudget(kPictureBytes);
-  Painter painter;
+  KeyedPainter painter;
   for (int i = 1; i <= 3; ++i)
     eng::SceneRegistry::add("CacheScene" + std::to_string(i), [&painter, i](eng::Engine&) {
       loom::kit::cachedImage("carpet-" + std::to_string(i), painter.of("carpet-" + std::to_string(i)));
