@@ -53,8 +53,9 @@ if [ "$quick" -eq 0 ]; then
   export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-  # -O1 keeps every sanitizer check and assertion, and the bot's playthroughs run about nine times
-  # faster than at -O0 (the whole game from the menu: 23 s against 208 s).
+  # -O1 keeps every sanitizer check and assertion, and runs the slowest tests four to nine times
+  # faster than -O0 (measured on 2 cores: every level by the bot 61 s against 228 s, the level
+  # scene checks 32 s against 126 s, the whole game from the menu 23 s against 208 s).
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
   timed_phase fuzzing bash scripts/fuzz.sh 10
 fi
