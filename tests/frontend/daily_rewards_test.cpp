@@ -52,6 +52,7 @@ TEST_F(DailyRewardsTest, OneClaimPerDateNoneForADateSetBackAndNoneAfterTheEighth
 // Each claim writes its royal key; together the eight open every locked royal entry.
 TEST_F(DailyRewardsTest, EachClaimWritesTheKeyOfTheCarpetItOpensAndSaves) {
   const auto file = std::filesystem::temp_directory_path() / ("daily_rewards_" + std::to_string(::getpid()) + ".json");
+  std::filesystem::remove(file);  // a failed run under the same process id may have left its claims
   prefs().open(file.string());
   const std::pair<const char*, int> keys[] = {{"Level11", 11}, {"Level12", 12}, {"Level13", 13}, {"Level14", 14},
                                               {"Level15", 15}, {"Level16", 16}, {"Level17", 17}, {"Level19", 19}};

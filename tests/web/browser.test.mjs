@@ -163,7 +163,15 @@ describe('the browser version', () => {
   test('a finger drags the vacuum while a second one taps, and the tap lets sound play', async () => {
     const page = await open(LEVEL1);
     await page.waitForFunction(() => window.loomshine.firstFrameMs !== null);
-    await pause(2500);  // the opening: the vacuum comes to its ring and waits to be dragged
+    // The opening, about 2 s of game time: the vacuum comes to its ring and waits to be dragged.
+    // A slow frame counts at most 0.1 s, so wait for 2.5 s and for 25 frames, whichever is later.
+    await page.evaluate(() => {
+      window.framesSinceStart = 0;
+      const count = () => { ++window.framesSinceStart; requestAnimationFrame(count); };
+      requestAnimationFrame(count);
+    });
+    await pause(2500);
+    await page.waitForFunction(() => window.framesSinceStart >= 25, { timeout: 30000 });
     const before = await screenshot(page);
     // Sound starts suspended in a phone's browser until a tap: stand in for that.
     await page.evaluate(() => Promise.all(window.loomshine.audioContexts.map((c) => c.suspend())));
