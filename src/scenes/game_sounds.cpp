@@ -1,6 +1,5 @@
 #include "scenes/game_sounds.h"
 
-#include <atomic>
 #include <future>
 
 #include "art/soap_sound.h"
@@ -43,25 +42,17 @@ GameSounds synthesizeGameSounds() {
 }
 
 namespace {
-std::atomic<bool> soundsStarted{false};
-
-const std::shared_future<GameSounds>& allSounds() {
-  static const std::shared_future<GameSounds> sounds = [] {
-    soundsStarted = true;
-    return std::async(eng::kWorkerLaunch, synthesizeGameSounds).share();
-  }();
+eng::MadeInBackground<GameSounds>& allSounds() {
+  static eng::MadeInBackground<GameSounds> sounds{synthesizeGameSounds};
   return sounds;
 }
 }  // namespace
 
 const GameSounds& gameSounds() { return allSounds().get(); }
 
-void startGameSounds() { allSounds(); }
+void startGameSounds() { allSounds().start(); }
 
-void finishGameSounds() {
-  // Without threads nothing runs until it is waited for, and nothing needs to be finished.
-  if (eng::kWorkerThreads && soundsStarted) allSounds().wait();
-}
+void finishGameSounds() { allSounds().finish(); }
 
 const GameSounds& menuSounds() {
   static const GameSounds sounds = [] {

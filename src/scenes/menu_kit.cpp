@@ -1,7 +1,5 @@
 #include "scenes/menu_kit.h"
 
-#include <atomic>
-
 #include "art/carpet.h"
 #include "art/menu.h"
 #include "art/sounds.h"
@@ -21,13 +19,10 @@ constexpr float kMenuCameraSize = 9.2f;
 
 // The tune takes longer to synthesize than a frame: it is made once per process on a worker
 // thread, started when the first menu is built (where there are no threads, when first awaited).
-std::atomic<bool> musicStarted{false};
+eng::ClipPtr makeMusic() { return kit::toClip(art::menuMusic(), "menu-music"); }
 
-const std::shared_future<eng::ClipPtr>& musicClip() {
-  static const std::shared_future<eng::ClipPtr> clip = [] {
-    musicStarted = true;
-    return std::async(eng::kWorkerLaunch, [] { return kit::toClip(art::menuMusic(), "menu-music"); }).share();
-  }();
+eng::MadeInBackground<eng::ClipPtr>& musicSynthesis() {
+  static eng::MadeInBackground<eng::ClipPtr> clip{makeMusic};
   return clip;
 }
 
@@ -48,10 +43,7 @@ eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std:
   return canvas;
 }
 
-void finishBackgroundMusic() {
-  // A synthesis still running when the program's statics are destroyed would use them.
-  if (eng::kWorkerThreads && musicStarted) musicClip().wait();
-}
+void finishBackgroundMusic() { musicSynthesis().finish(); }
 
 void backgroundMusic(eng::Engine& engine) {
   if (engine.findIncludingInactive(kMusicObject)) return;
@@ -59,7 +51,7 @@ void backgroundMusic(eng::Engine& engine) {
   engine.keepAcrossLoads(music);
   auto& source = kit::audioSource(music, nullptr, true, 0);
   auto& deferred = music.add<ClipWhenReady>();
-  deferred.clip = musicClip();
+  deferred.clip = musicSynthesis().future();
   deferred.source = source.ref<eng::AudioSource>();
 }
 
