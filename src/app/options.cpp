@@ -81,6 +81,13 @@ ParseResult parseOptions(int argc, char** argv) {
   cli.add_option("--dump-state", o.dumpStatePath, "At exit, write the scene, clock, game state and preferences as JSON")
       ->type_name("FILE");
   cli.add_option("--trace", o.tracePath, "Write engine events as JSON lines")->type_name("FILE");
+  CLI::Option* headless = cli.get_option("--headless");
+  cli.add_option("--audio-out", o.audioOutPath,
+                 "Write the whole mix as a WAV file (stereo, 16-bit, 44100 Hz) at the fixed frame time: the same "
+                 "run gives the same bytes")
+      ->type_name("FILE")
+      ->check(notEmpty())
+      ->needs(headless);
   const std::map<std::string, eng::Reachability> networks{{"offline", eng::Reachability::NotReachable},
                                                           {"carrier", eng::Reachability::CarrierData},
                                                           {"wifi", eng::Reachability::LocalNetwork}};

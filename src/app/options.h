@@ -29,6 +29,7 @@ struct Options {
   std::vector<TimedScreenshot> screenshotsAt;
   std::string dumpStatePath;
   std::string tracePath;
+  std::string audioOutPath;  // headless: the mix as a WAV file
   eng::Reachability network = eng::Reachability::LocalNetwork;
   eng::AdFill ads = eng::AdFill::Fill;
   std::optional<int> today;  // the date the daily-reward calendar sees, days since 1970-01-01

@@ -9,6 +9,7 @@
 #include "autoplay/bot.h"
 #include "autoplay/game_bot.h"
 #include "core/scene_names.h"
+#include "platform/audio/mix_recording.h"
 #include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
@@ -88,8 +89,14 @@ std::string shortened(const std::string& name) {
 
 class FrameLoop {
  public:
-  FrameLoop(const Options& options, eng::SdlBackend& device, AutomationBackend& backend, eng::Engine& engine)
-      : o_(options), device_(device), backend_(backend), engine_(engine), pending_(options.screenshotsAt) {}
+  FrameLoop(const Options& options, eng::SdlBackend& device, AutomationBackend& backend, eng::Engine& engine,
+            eng::MixRecording& recording)
+      : o_(options),
+        device_(device),
+        backend_(backend),
+        engine_(engine),
+        recording_(recording),
+        pending_(options.screenshotsAt) {}
 
   // Runs until a limit is reached or the game quits; false when a screenshot failed.
   bool run() {
@@ -100,6 +107,7 @@ class FrameLoop {
       dt_ = o_.fixedStep ? o_.dt : device_.measuredFrameTime();
       backend_.setFrameEndTime(engine_.clock.realTime() + dt_);
       engine_.step(dt_);
+      recording_.advanceTo(device_.mixer(), engine_.clock.realTime());
       // What the first frame need not wait for is made after it, in the background: the pictures
       // of hidden panels, the sounds of the levels.
       loom::kit::laterPictures().afterFrame();
@@ -140,6 +148,7 @@ class FrameLoop {
   eng::SdlBackend& device_;
   AutomationBackend& backend_;
   eng::Engine& engine_;
+  eng::MixRecording& recording_;
   std::vector<TimedScreenshot> pending_;
   double dt_ = 0;
 };
@@ -191,6 +200,11 @@ int run(const Options& o) {
     std::fprintf(stderr, "Error: --trace: cannot write %s\n", o.tracePath.c_str());
     return kExitBadArguments;
   }
+  eng::MixRecording recording;
+  if (!o.audioOutPath.empty() && !recording.open(o.audioOutPath)) {
+    std::fprintf(stderr, "Error: --audio-out: cannot write %s\n", o.audioOutPath.c_str());
+    return kExitBadArguments;
+  }
   engine.device.reachability = o.network;
   if (std::string error; !engine.prefs.open(o.prefsPath, error)) {
     std::fprintf(stderr, "Error: --prefs: %s\n", error.c_str());
@@ -202,13 +216,17 @@ int run(const Options& o) {
   configureAdNetwork(eng::AdMediation::of(engine), o.ads);
   if (o.today) eng::RewardCalendar::of(engine).dateOverride = o.today;
 
-  bool ok = FrameLoop(o, *device, backend, engine).run();
+  bool ok = FrameLoop(o, *device, backend, engine, recording).run();
   loom::kit::laterPictures().stop();
   loom::finishGameSounds();
   loom::menukit::finishBackgroundMusic();
   engine.prefs.save();
   if (!o.screenshotPath.empty()) ok = screenshot(backend, o.screenshotPath) && ok;
   if (!o.dumpStatePath.empty()) ok = writeJson(o.dumpStatePath, dumpState(engine)) && ok;
+  if (std::string reason; !recording.close(reason)) {
+    std::fprintf(stderr, "Error: cannot write %s: %s\n", o.audioOutPath.c_str(), reason.c_str());
+    ok = false;
+  }
   if (std::string reason; !engine.trace.close(reason)) {
     std::fprintf(stderr, "Error: cannot write %s: %s\n", o.tracePath.c_str(), reason.c_str());
     ok = false;

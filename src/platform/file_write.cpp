@@ -41,4 +41,13 @@ bool writeWholeFile(const std::string& path, const std::string& text, bool sync,
   return writeWholeFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), sync, reason);
 }
 
+std::string streamWriteFailure() { return errno != 0 ? std::strerror(errno) : "write failed"; }
+
+void closeStream(std::ofstream& out, std::string& failure) {
+  if (!out.is_open()) return;
+  errno = 0;
+  out.close();
+  if (out.fail() && failure.empty()) failure = streamWriteFailure();
+}
+
 }  // namespace eng

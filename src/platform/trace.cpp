@@ -1,9 +1,9 @@
 #include "platform/trace.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/clock.h"
+#include "platform/file_write.h"
 
 namespace eng {
 
@@ -21,17 +21,13 @@ void Trace::record(const char* event, nlohmann::json fields) {
   out_ << line.dump() << '\n';
   out_.flush();
   if (!out_) {
-    failure_ = errno != 0 ? std::strerror(errno) : "write failed";
+    failure_ = streamWriteFailure();
     out_.close();
   }
 }
 
 bool Trace::close(std::string& reason) {
-  if (out_.is_open()) {
-    errno = 0;
-    out_.close();
-    if (out_.fail() && failure_.empty()) failure_ = errno != 0 ? std::strerror(errno) : "write failed";
-  }
+  closeStream(out_, failure_);
   reason = failure_;
   return failure_.empty();
 }

@@ -161,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Outputs that cannot be written.
         BadInput{"state dump to a full device", {"--dump-state", "/dev/full"}, 1, "/dev/full"},
         BadInput{"trace to a full device", {"--trace", "/dev/full"}, 1, "/dev/full"},
-        BadInput{"screenshot to a full device", {"--screenshot", "/dev/full"}, 1, "/dev/full"}),
+        BadInput{"screenshot to a full device", {"--screenshot", "/dev/full"}, 1, "/dev/full"},
+        BadInput{"mix to a full device", {"--audio-out", "/dev/full"}, 1, "/dev/full"},
+        BadInput{"mix into a folder", {"--audio-out", "@dir"}, 2, "--audio-out", nothingRenamed}),
     [](const ::testing::TestParamInfo<BadInput>& testCase) { return testNameOf(testCase.param.what); });
 
 }  // namespace

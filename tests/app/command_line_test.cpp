@@ -9,7 +9,7 @@ TEST(CommandLine, HelpListsEveryFlag) {
   const ProgramRun run = runProgram({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* flag : {"--headless", "--scene", "--prefs", "--seconds", "--frames", "--dt", "--input", "--autoplay",
-                           "--screenshot", "--screenshot-at", "--dump-state", "--trace", "--network", "--help",
+                           "--screenshot", "--screenshot-at", "--dump-state", "--trace", "--audio-out", "--network", "--help",
                            "--version"}) {
     EXPECT_NE(run.output.find(flag), std::string::npos) << flag;
   }

@@ -220,6 +220,8 @@ bool SdlBackend::readScreen(std::vector<std::uint8_t>& rgba) {
 
 AudioDevice& SdlBackend::audio() { return state_->audio->mixer(); }
 
+SoundMixer& SdlBackend::mixer() { return state_->audio->mixer(); }
+
 void SdlBackend::vibrate(int milliseconds) {
   state_->vibrations.push_back(milliseconds);
   for (auto& [id, controller] : state_->controllers) {

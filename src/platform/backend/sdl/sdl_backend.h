@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class SoundMixer;
+
 struct SdlBackendOptions {
   bool offscreen = false;
   int windowWidth = 540;
@@ -45,6 +47,8 @@ class SdlBackend : public Backend {
   double measuredFrameTime() override;
 
   bool offscreen() const;
+  // The mix the sound device plays; off-screen, nothing renders it unless its caller does.
+  SoundMixer& mixer();
   // Every vibration asked for, in milliseconds, in order.
   const std::vector<int>& vibrations() const;
   // GPU copies of textures currently held, and the bytes of their pixels.
