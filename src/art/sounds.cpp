@@ -175,6 +175,19 @@ Pcm stageDone() {
   return toPcm(s, 0.55f);
 }
 
+Pcm pickup() {
+  Signal s = silence(0.2f);
+  Noise noise(81);
+  Biquad bp = Biquad::bandpass(1400, 1.5f);
+  float phase = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const float t = timeOf(i);
+    phase += (380 + 900 * std::min(1.0f, t / 0.08f)) / kRate;
+    s[i] = 0.7f * sine(phase) * pluck(t, 0.002f, 0.05f) + 0.5f * bp.process(noise.next()) * pluck(t, 0.001f, 0.015f);
+  }
+  return toPcm(s, 0.45f);
+}
+
 Pcm menuMusic() {
   constexpr int kMusicBands = 16;
   const float beat = 0.5f, bar = 4 * beat;  // 120 beats a minute

@@ -19,6 +19,7 @@ Pcm playClick();      // click with a rising pop
 Pcm levelComplete();  // short bright jingle
 Pcm cheer(int i);     // i = 0..2 (wrapped): short chimes
 Pcm stageDone();      // soft hit with a shimmer
+Pcm pickup();         // 0.2 s: a rising plip over a soft snap, as the scrap picker lifts a piece
 
 Pcm menuMusic();  // 24 s light tune over soft chords, loops seamlessly
 

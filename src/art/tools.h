@@ -27,6 +27,8 @@ PixelOffset vacuumBodySocket(int size = 260);
 PixelOffset vacuumHeadSocket(int size = 300);
 PixelOffset sprayGunSocket(int size = 240);
 PixelOffset airBlowerSocket(int size = 240);
+// Where the scrap picker's jaws close on a piece.
+PixelOffset scrapPickerJaws(int size = 340);
 // The horizontal pivot (0 left .. 1 right) that puts the spray gun's body at the same place in
 // its resting and its spraying look, whose picture is wider by the jet on the left.
 float sprayGunPivotX(bool spraying);

@@ -19,6 +19,8 @@ const Rgba kGrey = hex(0x3B4048), kSteel = hex(0xC9D1D9), kSteelDark = hex(0x7D8
 // grommet at the foot of its handle.
 constexpr float kGunSocketX = 206, kGunSocketY = 212;
 constexpr float kBlowerSocketX = 242, kBlowerSocketY = 232;
+// Design point between the scrap picker's jaw cups.
+constexpr float kJawsX = 100, kJawsY = 314;
 
 // The spray gun's design width, and the room its spraying look adds on the left for the jet.
 constexpr float kGunWidth = 260, kJetRoom = 160;
@@ -27,6 +29,7 @@ PixelOffset sprayGunSocket(int size) { return offsetFromCentre(kGunSocketX, kGun
 
 float sprayGunPivotX(bool spraying) { return spraying ? (kJetRoom + kGunWidth / 2) / (kJetRoom + kGunWidth) : 0.5f; }
 PixelOffset airBlowerSocket(int size) { return offsetFromCentre(kBlowerSocketX, kBlowerSocketY, 300, 240, size); }
+PixelOffset scrapPickerJaws(int size) { return offsetFromCentre(kJawsX, kJawsY, 200, 340, size); }
 
 Image sprayGun(bool spraying, int size) {
   Image img = canvasFor(spraying ? kJetRoom + kGunWidth : kGunWidth, 240, size);

@@ -27,7 +27,7 @@ GameSounds synthesizeGameSounds() {
        soapTool = synthesize(art::soapPumpLoop, "soap-tool"),
        click = synthesize(art::buttonClick, "click"), playClick = synthesize(art::playClick, "play-click"),
        stageDone = synthesize(art::stageDone, "stage-done"),
-       levelComplete = synthesize(art::levelComplete, "level-complete");
+       levelComplete = synthesize(art::levelComplete, "level-complete"), pickup = synthesize(art::pickup, "pickup");
   std::vector<std::future<eng::ClipPtr>> cheers;
   for (int i = 0; i < kCheers; ++i)
     cheers.push_back(std::async(eng::kWorkerLaunch,
@@ -36,7 +36,7 @@ GameSounds synthesizeGameSounds() {
   s.vacuum = vacuum.get(), s.brush = brush.get(), s.spray = spray.get(), s.wiper = wiper.get();
   s.blower = blower.get(), s.soapMachine = soapMachine.get(), s.soapTool = soapTool.get();
   s.click = click.get(), s.playClick = playClick.get();
-  s.stageDone = stageDone.get(), s.levelComplete = levelComplete.get();
+  s.stageDone = stageDone.get(), s.levelComplete = levelComplete.get(), s.pickup = pickup.get();
   for (auto& cheer : cheers) s.cheers.push_back(cheer.get());
   return s;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's synthesized sounds as engine clips, made once per process (each on a worker thread
 // of its own) and shared by every scene: the tools' working loops, button clicks, the stage-done
-// hit, the level-complete jingle and the cheers. The menus need only the clicks, which take a
+// hit, the level-complete jingle, the cheers and the scrap picker's pickup. The menus need only the clicks, which take a
 // millisecond; the rest is started after the first frame and waited for by the first level.
 #include <future>
 #include <vector>
@@ -14,7 +14,7 @@ namespace loom {
 struct GameSounds {
   eng::ClipPtr vacuum, brush, spray, wiper, blower, soapMachine, soapTool;
   eng::ClipPtr click, playClick;
-  eng::ClipPtr stageDone, levelComplete;
+  eng::ClipPtr stageDone, levelComplete, pickup;
   std::vector<eng::ClipPtr> cheers;
 };
 

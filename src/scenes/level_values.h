@@ -38,8 +38,9 @@ struct LevelSceneValues {
   int blowerSpeed = 2;
   // Dust brush handler rate (dust patches tagged "Dust"; the levels clear dust on a canvas).
   int dustBrushSpeed = 3;
-  // Scrap picker: waste fades at Speed x 0.5 per second of contact.
-  int scrapSpeed = 3;
+  // Scrap picker: waste fades at Speed x 0.5 per second of contact; from full opacity to the
+  // 0.1 at which it counts as picked up in 0.3 s, while it rides in the picker's jaws.
+  int scrapSpeed = 6;
 
   std::vector<eng::Vec2> wastePlaces;
   eng::Vec2 ketchupPlace{1.2f, -2.2f};

@@ -1,26 +1,47 @@
 // The tools that pick things up by hand: the scrap picker, which carries its own collider, and
 // the dustbin with the broken pieces the player drags into it.
 #include "art/broken_pieces.h"
+#include "art/particles.h"
 #include "art/tools.h"
 #include "scenes/level_build.h"
 #include "scenes/level_layout.h"
 #include "tools/DragObjects.h"
 #include "tools/DustbinWork.h"
 #include "tools/ScrapCollision.h"
+#include "tools/scrap_grip.h"
 
 namespace loom::level_kit {
 
 namespace {
 using eng::SceneObject;
 using namespace layout;
-constexpr float kJawShare = 0.45f;  // the picker's collider covers its jaws, not its pole
+constexpr int kPickerSize = 300;
+// The picker's collider runs its whole length but only as wide as its pole and jaws: it is
+// picked up by the handle, and whatever the pole passes over is lifted into the jaws.
+constexpr float kPickerReachWidth = 0.9f;
+
+// The picker stands on its jaws: its own point is between them, so that at the rest point
+// low on the screen its picture rises above the banner strip instead of hanging into it.
+eng::SpritePtr pickerLook(bool gripping) {
+  const art::PixelOffset jaws = art::scrapPickerJaws(kPickerSize);
+  return picture(gripping ? "scrap-picker-gripping" : "scrap-picker",
+                 [gripping] { return art::scrapPicker(gripping, kPickerSize); }, kToolPixelsPerUnit,
+                 {0.5f, 0.5f + jaws.y / kPickerSize});
+}
 }  // namespace
 
 void buildScrap(LevelBuild& b) {
-  SceneObject& picker = toolObject(b, "Scrap", picture("scrap-picker", [] { return art::scrapPicker(false, 300); }));
+  SceneObject& picker = toolObject(b, "Scrap", pickerLook(false));
   addIdleBob(picker);
-  kit::spriteCollider(picker, false, kJawShare);
+  kit::spriteCollider(picker, false).size.x = kPickerReachWidth;
   picker.add<ScrapCollision>().Speed = b.values.scrapSpeed;
+  auto& grip = picker.add<ScrapGrip>();
+  grip.pickupSound = b.sounds.pickup;
+  grip.openLook = picker.get<eng::SpriteRenderer>()->sprite;
+  grip.grippingLook = pickerLook(true);
+  eng::ParticleSystem::Settings puff = kit::particles::dustPuffs(picture("dust-puff", [] { return art::dustPuff(96); }));
+  puff.looping = false, puff.rate = 0, puff.burst = 9, puff.spawnRadius = 0.3f;
+  grip.puff = kit::particleObject(b.engine, "PickupPuff", nullptr, {}, puff).ref<eng::ParticleSystem>();
   b.controller.Scrap = picker.ref();
 }
 

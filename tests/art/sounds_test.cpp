@@ -34,6 +34,7 @@ std::vector<Case> allSounds() {
       {"cheer1", [] { return art::cheer(1); }, false, 0.3f, 1.5f},
       {"cheer2", [] { return art::cheer(2); }, false, 0.3f, 1.5f},
       {"stageDone", art::stageDone, false, 0.2f, 1.5f},
+      {"pickup", art::pickup, false, 0.1f, 0.4f},
   };
 }
 

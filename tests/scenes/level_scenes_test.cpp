@@ -7,6 +7,7 @@
 #include "core/scene_names.h"
 #include "level/level_classes.h"
 #include "level/level_fields.h"
+#include "scenes/level_scene_fixture.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "tools/DragObjects.h"
@@ -20,19 +21,7 @@ namespace {
 using loom::LevelController;
 using loom::StageChainController;
 
-class LevelScenes : public Harness {
- protected:
-  void SetUp() override {
-    Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
-    loom::registerLevelScenes();
-  }
-  StageChainController* open(int level) {
-    log().clear();
-    load(loom::scenes::levelScene(level));
-    return dynamic_cast<StageChainController*>(loom::levelController(level));
-  }
-};
+class LevelScenes : public LevelSceneHarness {};
 
 TEST_F(LevelScenes, EachLevelBuildsItsOwnControllerWithEveryFieldItsChainUsesSet) {
   for (int level = 1; level <= 24; ++level) {
