@@ -40,8 +40,12 @@ eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>
 // A tool object waiting off screen below the rack.
 eng::SceneObject& toolObject(LevelBuild& b, const char* name, eng::SpritePtr sprite);
 void addIdleBob(eng::SceneObject& tool);
-// A sound object that plays its clip while its tool moves under the finger.
-eng::SceneObject& motionSound(LevelBuild& b, const char* name, eng::SceneObject& tool, eng::ClipPtr clip, float volume);
+// A sound object that plays its clip while its tool moves under the finger. The motion check
+// sits on the sound object, so that it runs only while the controller has the sound on, or on
+// the tool itself, where it runs while the tool is active.
+enum class MotionCheck { OnSound, OnTool };
+eng::SceneObject& motionSound(LevelBuild& b, const char* name, eng::SceneObject& tool, eng::ClipPtr clip, float volume,
+                              MotionCheck where = MotionCheck::OnSound);
 // A point on a corded tool where its thread ends.
 eng::SceneObject& hosePoint(LevelBuild& b, eng::SceneObject& tool, eng::Vec3 local);
 // The pulsing ring around the part to pick up first (StartPoint), below `tool` at `at` until

@@ -59,10 +59,11 @@ void addIdleBob(SceneObject& tool) {
 }
 
 // Inactive until its stage; while active, the working sound plays whenever the tool is moved.
-SceneObject& motionSound(LevelBuild& b, const char* name, SceneObject& tool, eng::ClipPtr clip, float volume) {
+SceneObject& motionSound(LevelBuild& b, const char* name, SceneObject& tool, eng::ClipPtr clip, float volume,
+                         MotionCheck where) {
   SceneObject& o = b.engine.create(name, &tool);
   auto& source = kit::audioSource(o, std::move(clip), true, volume);
-  o.add<SoundingWorkinfg>().check = source.ref<eng::AudioSource>();
+  (where == MotionCheck::OnTool ? tool : o).add<SoundingWorkinfg>().check = source.ref<eng::AudioSource>();
   o.setActive(false);
   return o;
 }
@@ -140,7 +141,9 @@ void buildSpray(LevelBuild& b) {
     case SprayHandler::OwnNozzle: gun.add<NozelCollision3>().Speed = b.values.spraySpeed; break;
   }
   gun.add<ThreadHandler>();
-  c.ShowerSound = motionSound(b, "ShowerSound", gun, b.sounds.spray, 0.7f).ref();
+  // The gun carries the motion check itself, which then also tilts it and runs its jet only
+  // while it moves under the finger.
+  c.ShowerSound = motionSound(b, "ShowerSound", gun, b.sounds.spray, 0.7f, MotionCheck::OnTool).ref();
   c.WaterParticle = kit::particleObject(b.engine, "WaterParticle", &gun, {-0.95f, 0.35f, 0},
                                         kit::particles::waterJet(picture("droplet", [] { return art::droplet(32); })))
                         .ref<eng::ParticleSystem>();
