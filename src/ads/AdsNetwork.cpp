@@ -43,6 +43,7 @@ void AdsNetwork::configure(const AdsConfig& config) {
   bannerUnitId = config.bannerUnitId;
   intersitialUnitId = config.intersitialUnitId;
   rewardedUnitId = config.rewardedUnitId;
+  sdk().settings.pacing = config.pacing;
 }
 
 void AdsNetwork::onStart() {

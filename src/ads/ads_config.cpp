@@ -48,6 +48,8 @@ AdsConfig readAdsConfig(const std::string& path, eng::Log& log) {
   take(file, "bannerUsed", config.bannerUsed, log);
   take(file, "interstitialUsed", config.intersitialUsed, log);
   take(file, "rewardedUsed", config.rewardedAdUsed, log);
+  take(file, "interstitialMinIntervalSeconds", config.pacing.interstitialMinIntervalSeconds, log);
+  take(file, "interstitialFirstAfterSeconds", config.pacing.interstitialFirstAfterSeconds, log);
   if (!eng::isWellFormedSdkKey(config.sdkKey)) {
     log.error(std::string(kAdsConfigFileName) + ": \"sdkKey\" is not 86 letters, digits or '_'; adverts stay off");
     config.sdkKey.clear();

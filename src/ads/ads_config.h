@@ -1,8 +1,11 @@
 #pragma once
 // The build settings of the advertising wrapper: the SDK key, the ad-unit identifiers, the
-// package name, test mode and which formats are used. They are read from "ads.json" beside the
+// package name, test mode, which formats are used, and the interstitial pacing that the ad
+// service applies on its side. They are read from "ads.json" beside the
 // preference file; a missing file, or a missing entry, keeps the built-in default.
 #include <string>
+
+#include "platform/packages/ad_mediation.h"
 
 namespace eng {
 class Log;
@@ -21,6 +24,7 @@ struct AdsConfig {
   bool bannerUsed = true;
   bool intersitialUsed = true;
   bool rewardedAdUsed = true;
+  eng::AdPacing pacing;
 };
 
 inline constexpr const char* kAdsConfigFileName = "ads.json";

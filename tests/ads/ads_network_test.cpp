@@ -120,6 +120,7 @@ TEST_F(AdsNetworkTest, ShowingWithNothingLoadedOnlyRequestsALoad) {
     SetUp();
     AdsNetwork& w = wrapper();
     w.intersitialUsed = w.rewardedAdUsed = false;  // nothing loads on its own
+    sdk().settings.pacing = {0, 0};
     runSeconds(1);
     ASSERT_TRUE(w.initialized);
     const std::string& unit = rewardedVideo ? w.rewardedUnitId : w.intersitialUnitId;
@@ -248,13 +249,16 @@ class AdsSettingsFile : public AdsNetworkTest {
 TEST_F(AdsSettingsFile, SettingsComeFromTheFileAndTheKeyIsInNoLogLineTraceLineOrText) {
   const std::string key = "Ab3_" + std::string(80, 'x') + "Z9";
   write(R"({"sdkKey":")" + key + R"(","bannerUnitId":"b-7","interstitialUnitId":"i-7","rewardedUnitId":"r-7",
-            "packageName":"com.loom.test","testMode":true,"bannerUsed":false})");
+            "packageName":"com.loom.test","testMode":true,"bannerUsed":false,
+            "interstitialMinIntervalSeconds":45,"interstitialFirstAfterSeconds":0})");
   const auto tracePath = folder / "trace.jsonl";
   ASSERT_TRUE(engine().trace.open(tracePath.string()));
   auto& w = engine().create("AdsNetwork").add<AdsNetwork>();
   EXPECT_EQ(w.rewardedUnitId, "r-7");
   EXPECT_EQ(w.PackageName, "com.loom.test");
   EXPECT_FALSE(w.bannerUsed);
+  EXPECT_EQ(sdk().settings.pacing.interstitialMinIntervalSeconds, 45) << "the package paces by the file";
+  EXPECT_EQ(sdk().settings.pacing.interstitialFirstAfterSeconds, 0);
   runSeconds(2);
   EXPECT_TRUE(w.initialized);
   EXPECT_TRUE(sdk().isRewardedAdReady("r-7"));
@@ -285,6 +289,8 @@ TEST_F(AdsSettingsFile, AKeyOfTheWrongFormKeepsAdvertsOffAndADamagedFileKeepsThe
   write("{ this is not json");
   AdsNetwork& fallback = engine().create("AdsNetwork").add<AdsNetwork>();
   EXPECT_EQ(fallback.rewardedUnitId, "YOUR_AD_UNIT_ID");
+  EXPECT_EQ(sdk().settings.pacing.interstitialMinIntervalSeconds, 120);
+  EXPECT_EQ(sdk().settings.pacing.interstitialFirstAfterSeconds, 180);
   EXPECT_TRUE(log().contains(eng::LogLevel::Warning, "ads.json is not a JSON object; the built-in ad settings are used"));
   runSeconds(2);
   EXPECT_TRUE(fallback.initialized) << "the built-in key";

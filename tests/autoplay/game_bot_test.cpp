@@ -1,9 +1,13 @@
 // The bot plays the whole game from the main menu with fresh preferences, through input alone:
 // the notice, the day's reward, play, the normal carpets level by level (one skipped by video),
-// then the royal carpets open and the special ones it unlocks by video.
+// then the royal carpets open and the special ones it unlocks by video; the adverts on the way
+// keep the default pacing.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "autoplay/game_bot.h"
 #include "core/GameManager.h"
@@ -14,6 +18,7 @@
 #include "core/stored_keys.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
+#include "support/temp_file.h"
 
 namespace {
 
@@ -47,9 +52,34 @@ class GameBotTest : public Harness {
 };
 
 TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOtherModes) {
+  const TempFile tracePath("game_bot.jsonl");
+  ASSERT_TRUE(engine().trace.open(tracePath.path.string()));
   loom::autoplay::GameBot bot(engine());
   const std::vector<std::string> screens = play(bot);
   ASSERT_TRUE(bot.finished()) << "stuck in " << engine().activeScene();
+  std::string traceFailure;
+  ASSERT_TRUE(engine().trace.close(traceFailure)) << traceFailure;
+
+  // No interstitial in the first 180 s, nor within 120 s of the last full-screen ad closing.
+  std::ifstream trace(tracePath.path);
+  int interstitials = 0, capped = 0;
+  double lastHidden = -1;
+  for (std::string text; std::getline(trace, text);) {
+    const nlohmann::json line = nlohmann::json::parse(text);
+    if (line["ev"] != "ad" || line["format"] == "banner") continue;
+    const double at = line["rt"];
+    if (line["event"] == "hidden") lastHidden = at;
+    if (line["format"] != "interstitial") continue;
+    if (line["event"] == "capped") ++capped;
+    if (line["event"] != "displayed") continue;
+    ++interstitials;
+    EXPECT_GE(at, 180) << text;
+    if (lastHidden >= 0) {
+      EXPECT_GE(at - lastHidden, 120 - kDt) << text;
+    }
+  }
+  EXPECT_GT(interstitials, 0) << "a whole game is long enough for one";
+  EXPECT_GT(capped, 0) << "and asks for more than the pacing lets through";
 
   // Level by level, each one started from the normal grid and ended back in it; the third
   // skipped by the video, which writes its key as playing it would.

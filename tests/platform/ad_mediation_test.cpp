@@ -1,5 +1,5 @@
 // The simulated ad network: answers on later frames, fill modes, no double loads, the house ads
-// on screen and the input they take.
+// on screen and the input they take, and the pacing of interstitials.
 #include "platform/packages/ad_mediation.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "support/temp_file.h"
 
 using namespace eng;
 
@@ -21,6 +22,7 @@ class AdMediationTest : public Harness {
   void SetUp() override {
     Harness::SetUp();
     engine().create("EventSystem").add<EventSystem>();
+    ads().settings.pacing = {0, 0};  // adverts at the moments each case asks; the pacing case sets its own
   }
   AdMediation& ads() { return AdMediation::of(engine()); }
 
@@ -167,6 +169,66 @@ TEST_F(AdMediationTest, RewardedVideoGrantsItsRewardOnlyAtTheEndOfItsCountdown) 
   }
 }
 
+// An interstitial waits for the first seconds of the game and for the interval after the last
+// full-screen ad of either format closed; a refused show shows nothing, tells nothing but the
+// trace and keeps the ad ready. Videos are never held back.
+TEST_F(AdMediationTest, InterstitialsArePacedFromTheStartAndFromTheLastFullScreenAdClosed) {
+  struct Case {
+    const char* what;
+    bool videoBefore;     // a full-screen ad shown and closed first, at once: a video, else an interstitial
+    double closedFor;     // real time from that close to the request
+    bool shows;
+  };
+  const TempFile trace("ad_pacing.jsonl");
+  for (const Case& c : {Case{"interstitial closed 119 s ago", false, 119, false}, Case{"interstitial closed 120 s ago", false, 120, true},
+                        Case{"video closed 119 s ago", true, 119, false}, Case{"video closed 120 s ago", true, 120, true}}) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    showLoaded(c.videoBefore);
+    ads().settings.pacing = {120, 0};
+    if (!c.videoBefore) runSeconds(2.1);  // an interstitial's close shows after its wait
+    click(AdMediation::kCloseName);
+    ASSERT_EQ(ads().fullScreenAd(), nullptr);
+    ads().loadInterstitial(kUnit);
+    runSeconds(c.closedFor);
+    ads().showInterstitial(kUnit);
+    EXPECT_EQ(ads().fullScreenAd() != nullptr, c.shows);
+    EXPECT_EQ(ads().isInterstitialReady(kUnit), !c.shows) << "a refused ad stays ready";
+  }
+
+  // The first three minutes of the game; then a video straight after an interstitial.
+  SetUp();
+  ASSERT_TRUE(engine().trace.open(trace.path.string()));
+  ads().settings.pacing = {120, 180};
+  int displayed = 0, failed = 0;
+  ads().interstitial.displayed.subscribe([&](const std::string&, const AdInfo&) { ++displayed; });
+  ads().interstitial.displayFailed.subscribe([&](const std::string&, const AdError&, const AdInfo&) { ++failed; });
+  initialise();
+  ads().loadInterstitial(kUnit);
+  ads().loadRewardedAd(kUnit);
+  runSeconds(179 - engine().clock.realTime());
+  ads().showInterstitial(kUnit);
+  step();
+  EXPECT_EQ(ads().fullScreenAd(), nullptr) << "capped at 179 s";
+  EXPECT_EQ(displayed + failed, 0) << "a capped show delivers no event";
+  runSeconds(1);
+  ads().showInterstitial(kUnit);
+  ASSERT_NE(ads().fullScreenAd(), nullptr) << "shown at 180 s";
+  runSeconds(2.1);
+  click(AdMediation::kCloseName);
+  ads().showRewardedAd(kUnit);
+  EXPECT_TRUE(ads().showingRewarded()) << "videos are not paced";
+  engine_.reset();  // closes the trace
+  std::ifstream in(trace.path);
+  int capped = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.find(R"("ev":"ad")") != std::string::npos && line.find(R"("event":"capped")") != std::string::npos &&
+        line.find(R"("format":"interstitial")") != std::string::npos)
+      ++capped;
+  EXPECT_EQ(capped, 1);
+  EXPECT_EQ(displayed, 1);
+}
+
 TEST_F(AdMediationTest, ShowingWithNothingReadyFailsOnALaterFrame) {
   initialise();
   int failures = 0;
@@ -179,8 +241,8 @@ TEST_F(AdMediationTest, ShowingWithNothingReadyFailsOnALaterFrame) {
 }
 
 TEST_F(AdMediationTest, BannerShowsOnceLoadedWhileWantedAndEveryEventIsTraced) {
-  const auto path = std::filesystem::temp_directory_path() / "ad_mediation_trace.jsonl";
-  ASSERT_TRUE(engine().trace.open(path.string()));
+  const TempFile trace("ad_mediation_trace.jsonl");
+  ASSERT_TRUE(engine().trace.open(trace.path.string()));
   ads().showBanner("banner-1");  // before the banner exists: remembered, nothing drawn
   initialise();
   ads().createBanner("banner-1", BannerPosition::BottomCenter);
@@ -190,7 +252,7 @@ TEST_F(AdMediationTest, BannerShowsOnceLoadedWhileWantedAndEveryEventIsTraced) {
   ads().hideBanner("banner-1");
   EXPECT_FALSE(ads().bannerOnScreen("banner-1"));
   engine_.reset();  // closes the trace
-  std::ifstream in(path);
+  std::ifstream in(trace.path);
   std::string line, all;
   while (std::getline(in, line)) all += line + "\n";
   EXPECT_NE(all.find(R"("event":"loaded","format":"banner")"), std::string::npos) << all;

@@ -25,6 +25,9 @@ class AdvertFlow : public Harness {
     eng::SceneRegistry::add("AdvertTarget", [](eng::Engine& e) { e.create("EventSystem").add<eng::EventSystem>(); });
   }
   eng::AdMediation& sdk() { return eng::AdMediation::of(engine()); }
+  // Interstitials at the moments the screens ask, once the wrapper has handed the package its
+  // pacing (as an ads.json with both pacing entries at 0 would).
+  void unpaced() { sdk().settings.pacing = {0, 0}; }
   bool shown(const char* name) { return engine().find(name) != nullptr; }
 };
 
@@ -73,6 +76,7 @@ TEST_F(AdvertFlow, TheLoadingScreenOffersAnInterstitialOnEvenPassesAndNeverWaits
     const bool fills = fill == eng::AdFill::Fill;
     loom::LoadingMenu::_nameOfscene = "AdvertTarget";
     load(loom::scenes::Loading);
+    unpaced();
     runSeconds(2.1);
     EXPECT_EQ(sdk().fullScreenAd(), nullptr) << "odd pass";
     EXPECT_TRUE(sdk().isInterstitialReady(loom::AdsNetwork::instance->intersitialUnitId) == fills);
@@ -98,6 +102,7 @@ TEST_F(AdvertFlow, TheCompletionOffersAnInterstitialAndTheLevelEndsEitherWay) {
     SetUp();
     sdk().settings.fill = fill;
     load(loom::scenes::levelScene(1));
+    unpaced();
     loom::autoplay::Bot bot(engine());
     bool advertSeen = false, noticeSeen = false;
     for (double t = 0; t < 120 && engine().activeScene() != loom::scenes::Loading; t += kDt) {

@@ -224,9 +224,25 @@ bool AdMediation::isReady(const std::string& id, Format format) const {
 
 SceneObject* AdMediation::fullScreenAd() const { return fullScreen_.get(); }
 
+std::string AdMediation::pacingRefusal() const {
+  const AdPacing& pacing = settings.pacing;
+  const double now = engine().clock.realTime() + Clock::kDueSlack;
+  auto seconds = [](double s) { return std::to_string(static_cast<int>(std::lround(s))) + " s"; };
+  if (now < pacing.interstitialFirstAfterSeconds) return "first " + seconds(pacing.interstitialFirstAfterSeconds) + " of the game";
+  if (lastFullScreenClosedAt_ >= 0 && now - lastFullScreenClosedAt_ < pacing.interstitialMinIntervalSeconds)
+    return "less than " + seconds(pacing.interstitialMinIntervalSeconds) + " since the last full-screen ad";
+  return {};
+}
+
 void AdMediation::show(const std::string& id, Format format, const std::string&, const std::string&) {
   Unit& u = unit(id, format);
   auto& events = eventsOf(format);
+  if (format == Format::Interstitial && u.ready && !fullScreen_) {
+    if (const std::string refusal = pacingRefusal(); !refusal.empty()) {
+      traceEvent(format, id, "capped", refusal);
+      return;
+    }
+  }
   if (!u.ready || fullScreen_) {
     const AdError error = !u.ready ? AdError{ad_error::kNotReady, "No ad is ready"}
                                    : AdError{ad_error::kAlreadyShowing, "Another ad is showing"};
@@ -326,6 +342,7 @@ void AdMediation::closeFullScreen() {
   const std::string id = showing_.unit;
   const Format format = showing_.format;
   unit(id, format).showing = false;
+  lastFullScreenClosedAt_ = engine().clock.realTime();
   post(0, [this, id, format] {
     traceEvent(format, id, "hidden");
     eventsOf(format).hidden.fire(id, info(id, format));

@@ -11,8 +11,11 @@
 // countdown of real time) that grants its reward only when the countdown ends. While a
 // full-screen ad is up it takes all input.
 //
-// Every delivered event is a trace line "ad" with the format, the unit and the event. The SDK
-// key is kept to itself: it appears in no log line, trace line or drawing.
+// Like a real mediation service it caps how often interstitials show, on its own side: a show
+// that the pacing refuses shows nothing, delivers no event and keeps the ad ready.
+//
+// Every delivered event, and every capped show, is a trace line "ad" with the format, the unit
+// and the event. The SDK key is kept to itself: it appears in no log line, trace line or drawing.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,6 +38,12 @@ enum class AdFill {
   Slow,    // every load succeeds after slowLoadSeconds
 };
 
+// Frequency capping of interstitials, in real time; 0 turns a rule off.
+struct AdPacing {
+  double interstitialMinIntervalSeconds = 120;  // after the last full-screen ad of either format closed
+  double interstitialFirstAfterSeconds = 180;   // after the game started
+};
+
 struct AdNetworkSettings {
   AdFill fill = AdFill::Fill;
   double loadSeconds = 0.5;       // real time
@@ -44,6 +53,7 @@ struct AdNetworkSettings {
   double interstitialCloseAfter = 2;    // real time before the close button shows
   double rewardedSeconds = 5;           // real time the video runs before it grants the reward
   double bannerRetrySeconds = 10;       // the banner tries again on its own after a failed load
+  AdPacing pacing;
   // What the house ads say.
   std::string houseTitle = "House ad";
   std::string houseLine = "Thanks for playing!";
@@ -228,6 +238,8 @@ class AdMediation : public Component {
   void loadFinished(const std::string& id, Format format, bool filled);
   bool isReady(const std::string& id, Format format) const;
   void show(const std::string& id, Format format, const std::string& placement, const std::string& customData);
+  // Why the pacing refuses an interstitial now, or empty when it may show.
+  std::string pacingRefusal() const;
   void closeFullScreen();
   void clickFullScreen();
   void updateFullScreen();
@@ -250,6 +262,7 @@ class AdMediation : public Component {
   Ref<SceneObject> fullScreen_;
   Ref<SceneObject> debugger_;
   Showing showing_;
+  double lastFullScreenClosedAt_ = -1;  // real time; negative before the first one closed
 };
 
 }  // namespace eng
