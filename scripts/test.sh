@@ -56,6 +56,9 @@ if [ "$quick" -eq 0 ]; then
   # -O1 keeps every sanitizer check and assertion, and runs the slowest tests four to nine times
   # faster than -O0 (measured on 2 cores: every level by the bot 61 s against 228 s, the level
   # scene checks 32 s against 126 s, the whole game from the menu 23 s against 208 s).
-  run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
+  # clang compiles this build in about 60 % of g++'s time and its undefined-behaviour checks
+  # include float-to-integer overflow; the normal build stays on g++, so both compilers see the code.
+  run_suite build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" \
+    -DLOOM_SANITIZE=ON -DLOOM_BUILD_BENCH=OFF
   timed_phase fuzzing bash scripts/fuzz.sh 10
 fi

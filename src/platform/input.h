@@ -55,7 +55,7 @@ class Input {
   bool back_ = false, backHeld_ = false, quit_ = false;
   bool captured_ = false, releasedByCapture_ = false;
   std::vector<Touch> touches_;
-  const std::vector<Touch> noTouches_;
+  const std::vector<Touch> noTouches_{};
 };
 
 }  // namespace eng

@@ -60,7 +60,7 @@ std::map<int, Ending> levelsFinished(const std::filesystem::path& trace) {
 }
 
 TEST(EightDayRun, ClaimsEveryRewardAndFinishesEveryLevel) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LOOM_SANITIZED)
   GTEST_SKIP() << "eight whole-game runs take too long under the sanitizers; the normal build runs them";
 #endif
   const auto folder = freshFolder();

@@ -28,9 +28,9 @@ class LevelEdgeCases : public Harness {
   }
   // Runs each exit once its stage's tool is draggable, up to and including `last`.
   void runExits(int level, std::initializer_list<std::pair<Op, const char*>> exits) {
-    for (auto [exit, tool] : exits) {
-      if (tool) {
-        ASSERT_TRUE(runUntil([&] { return draggable(tool); }, 6)) << tool;
+    for (const auto& [exit, tool] : exits) {
+      if (const char* name = tool) {
+        ASSERT_TRUE(runUntil([&] { return draggable(name); }, 6)) << name;
       }
       runSeconds(1);
       loom::callLevelOperation(level, exit);

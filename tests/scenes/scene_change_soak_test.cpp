@@ -43,7 +43,7 @@ struct Sample {
 };
 
 TEST(SceneChangeSoak, TwoHundredLoadsThroughTheLoadingScreenKeepMemoryAtTheLevelOfTheFirstTen) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(LOOM_SANITIZED)
   GTEST_SKIP() << "200 drawn scene loads take about 150 s under the sanitizers; the normal build runs them";
 #endif
   loom::GameManager::Instance().resetForTests();

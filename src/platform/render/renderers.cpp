@@ -65,7 +65,8 @@ void ParticleSystem::simulate(float dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!emitting_) return;
   runTime_ += dt;
-  emitted_ += settings.rate * dt;
+  // A huge frame time owes more particles than the system can hold: emit at most a full set.
+  emitted_ = std::min(emitted_ + settings.rate * dt, static_cast<float>(settings.maxParticles));
   int whole = static_cast<int>(emitted_);
   emitted_ -= static_cast<float>(whole);
   emit(whole);
