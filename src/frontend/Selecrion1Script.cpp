@@ -38,6 +38,11 @@ void Selecrion1Script::SpecialCarpet() {
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::SpecialGrid);
 }
 
+void Selecrion1Script::BackToMenu() {
+  menu::clickSound();
+  menu::leaveAfter(*this, menu::kLeaveDelay, scenes::MainMenu);
+}
+
 // The index is not clamped: the buttons are disabled at the ends.
 void Selecrion1Script::NextDress() {
   menu::clickSound();

@@ -1,7 +1,7 @@
 #pragma once
 // The mode selection ("SelectionMode1"): normal, royal and special carpets, each leading to its
 // grid; the special button stays locked until "SpecialCarpet" is 1. A carousel of three
-// panels steps with previous and next.
+// panels steps with previous and next. Back leads to the main menu.
 #include <vector>
 
 #include "platform/engine.h"
@@ -24,6 +24,7 @@ class Selecrion1Script : public eng::Component {
   void NormalCarpet();
   void RoyalCarpet();
   void SpecialCarpet();
+  void BackToMenu();
   void NextDress();
   void PreviousDress();
 

@@ -25,6 +25,7 @@ void Input::sample(const RawInput& raw) {
   releasedByCapture_ = false;
   back_ = raw.backPressed;
   backHeld_ = raw.backHeld || raw.backPressed;
+  if (!backHeld_) backUsed_ = false;
   quit_ = raw.quitRequested;
 
   touches_.clear();

@@ -35,8 +35,10 @@ class Input {
   bool pointerUp() const { return captured_ ? releasedByCapture_ : device_.up; }
   const std::vector<Touch>& touches() const { return captured_ ? noTouches_ : touches_; }
   int touchCount() const { return static_cast<int>(touches().size()); }
-  bool backPressed() const { return back_ && !captured_; }  // went down this frame
-  bool backHeld() const { return backHeld_ && !captured_; }  // is down, also on the frame it went down
+  bool backPressed() const { return back_ && !captured_ && !backUsed_; }  // went down this frame
+  bool backHeld() const { return backHeld_ && !captured_ && !backUsed_; }  // is down, also on the frame it went down
+  // The back key's press has done its work: until the key is released nothing more sees it.
+  void useBack() { backUsed_ = true; }
   const PointerState& device() const { return device_; }
   bool captured() const { return captured_; }
   // Engine use, after sample(): whether a layer takes all input this frame.
@@ -52,7 +54,7 @@ class Input {
 
  private:
   PointerState device_;
-  bool back_ = false, backHeld_ = false, quit_ = false;
+  bool back_ = false, backHeld_ = false, backUsed_ = false, quit_ = false;
   bool captured_ = false, releasedByCapture_ = false;
   std::vector<Touch> touches_;
   const std::vector<Touch> noTouches_{};

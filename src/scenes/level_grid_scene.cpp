@@ -91,9 +91,9 @@ void buildGrid(eng::Engine& engine, const GridLook& look) {
   LevelGrid& grid = look.addGrid(gridObject);
   const GridRow& row = look.row();
   auto self = grid.ref<LevelGrid>();
-  auto back = menukit::picture("icon-back", [] { return art::menuIcon(art::MenuIcon::Back, 96); });
-  menukit::iconButton(engine, "BackBtn", canvas, {-445, menukit::kTopBarY}, 130, 0xF08A24, back,
-                      [self] { self.call(&LevelGrid::BackFun); });
+  menukit::backButton(engine, canvas, [self] { self.call(&LevelGrid::BackFun); });
+  BackKey& backKey = addBackKey(engine);
+  backKey.otherwise = [self] { self.call(&LevelGrid::BackFun); };
 
   kit::uiImage(engine, "Stage", canvas, {0, 195}, {560, 840}, menukit::picture("panel-560x840", [] { return art::panel(560, 840); }))
       .get<eng::Image>()->raycastTarget = false;
@@ -111,7 +111,7 @@ void buildGrid(eng::Engine& engine, const GridLook& look) {
   for (int i = 0; i < row.count; ++i)
     grid.ThumbnailLocks.push_back(thumbnail(engine, canvas, i, row.count, row.firstLevel + i, look, grid).ref());
 
-  settingsPanel(engine, settings);
+  settingsPanel(engine, settings, &backKey);
 }
 
 template <class Grid>

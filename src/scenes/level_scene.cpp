@@ -174,7 +174,9 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   SceneObject& settings = kit::uiButton(engine, "SettingBtn", hud, kSettingsPosition, {124, 124},
                                         buttonLook("button-round-blue", 0x3E8EDE, 124, 124, "", gear));
   c.SettingBtn = settings.get<eng::Button>()->ref<eng::Button>();
-  settingsPanel(engine, *c.SettingBtn);
+  BackKey& back = addBackKey(engine);
+  SettingPopup& pause = settingsPanel(engine, *c.SettingBtn, &back);
+  back.otherwise = [popup = pause.ref<SettingPopup>()] { popup.call(&SettingPopup::settingPanelOpen); };
 
   StageChainController* controller = &built.controller;
   auto skipIcon = uiPicture("icon-skip", [] { return art::icon(art::Icon::Skip, 96); });
@@ -205,16 +207,19 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   SceneObject& ask = popup(engine, canvas, "PermissionForAd", "Skip this level?", "Watch a short video\nto skip ahead.", "Skip");
   kit::uiButton(engine, "YesBtn", ask, {-190, -220}, {320, 120}, buttonLook("button-yes", 0x3CB371, 320, 120, "YES"),
                 [controller] { controller->WatchVideo_yes(); });
-  kit::uiButton(engine, "NoBtn", ask, {190, -220}, {320, 120}, buttonLook("button-no", 0xE0574F, 320, 120, "NO"),
-                [controller] { controller->WatchVideo_No(); });
+  back.addPanel(ask, *kit::uiButton(engine, "NoBtn", ask, {190, -220}, {320, 120}, buttonLook("button-no", 0xE0574F, 320, 120, "NO"),
+                                     [controller] { controller->WatchVideo_No(); })
+                          .get<eng::Button>());
   c.PermissionForAd = ask.ref();
   SceneObject& offline = popup(engine, canvas, "CheckInternet", "No connection", "Please check your internet\nconnection and try again.");
-  kit::uiButton(engine, "OkBtn", offline, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
-                [controller] { controller->Ok_CheckInternet(); });
+  back.addPanel(offline, *kit::uiButton(engine, "OkBtn", offline, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
+                                         [controller] { controller->Ok_CheckInternet(); })
+                              .get<eng::Button>());
   c.CheckInternet = offline.ref();
   SceneObject& rewarded = popup(engine, canvas, "youAreRewarded", "Level skipped!", "Thanks for watching.\nOn to the next carpet.");
-  kit::uiButton(engine, "OkBtn", rewarded, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
-                [controller] { controller->ok_RewardedPannel(); });
+  back.addPanel(rewarded, *kit::uiButton(engine, "OkBtn", rewarded, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
+                                          [controller] { controller->ok_RewardedPannel(); })
+                               .get<eng::Button>());
   c.youAreRewarded = rewarded.ref();
 }
 

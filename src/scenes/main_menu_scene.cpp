@@ -9,6 +9,7 @@
 #include "frontend/ExitPopUp.h"
 #include "frontend/MainMenu.h"
 #include "frontend/PrivacyPolicy.h"
+#include "platform/packages/reward_calendar.h"
 #include "platform/render/idle_motion.h"
 #include "scenes/daily_rewards.h"
 #include "scenes/game_sounds.h"
@@ -132,7 +133,11 @@ void buildScene(eng::Engine& engine) {
   policy.privacyPanel = notice.ref();
   menu.PrivacyBox = notice.ref();
 
-  SettingPopup& popup = settingsPanel(engine, *settings.get<eng::Button>());
+  // The back key closes the calendar; otherwise it is the exit confirmation's, which stays shut
+  // while the settings panel is open. Made before the confirmation, so it answers first.
+  SettingPopup& popup = settingsPanel(engine, *settings.get<eng::Button>(), nullptr);
+  eng::RewardCalendar& calendar = eng::RewardCalendar::of(engine);
+  addBackKey(engine).addPanel(*menu.DailyRewardWindow, *calendar.closeButton());
 
   exitConfirmation(engine, play, rate, popup);
 

@@ -103,6 +103,11 @@ void heading(eng::Engine& engine, eng::SceneObject& canvas, const std::string& w
   kit::uiText(engine, "HeadingText", banner, {0, 12}, {470, 90}, words, 50, {1, 1, 1, 1});
 }
 
+void backButton(eng::Engine& engine, eng::SceneObject& canvas, std::function<void()> onClick) {
+  auto arrow = picture("icon-back", [] { return art::menuIcon(art::MenuIcon::Back, 96); });
+  iconButton(engine, "BackBtn", canvas, {-445, kTopBarY}, 130, 0xF08A24, arrow, std::move(onClick));
+}
+
 eng::Button& settingsButton(eng::Engine& engine, eng::SceneObject& canvas) {
   auto gear = picture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
   return *iconButton(engine, "SettingBtn", canvas, {445, kTopBarY}, 130, 0x3E8EDE, gear).get<eng::Button>();

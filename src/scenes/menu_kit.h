@@ -52,6 +52,8 @@ eng::SceneObject& card(eng::Engine& engine, eng::SceneObject& canvas, const std:
 
 // Heading ribbon at the top of a screen.
 void heading(eng::Engine& engine, eng::SceneObject& canvas, const std::string& words, std::uint32_t colour);
+// The round back button at the top left, "BackBtn".
+void backButton(eng::Engine& engine, eng::SceneObject& canvas, std::function<void()> onClick);
 // The round settings button at the top right; returns its button.
 eng::Button& settingsButton(eng::Engine& engine, eng::SceneObject& canvas);
 

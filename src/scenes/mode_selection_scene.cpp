@@ -105,8 +105,11 @@ void buildScene(eng::Engine& engine) {
   eng::Button& settings = menukit::settingsButton(engine, canvas);
 
   auto& script = engine.create("Selecrion1Script").add<Selecrion1Script>();
-  carousel(engine, canvas, script);
   auto self = script.ref<Selecrion1Script>();
+  menukit::backButton(engine, canvas, [self] { self.call(&Selecrion1Script::BackToMenu); });
+  BackKey& back = addBackKey(engine);
+  back.otherwise = [self] { self.call(&Selecrion1Script::BackToMenu); };
+  carousel(engine, canvas, script);
   modeButton(engine, canvas, "NormalCarpetBtn", -140, 0x3CB371, "NORMAL CARPETS", "levels 1 to 10", 1,
              [self] { self.call(&Selecrion1Script::NormalCarpet); });
   modeButton(engine, canvas, "RoyalCarpetBtn", -350, 0x8E44AD, "ROYAL CARPETS", "levels 11 to 19", 11,
@@ -117,9 +120,9 @@ void buildScene(eng::Engine& engine) {
   script.SpecialBtn = special.ref<eng::Button>();
   SceneObject& lock = specialLock(engine, canvas, -560);
   script.LockObj = lock.ref();
-  addSpecialUnlock(engine, canvas, lock, special);
+  addSpecialUnlock(engine, canvas, lock, special, back);
 
-  settingsPanel(engine, settings);
+  settingsPanel(engine, settings, &back);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ ToggleParts toggleRow(eng::Engine& engine, SceneObject& card, const Toggle& t, c
 
 }  // namespace
 
-SettingPopup& settingsPanel(eng::Engine& engine, eng::Button& openButton) {
+SettingPopup& settingsPanel(eng::Engine& engine, eng::Button& openButton, BackKey* back) {
   const menukit::HiddenAtStart hidden;
   SceneObject& canvas = kit::screenCanvas(engine, kPanelCanvasOrder);
   canvas.name = "SettingsCanvas";
@@ -106,6 +106,7 @@ SettingPopup& settingsPanel(eng::Engine& engine, eng::Button& openButton) {
                                    menukit::buttonLook(0x3CB371, 440, 140, "HOME", home))
                          .get<eng::Button>()
                          ->ref<eng::Button>();
+  if (back) back->addPanel(panel, *popup.SettingCloseButton);
   return popup;
 }
 

@@ -15,16 +15,18 @@ eng::SceneObject& panel(eng::Engine& engine, eng::SceneObject& canvas, const cha
   return menukit::card(engine, canvas, name, kCardSize, title, message);
 }
 
-void button(eng::Engine& engine, eng::SceneObject& panel, const char* name, float x, std::uint32_t colour, const char* label,
-            std::function<void()> onClick) {
-  kit::uiButton(engine, name, panel, {x, -220}, kButtonSize,
-                menukit::buttonLook(colour, static_cast<int>(kButtonSize.x), static_cast<int>(kButtonSize.y), label),
-                std::move(onClick));
+eng::Button& button(eng::Engine& engine, eng::SceneObject& panel, const char* name, float x, std::uint32_t colour,
+                    const char* label, std::function<void()> onClick) {
+  return *kit::uiButton(engine, name, panel, {x, -220}, kButtonSize,
+                        menukit::buttonLook(colour, static_cast<int>(kButtonSize.x), static_cast<int>(kButtonSize.y), label),
+                        std::move(onClick))
+              .get<eng::Button>();
 }
 
 }  // namespace
 
-void addSpecialUnlock(eng::Engine& engine, eng::SceneObject& canvas, eng::SceneObject& lock, eng::Button& modeButton) {
+void addSpecialUnlock(eng::Engine& engine, eng::SceneObject& canvas, eng::SceneObject& lock, eng::Button& modeButton,
+                      BackKey& back) {
   auto& unlock = engine.create("UnlockingMode").add<UnlockingMode>();
   auto self = unlock.ref<UnlockingMode>();
   unlock.Lock = lock.ref();
@@ -33,17 +35,18 @@ void addSpecialUnlock(eng::Engine& engine, eng::SceneObject& canvas, eng::SceneO
   eng::SceneObject& ask =
       panel(engine, canvas, "PermissionForAd", "Unlock special carpets?", "Watch a short video to open\nthe special carpets for good.");
   button(engine, ask, "YesBtn", -190, 0x3CB371, "YES", [self] { self.call(&UnlockingMode::Revive_WatchVideo_yes); });
-  button(engine, ask, "NoBtn", 190, 0xE0574F, "NO", [self] { self.call(&UnlockingMode::Revive_WatchVideo_No); });
+  back.addPanel(ask, button(engine, ask, "NoBtn", 190, 0xE0574F, "NO", [self] { self.call(&UnlockingMode::Revive_WatchVideo_No); }));
   unlock.PermissionForAd = ask.ref();
 
   eng::SceneObject& offline =
       panel(engine, canvas, "CheckInternet", "No connection", "Please check your internet\nconnection and try again.");
-  button(engine, offline, "OkBtn", 0, 0x3E8EDE, "OK", [self] { self.call(&UnlockingMode::Ok_CheckInternet); });
+  back.addPanel(offline, button(engine, offline, "OkBtn", 0, 0x3E8EDE, "OK", [self] { self.call(&UnlockingMode::Ok_CheckInternet); }));
   unlock.CheckInternet = offline.ref();
 
   eng::SceneObject& rewarded =
       panel(engine, canvas, "youAreRewarded", "Special carpets open!", "Thanks for watching.\nFive new carpets await you.");
-  button(engine, rewarded, "OkBtn", 0, 0x3E8EDE, "OK", [self] { self.call(&UnlockingMode::ok_RewardedPannel); });
+  back.addPanel(rewarded,
+                button(engine, rewarded, "OkBtn", 0, 0x3E8EDE, "OK", [self] { self.call(&UnlockingMode::ok_RewardedPannel); }));
   unlock.youAreRewarded = rewarded.ref();
 
   for (eng::SceneObject* child : lock.children())

@@ -23,7 +23,7 @@ class SettingsPanelTest : public MenuTest {
       eng::SceneObject& skip = e.create("SkipOffer", &canvas);
       skip.tag = "Skip";
       skip.setActive(false);
-      loom::settingsPanel(e, loom::menukit::settingsButton(e, canvas));
+      loom::settingsPanel(e, loom::menukit::settingsButton(e, canvas), nullptr);
     });
   }
   void settings(int volume, int music, int vibration) {

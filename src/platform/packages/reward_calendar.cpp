@@ -113,10 +113,12 @@ SceneObject& RewardCalendar::window() {
   SceneObject& close = package_ui::box(e, panel, kCloseName, {420, 660}, {110, 110}, {0.85f, 0.4f, 0.35f, 1});
   package_ui::label(e, close, "DailyRewardCloseText", {}, {110, 110}, "X", 60, kWhite);
   auto self = ref<RewardCalendar>();
-  close.add<Button>().addListener([self] {
+  auto& closeButton = close.add<Button>();
+  closeButton.addListener([self] {
     if (RewardCalendar* c = self.get())
       if (SceneObject* w = c->window_.get()) w->setActive(false);
   });
+  closeButton_ = closeButton.ref<Button>();
   e.create("DailyRewardDays", &panel);
   package_ui::label(e, panel, "DailyRewardStatus", {0, -480}, {900, 80}, "", 46, kInk);
   const bool withPlay = static_cast<bool>(playAction);

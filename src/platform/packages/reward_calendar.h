@@ -11,6 +11,7 @@
 
 #include "platform/component.h"
 #include "platform/render/texture.h"
+#include "platform/ui/ui.h"
 
 namespace eng {
 
@@ -56,6 +57,8 @@ class RewardCalendar : public Component {
   // The window's canvas object in the running scene (made hidden on first use); activating it
   // shows the window.
   SceneObject& window();
+  // The window's close button, once the window is made.
+  Button* closeButton() const { return closeButton_.get(); }
 
   void onUpdate() override;
 
@@ -63,6 +66,7 @@ class RewardCalendar : public Component {
   void refreshWindow();
   std::vector<std::function<void(int)>> claimHandlers_;
   Ref<SceneObject> window_;
+  Ref<Button> closeButton_;
   int shownFor_ = -1;  // the date and claim count the window shows, so it refreshes on change
 };
 

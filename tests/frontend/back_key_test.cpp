@@ -1,0 +1,124 @@
+// The back key on every screen but the main menu's own exit confirmation: it closes the topmost
+// panel, and with none open leaves a grid for the mode selection, the mode selection for the main
+// menu, and pauses a level with the settings panel. The press is used up by what it did.
+#include <vector>
+
+#include "core/scene_names.h"
+#include "frontend/ExitPopUp.h"
+#include "menu_fixture.h"
+#include "platform/packages/rate_prompt.h"
+#include "scenes/scenes.h"
+
+namespace {
+
+class BackKeyTest : public MenuTest {
+ protected:
+  // Presses the key and holds it for a few frames, as a finger does.
+  void pressAndHoldBack() {
+    holdBack(true);
+    back();
+    step(10);
+    holdBack(false);
+    step();
+  }
+  bool exitOpen() { return active("ExitPopBg"); }
+};
+
+TEST_F(BackKeyTest, ClosesTheTopmostPanelOrLeavesTheScreenForTheOneBefore) {
+  struct Case {
+    const char* what;
+    const char* scene;
+    bool offline;
+    std::vector<const char*> clicks;  // open the panel the key should close, if any
+    const char* panel;                // that panel
+    const char* leadsTo;              // the screen it leaves for, or nullptr to stay
+  };
+  const Case cases[] = {
+      {"normal grid", "SelectionMode2", false, {}, nullptr, loom::scenes::ModeSelection},
+      {"royal grid", "SelectionMode3", false, {}, nullptr, loom::scenes::ModeSelection},
+      {"special grid", "SelectionMode4", false, {}, nullptr, loom::scenes::ModeSelection},
+      {"grid's settings", "SelectionMode2", false, {"SettingBtn"}, "SettingPanelPopup", nullptr},
+      {"mode selection", "SelectionMode1", false, {}, nullptr, loom::scenes::MainMenu},
+      {"mode selection's settings", "SelectionMode1", false, {"SettingBtn"}, "SettingPanelPopup", nullptr},
+      {"unlock question", "SelectionMode1", false, {"SpecialUnlockBtn"}, "PermissionForAd", nullptr},
+      {"no-connection notice", "SelectionMode1", true, {"SpecialUnlockBtn", "YesBtn"}, "CheckInternet", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    if (c.offline) engine().device.reachability = eng::Reachability::NotReachable;
+    load(c.scene);
+    for (const char* name : c.clicks) click(name);
+    if (c.panel) {
+      ASSERT_TRUE(active(c.panel));
+    }
+    pressAndHoldBack();
+    if (c.panel) {
+      EXPECT_FALSE(active(c.panel));
+    }
+    EXPECT_EQ(engine().clock.timeScale(), 1) << "closing a panel resumes";
+    runSeconds(0.6);
+    EXPECT_EQ(loom::LoadingMenu::_nameOfscene, c.leadsTo ? c.leadsTo : "") << "held, the key did one thing";
+    EXPECT_EQ(engine().activeScene(), c.leadsTo ? loom::scenes::Loading : c.scene);
+  }
+}
+
+TEST_F(BackKeyTest, TheModeSelectionsBackArrowLeadsToTheMainMenu) {
+  load(loom::scenes::ModeSelection);
+  click("BackBtn");
+  runSeconds(0.6);
+  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, loom::scenes::MainMenu);
+}
+
+// On the main menu the key closes the calendar, and the exit confirmation stays shut for that
+// press however long it is held; the next press asks to leave as before.
+TEST_F(BackKeyTest, OnTheMainMenuItClosesTheCalendarWithoutAskingToLeave) {
+  load(loom::scenes::MainMenu);
+  acceptNotice();
+  click("DailyRewardBtn");
+  ASSERT_TRUE(active("DailyRewardCanvas"));
+  pressAndHoldBack();
+  EXPECT_FALSE(active("DailyRewardCanvas"));
+  EXPECT_FALSE(exitOpen());
+  back();
+  EXPECT_TRUE(exitOpen());
+}
+
+class LevelBackKeyTest : public BackKeyTest {
+ protected:
+  void SetUp() override {
+    BackKeyTest::SetUp();
+    loom::registerLevelScenes();
+    load(loom::scenes::levelScene(1));
+  }
+};
+
+// In a level the key pauses with the settings panel and closes it again; it answers the skip
+// question with no and the rate prompt with no thanks, and opens nothing in their place.
+TEST_F(LevelBackKeyTest, PausesWithTheSettingsPanelAndClosesTheLevelsPanels) {
+  pressAndHoldBack();
+  ASSERT_TRUE(active("SettingPanelPopup"));
+  EXPECT_EQ(engine().clock.timeScale(), 0);
+  pressAndHoldBack();
+  EXPECT_FALSE(active("SettingPanelPopup"));
+  EXPECT_EQ(engine().clock.timeScale(), 1);
+
+  click("SkipLevel");
+  ASSERT_TRUE(active("PermissionForAd"));
+  pressAndHoldBack();
+  EXPECT_FALSE(active("PermissionForAd"));
+  EXPECT_FALSE(active("SettingPanelPopup"));
+  EXPECT_EQ(engine().clock.timeScale(), 1);
+
+  prefs().setInt(eng::RatePrompt::kEventsKey, eng::RatePrompt::eventsBeforeDialog);
+  eng::RatePrompt prompt(engine());
+  prompt.showPrompt();
+  ASSERT_NE(prompt.dialog(), nullptr);
+  pressAndHoldBack();
+  EXPECT_EQ(prompt.dialog(), nullptr);
+  EXPECT_TRUE(prompt.answered());
+  EXPECT_FALSE(active("SettingPanelPopup"));
+  EXPECT_EQ(backend_.lastAddress, "") << "no thanks opens no store page";
+}
+
+}  // namespace
