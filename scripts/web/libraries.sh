@@ -4,7 +4,10 @@
 #
 # Cache folder: $LOOM_WEB_CACHE, else /var/cache/loomshine-web for root, else
 # ${XDG_CACHE_HOME:-~/.cache}/loomshine-web. Each set of libraries sits in a folder named after a
-# fingerprint of this file and the compiler version, so a change to either builds a new set.
+# fingerprint of this file, the recorded configure results and the compiler version, so a change to
+# any of them builds a new set.
+
+LOOM_WEB_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 web_cache_dir() {
   if [ -n "${LOOM_WEB_CACHE:-}" ]; then
@@ -47,6 +50,14 @@ build_web_library() {
   cmake --install "$source/build" >/dev/null
 }
 
+# The recorded results of SDL2's configure checks (see that file), as a cmake option, when they
+# were recorded with this compiler and this SDL2 source; nothing otherwise, and the checks run.
+sdl2_configure_results() {
+  local source=$1 results="$LOOM_WEB_SCRIPTS/sdl2-configure-results.cmake"
+  grep -qxF "# emcc: $(emcc --version | head -1)" "$results" && grep -qxF "# source: $(basename "$source")" "$results" &&
+    echo "-C$results"
+}
+
 build_web_libraries() {
   local prefix=$1 jobs=$2 work
   work=$(mktemp -d "$(dirname "$prefix")/build.XXXXXX")
@@ -58,9 +69,11 @@ build_web_libraries() {
     # folder at once; the stamp written last marks the set complete.
     rm -rf "$prefix"
     local p="$prefix"
-    echo "  SDL2 (its configure step takes a few minutes)"
-    build_web_library "$work"/SDL2-* "$p" "$jobs" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF \
-      -DSDL_PTHREADS=OFF -DSDL_TEST=OFF
+    echo "  SDL2"
+    local sdl2=("$work"/SDL2-*) recorded
+    recorded=$(sdl2_configure_results "${sdl2[0]}") || echo "  (its configure checks were recorded for another compiler or source: they run, which takes minutes)"
+    build_web_library "${sdl2[0]}" "$p" "$jobs" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF \
+      -DSDL_PTHREADS=OFF -DSDL_TEST=OFF ${recorded:+"$recorded"}
     echo "  FreeType"
     build_web_library "$work"/freetype-* "$p" "$jobs" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
       -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -90,7 +103,8 @@ build_web_libraries() {
 ensure_web_libraries() {
   local jobs=$1 cache fingerprint
   cache=$(web_cache_dir)
-  fingerprint=$( (emcc --version | head -1; cat "${BASH_SOURCE[0]}") | sha256sum | cut -c1-16)
+  fingerprint=$( (emcc --version | head -1; cat "$LOOM_WEB_SCRIPTS"/libraries.sh "$LOOM_WEB_SCRIPTS"/sdl2-configure-results.cmake) |
+    sha256sum | cut -c1-16)
   LOOM_WEB_PREFIX="$cache/libs-$fingerprint"
   mkdir -p "$cache"
   # One build at a time per machine; a second caller waits and then finds the finished set.
