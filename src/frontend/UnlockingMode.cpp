@@ -43,7 +43,10 @@ void UnlockingMode::Revive_WatchVideo_No() {
   setTimeScale(1);
 }
 
+// The reward is stored the moment it is granted: a quit or kill while the panel is up keeps it.
 void UnlockingMode::RewardSuccessfull() {
+  engine().prefs.setInt(keys::SpecialCarpet, 1);
+  engine().prefs.save();
   setShown(PermissionForAd, false);
   setShown(youAreRewarded, true);
   setTimeScale(1);

@@ -1,7 +1,8 @@
 #pragma once
 // The special-mode unlock on the mode selection: a permission panel asks whether to watch a
-// rewarded video, the ads wrapper plays it, a rewarded panel confirms, and its OK removes the
-// lock for good ("SpecialCarpet" := 1). Without a connection, or when a video cannot be loaded,
+// rewarded video, the ads wrapper plays it, the unlock is stored ("SpecialCarpet" := 1, saved at
+// once) as the reward is granted, a rewarded panel confirms, and its OK removes the lock from the
+// screen and writes the key again. Without a connection, or when a video cannot be loaded,
 // the check-internet panel shows. The permission and check-internet panels pause the game.
 #include "platform/engine.h"
 

@@ -60,6 +60,9 @@ class StageChainController : public LevelController {
   eng::Routine Forward();
   // The keys a finished or skipped level records ("Level", then its own key; levels 1-10).
   void writeForwardKeys();
+  // The same, saved at once: a level finished or skipped is stored the moment it is earned, so
+  // that a quit or kill while the advert or a panel is up keeps it.
+  void storeForwardKeys();
   void offerClick();
   void setSettingsUsable(bool usable);
 

@@ -1,5 +1,6 @@
-// The end of a level: the completion step after the last tool has left, the next button and
-// the routine that records progress and returns to the level's grid.
+// The end of a level: the completion step after the last tool has left (which stores the level's
+// progress at once), the next button and the routine that writes the same keys again and returns
+// to the level's grid.
 #include "ads/AdsNetwork.h"
 #include "core/SoundManager.h"
 #include "frontend/LoadingMenu.h"
@@ -18,6 +19,7 @@ void StageChainController::complete() {
   prompt.incrementCustomEvent();
   if (SkipLevel) SkipLevel->setActive(false);
   if (NextBtn) NextBtn->setActive(true);
+  storeForwardKeys();
   AdsNetwork::instance.call(&AdsNetwork::ShowInterstitial);
 }
 
@@ -29,6 +31,12 @@ void StageChainController::NextFunction() {
 void StageChainController::writeForwardKeys() {
   if (row_)
     for (const std::string& key : row_->forwardKeys) engine().prefs.setInt(key, level_);
+}
+
+void StageChainController::storeForwardKeys() {
+  if (!row_ || row_->forwardKeys.empty()) return;
+  writeForwardKeys();
+  engine().prefs.save();
 }
 
 eng::Routine StageChainController::Forward() {

@@ -1,6 +1,7 @@
 // The skip-level offer of every level: the skip button pauses the level and asks whether to watch
-// a rewarded video; a watched video shows the reward panel, whose OK records the level as done
-// (normal carpets) and leaves through Forward like a completed level. Without a connection, or
+// a rewarded video; a watched video stores the level as done at once (normal carpets) and shows
+// the reward panel, whose OK writes the same keys again and leaves through Forward like a
+// completed level. Without a connection, or
 // when a video fails to load, the check-internet panel shows and pauses the level.
 #include "ads/AdsNetwork.h"
 #include "core/GameManager.h"
@@ -53,6 +54,7 @@ void StageChainController::WatchVideo_No() {
 }
 
 void StageChainController::RewardSuccessfull() {
+  storeForwardKeys();
   setShown(PermissionForAd, false);
   setShown(youAreRewarded, true);
   engine().clock.setTimeScale(1);

@@ -1,7 +1,5 @@
 // The special-mode unlock on the mode selection with the real wrapper and the simulated network:
 // offline, no fill and a watched video, the unlock surviving a restart, and the threshold button.
-#include <filesystem>
-
 #include "core/GameManager.h"
 #include "frontend/UnlockingMode.h"
 #include "platform/packages/ad_mediation.h"
@@ -56,10 +54,9 @@ TEST_F(SpecialUnlockTest, ALoadFailureWithoutARequestShowsTheConnectionPanelAndP
   EXPECT_EQ(timeScale(), 1);
 }
 
-TEST_F(SpecialUnlockTest, AWatchedVideoUnlocksOnlyAtTheOkAndTheUnlockSurvivesARestart) {
-  const auto file = std::filesystem::temp_directory_path() / ("special_unlock_" + std::to_string(::getpid()) + ".json");
+TEST_F(SpecialUnlockTest, AWatchedVideoStoresTheUnlockAtOnceOpensItAtTheOkAndItSurvivesARestart) {
   open(eng::Reachability::CarrierData, eng::AdFill::Fill);
-  prefs().open(file.string());
+  openPrefsFile();
   click("SpecialUnlockBtn");
   click("YesBtn");
   ASSERT_TRUE(eng::AdMediation::of(engine()).showingRewarded());
@@ -68,7 +65,8 @@ TEST_F(SpecialUnlockTest, AWatchedVideoUnlocksOnlyAtTheOkAndTheUnlockSurvivesARe
   click(eng::AdMediation::kCloseName);
   ASSERT_TRUE(shown("youAreRewarded"));
   EXPECT_EQ(timeScale(), 1);
-  EXPECT_EQ(prefs().getInt("SpecialCarpet"), 0) << "written only at the ok";
+  EXPECT_EQ(storedPrefs().value("SpecialCarpet", 0), 1) << "stored on disk as the reward is granted";
+  EXPECT_FALSE(specialUsable()) << "the button opens at the ok";
   click("OkBtn");
   EXPECT_TRUE(specialUsable());
   EXPECT_FALSE(shown("LockObj"));
@@ -77,10 +75,9 @@ TEST_F(SpecialUnlockTest, AWatchedVideoUnlocksOnlyAtTheOkAndTheUnlockSurvivesARe
   ASSERT_TRUE(prefs().save());
 
   open(eng::Reachability::CarrierData, eng::AdFill::Fill);  // the next launch
-  prefs().open(file.string());
+  openPrefsFile();
   load("SelectionMode1");
   EXPECT_TRUE(specialUsable());
-  std::filesystem::remove(file);
 }
 
 TEST_F(SpecialUnlockTest, AThresholdButtonOpensWhenTheStoredValueReachesItsIndex) {

@@ -1,5 +1,5 @@
-// Level 1 from the vacuum to the next button: every exit in turn, the completion step, and the
-// keys and hand-over that Forward writes.
+// Level 1 from the vacuum to the next button: every exit in turn, the completion step (which
+// stores the level at once), and the keys and hand-over that Forward writes.
 #include "core/GameManager.h"
 #include "frontend/LoadingMenu.h"
 #include "level/level_dispatch.h"
@@ -98,6 +98,7 @@ TEST_F(Level1Completion, EachExitSilencesItsToolAndEmptiesItsLoopChannel) {
 }
 
 TEST_F(Level1Completion, TheLastExitShowsTheNextButtonWhileTheBarIsStillFilling) {
+  openPrefsFile();
   playToTheEnd();
   EXPECT_FALSE(object("SkipLevel").activeSelf());
   EXPECT_FALSE(draggable("AirBlur"));
@@ -108,7 +109,9 @@ TEST_F(Level1Completion, TheLastExitShowsTheNextButtonWhileTheBarIsStillFilling)
   EXPECT_TRUE(object("TaskComplete").get<eng::ParticleSystem>()->isPlaying());
   EXPECT_EQ(prefs().getInt(eng::RatePrompt::kEventsKey), 1);
   EXPECT_LT(barFill(), 1.0f);
-  EXPECT_FALSE(prefs().has("Level")) << "nothing is recorded before the next button";
+  const nlohmann::json stored = storedPrefs();
+  EXPECT_EQ(stored.value("Level", 0), 1) << "stored on disk as the level ends, before the next button: " << stored;
+  EXPECT_EQ(stored.value("Level1", 0), 1);
 
   runSeconds(2.5);
   EXPECT_FLOAT_EQ(barFill(), 1.0f);
@@ -117,18 +120,22 @@ TEST_F(Level1Completion, TheLastExitShowsTheNextButtonWhileTheBarIsStillFilling)
 
 TEST_F(Level1Completion, TheNextButtonRecordsTheLevelAndLeavesForTheGridThroughTheLoadingScreen) {
   playToTheEnd();
+  // The completion step stored the keys already; other values show when the next button's
+  // routine writes them again.
+  prefs().setInt("Level", 0);
+  prefs().setInt("Level1", 0);
   loom::LoadingMenu::_nameOfscene.clear();
   controller().NextFunction();
   EXPECT_EQ(audio().oneShots, 2) << "jingle, then the click";
 
   engine().clock.setTimeScale(0);
   runSeconds(1.0);
-  EXPECT_FALSE(prefs().has("Level")) << "the wait runs on the scaled clock";
+  EXPECT_EQ(prefs().getInt("Level"), 0) << "the wait runs on the scaled clock";
   EXPECT_EQ(engine().activeScene(), kSceneName);
   engine().clock.setTimeScale(1);
 
   runSeconds(0.45);
-  EXPECT_FALSE(prefs().has("Level"));
+  EXPECT_EQ(prefs().getInt("Level"), 0);
   EXPECT_EQ(engine().activeScene(), kSceneName);
 
   runSeconds(0.1);

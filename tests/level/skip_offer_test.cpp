@@ -135,9 +135,18 @@ TEST_F(SkipOfferTest, TheRewardConfirmsAndItsOkRecordsTheLevelAndLeavesForItsGri
                         Case{15, false, loom::scenes::RoyalGrid}, Case{22, false, loom::scenes::SpecialGrid}}) {
     SCOPED_TRACE(c.level);
     start(c.level);
+    openPrefsFile();
     controller->WatchVideo();
     controller->WatchVideo_yes();
+    const auto keysAsked = prefs().values();  // royal and special levels wrote theirs at the start
     controller->RewardSuccessfull();
+    if (c.recorded) {
+      const nlohmann::json stored = storedPrefs();
+      EXPECT_EQ(stored.value("Level", 0), c.level) << "stored on disk as the reward is granted: " << stored;
+      EXPECT_EQ(stored.value("Level" + std::to_string(c.level), 0), c.level);
+    } else {
+      EXPECT_EQ(prefs().values(), keysAsked) << "the reward records nothing";
+    }
     EXPECT_FALSE(shown("PermissionForAd"));
     EXPECT_TRUE(shown("youAreRewarded"));
     EXPECT_EQ(timeScale(), 1);

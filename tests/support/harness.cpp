@@ -1,12 +1,37 @@
 #include "support/harness.h"
 
+#include <unistd.h>
+
+#include <fstream>
+
 void Harness::SetUp() {
   engine_ = std::make_unique<eng::Engine>(backend_);
   engine_->log.echo = false;
   engine_->drawEnabled = false;
 }
 
-void Harness::TearDown() { engine_.reset(); }
+void Harness::TearDown() {
+  engine_.reset();
+  if (std::error_code ec; !prefsFolder_.empty()) std::filesystem::remove_all(prefsFolder_, ec);
+}
+
+void Harness::openPrefsFile() {
+  if (prefsFolder_.empty()) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    prefsFolder_ = std::filesystem::temp_directory_path() /
+                   ("loom-harness-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+    std::filesystem::remove_all(prefsFolder_);  // a failed run under the same process id may have left it
+    std::filesystem::create_directories(prefsFolder_);
+  }
+  std::string error;
+  ASSERT_TRUE(prefs().open((prefsFolder_ / "prefs.json").string(), error)) << error;
+}
+
+nlohmann::json Harness::storedPrefs() const {
+  std::ifstream in(prefsFolder_ / "prefs.json");
+  if (!in) return nlohmann::json::object();
+  return nlohmann::json::parse(in, nullptr, false);
+}
 
 void Harness::load(const std::string& scene) {
   ASSERT_TRUE(engine_->loadScene(scene)) << scene;

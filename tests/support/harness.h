@@ -3,8 +3,11 @@
 // helpers to load scenes, step frames or seconds and drive the pointer like a player.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
@@ -47,9 +50,17 @@ class Harness : public ::testing::Test {
 
   eng::SceneObject* find(const std::string& name) { return engine_->findIncludingInactive(name); }
 
+  // Opens the preference store on a file of this test's own, in a folder that the end of the
+  // test removes (also when it fails). A test that reopens a fresh engine calls it again.
+  void openPrefsFile();
+  // The preference file as it is on disk now: an empty object when there is none, a discarded
+  // value when it is damaged.
+  nlohmann::json storedPrefs() const;
+
   eng::NullBackend backend_;
   std::unique_ptr<eng::Engine> engine_;
 
  private:
   eng::Vec2 toPixels(eng::Vec2 world);
+  std::filesystem::path prefsFolder_;
 };
