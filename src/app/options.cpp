@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "app/option_checks.h"
@@ -38,16 +39,19 @@ TimedScreenshot parseTimedScreenshot(const std::string& value) {
 ParseResult parseOptions(int argc, char** argv) {
   ParseResult result;
   Options& o = result.options;
-  o.prefsPath = defaultPrefsPath();
+  const std::optional<std::string> defaultPrefs = defaultPrefsPath();
+  o.prefsPath = defaultPrefs.value_or("");
 
   CLI::App cli{"Loomshine: clean dirty carpets, one tool at a time.", "loomshine"};
   cli.set_version_flag("--version", std::string("loomshine ") + LOOM_VERSION);
   cli.add_flag("--headless", o.headless, "No window and no audio device; fixed frame time (see --dt)");
   cli.add_option("--scene", o.scene, "The first scene")->type_name("NAME")->capture_default_str();
-  cli.add_option("--prefs", o.prefsPath, "The preference file")
-      ->type_name("FILE")
-      ->check(notEmpty())
-      ->capture_default_str();
+  CLI::Option* prefs = cli.add_option("--prefs", o.prefsPath,
+                                      "The preference file (default: loomshine/prefs.json in $XDG_DATA_HOME, "
+                                      "or else in $HOME/.local/share)")
+                           ->type_name("FILE")
+                           ->check(notEmpty())
+                           ->capture_default_str();
   cli.add_option("--seconds", o.seconds,
                  "Stop after S seconds of unscaled game time (frames x frame time when headless), save and exit")
       ->type_name("S")
@@ -115,6 +119,12 @@ ParseResult parseOptions(int argc, char** argv) {
   try {
     cli.parse(argc, argv);
     o.fixedStep = o.headless || dt->count() > 0;
+    if (!defaultPrefs && prefs->count() == 0) {
+      std::fprintf(stderr,
+                   "Error: no place for the preference file: neither HOME nor an absolute XDG_DATA_HOME is set; "
+                   "choose a file with --prefs FILE or set one of them\n");
+      result.exitNow = kExitBadArguments;
+    }
   } catch (const CLI::Success& e) {
     result.exitNow = cli.exit(e);
   } catch (const CLI::ParseError& e) {

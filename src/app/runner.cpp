@@ -5,10 +5,12 @@
 
 #include "app/automation_backend.h"
 #include "app/input_script.h"
+#include "app/output_checks.h"
 #include "app/state_dump.h"
 #include "autoplay/bot.h"
 #include "autoplay/game_bot.h"
 #include "core/scene_names.h"
+#include "level/level_roster.h"
 #include "platform/audio/mix_recording.h"
 #include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -16,6 +18,7 @@
 #include "platform/file_write.h"
 #include "platform/packages/ad_mediation.h"
 #include "platform/packages/reward_calendar.h"
+#include "platform/stop_signal.h"
 #include "scenes/game_sounds.h"
 #include "scenes/later_pictures.h"
 #include "scenes/menu_kit.h"
@@ -98,12 +101,15 @@ class FrameLoop {
         recording_(recording),
         pending_(options.screenshotsAt) {}
 
-  // Runs until a limit is reached or the game quits; false when a screenshot failed.
+  // Runs until a limit is reached, the game quits or a stop signal comes; false when a screenshot
+  // failed or was due after the run's end.
   bool run() {
     bool ok = true;
     // Headless frames are drawn only when something will read them.
     if (o_.headless) backend_.shouldDraw = [this] { return drawNeeded(); };
     while (!limitReached(engine_.clock.realTime(), engine_.clock.frame())) {
+      // A signal seen before a frame makes it the last one, drawn for the outputs.
+      const bool stopping = eng::stopSignalled();
       dt_ = o_.fixedStep ? o_.dt : device_.measuredFrameTime();
       backend_.setFrameEndTime(engine_.clock.realTime() + dt_);
       engine_.step(dt_);
@@ -113,7 +119,12 @@ class FrameLoop {
       loom::kit::laterPictures().afterFrame();
       loom::startGameSounds();
       ok = takeDueScreenshots() && ok;
-      if (engine_.input.quitRequested() || engine_.device.quitRequested()) break;
+      if (stopping || engine_.input.quitRequested() || engine_.device.quitRequested()) break;
+    }
+    for (const TimedScreenshot& shot : pending_) {
+      std::fprintf(stderr, "Error: --screenshot-at %g:%s: the run ended at %g s, before that time\n", shot.time,
+                   shortened(shot.path).c_str(), engine_.clock.realTime());
+      ok = false;
     }
     return ok;
   }
@@ -130,7 +141,7 @@ class FrameLoop {
       if (shot.time <= now + kEpsilon) return true;
     }
     if (o_.screenshotPath.empty()) return false;
-    return limitReached(now, engine_.clock.frame()) || engine_.device.quitRequested();
+    return limitReached(now, engine_.clock.frame()) || engine_.device.quitRequested() || eng::stopSignalled();
   }
 
   bool takeDueScreenshots() {
@@ -156,9 +167,14 @@ class FrameLoop {
 }  // namespace
 
 int run(const Options& o) {
+  eng::catchStopSignals();
   if (!eng::SceneRegistry::has(o.scene)) {
     std::fprintf(stderr, "Error: --scene: unknown scene '%s'\n", shortened(o.scene).c_str());
     return kExitUnknownScene;
+  }
+  if (const std::optional<std::string> clash = outputOverOwnFile(o)) {
+    std::fprintf(stderr, "Error: %s\n", clash->c_str());
+    return kExitBadArguments;
   }
   std::vector<ScriptEvent> script;
   if (!o.inputPath.empty()) {
@@ -184,10 +200,14 @@ int run(const Options& o) {
         std::move(script), [&engine](const ScriptEvent& e) { return locate(engine, e); }));
     backend.scriptReady = [&engine] { return engine.mainCamera() != nullptr; };
   }
-  // Started in a level, the bot plays that level; started anywhere else, the whole game.
-  if (o.autoplay && loom::scenes::levelOfScene(o.scene) > 0) {
+  // Started in a level, the bot plays that level and the game quits once it is back at the
+  // level's grid; started anywhere else, the bot plays the whole game.
+  if (const loom::LevelRow* row = loom::levelRow(loom::scenes::levelOfScene(o.scene)); o.autoplay && row) {
     auto bot = std::make_shared<loom::autoplay::Bot>(engine);
-    backend.player = [bot](eng::RawInput& raw) { bot->feed(raw); };
+    backend.player = [bot, &engine, grid = std::string(row->grid)](eng::RawInput& raw) {
+      bot->feed(raw);
+      if (engine.activeScene() == grid) engine.device.quit();
+    };
   } else if (o.autoplay) {
     // Once nothing is left to play, the bot leaves the game as a player would, and it saves.
     auto bot = std::make_shared<loom::autoplay::GameBot>(engine);
@@ -220,7 +240,10 @@ int run(const Options& o) {
   loom::kit::laterPictures().stop();
   loom::finishGameSounds();
   loom::menukit::finishBackgroundMusic();
-  engine.prefs.save();
+  if (std::string reason; !engine.prefs.save(reason)) {
+    std::fprintf(stderr, "Error: could not save preference file %s: %s\n", engine.prefs.path().c_str(), reason.c_str());
+    ok = false;
+  }
   if (!o.screenshotPath.empty()) ok = screenshot(backend, o.screenshotPath) && ok;
   if (!o.dumpStatePath.empty()) ok = writeJson(o.dumpStatePath, dumpState(engine)) && ok;
   if (std::string reason; !recording.close(reason)) {

@@ -6,15 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/log.h"
 #include "platform/trace.h"
@@ -81,15 +80,7 @@ bool parsePreferences(std::string_view text, PreferenceStore::Values& out, std::
     why = "not an object";
     return false;
   }
-  PreferenceStore::Values loaded;
-  for (const auto& [key, v] : doc.items()) {
-    if (!v.is_number()) {
-      why = "value of " + key + " is not a number";
-      return false;
-    }
-    loaded[key] = v;
-  }
-  out = std::move(loaded);
+  out = doc.get<PreferenceStore::Values>();
   return true;
 }
 
@@ -105,6 +96,8 @@ bool PreferenceStore::open(const std::string& path, std::string& error) {
   values_.clear();
   changed_ = false;
   lastAttempt_.reset();
+  lockFailure_.clear();
+  failureWarnedAt_.clear();
   warnedUnfit_.clear();
   const std::optional<fs::path> target = linkTarget(path);
   if (path.empty() || !target) {
@@ -120,35 +113,46 @@ bool PreferenceStore::open(const std::string& path, std::string& error) {
   }
   path_ = target->string();
   if (lock()) removeStaleTemporaries();
-  if (!exists) return true;
-
-  std::string why;
-  const std::uintmax_t size = fs::file_size(*target, ec);
-  if (ec) {
-    why = "unreadable: " + ec.message();
-  } else if (size > kMaxFileBytes) {
-    why = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
-  } else {
-    std::ifstream in(*target, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) why = "unreadable";
-    else if (parsePreferences(text.str(), values_, why)) return true;
+  if (exists && read(path)) {
+    for (const auto& [key, v] : values_)
+      if (!v.is_number())
+        log_.warning("Preference " + key + " holds " + std::string(v.type_name()) +
+                     ", not a number: it reads as missing and is saved back as it is");
   }
-  // Damaged: keep it aside and start from defaults.
-  const std::optional<fs::path> aside = asideName(*target);
-  if (aside) fs::rename(*target, *aside, ec);
+  return true;
+}
+
+// Reads the file into the store; false when it could not be used. A file that cannot be read is
+// left as it is and nothing is saved over it; one that is not a JSON object (or is too large to
+// be one of ours) is damaged: it is kept aside and the store starts from defaults.
+bool PreferenceStore::read(const std::string& shownPath) {
+  const fs::path target(path_);
+  std::string text, why;
+  switch (readWholeFile(path_, kMaxFileBytes, text, why)) {
+    case ReadFailure::None:
+      if (parsePreferences(text, values_, why)) return true;
+      break;
+    case ReadFailure::Unreadable:
+      close();
+      log_.warning("Preference file " + shownPath + " cannot be read (" + why +
+                   "); it is left as it is, and this run's preferences will not be saved");
+      return false;
+    case ReadFailure::TooLarge: why = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB"; break;
+  }
+  std::error_code ec;
+  const std::optional<fs::path> aside = asideName(target);
+  if (aside) fs::rename(target, *aside, ec);
   if (!aside || ec) {
     // It cannot be moved aside: leave it untouched and save nothing over it this run.
-    log_.warning("Preference file " + path + " is damaged (" + why + ") and could not be kept aside (" +
+    log_.warning("Preference file " + shownPath + " is damaged (" + why + ") and could not be kept aside (" +
                  (aside ? ec.message() : std::string("no free name")) +
                  "); starting from defaults, and this run's preferences will not be saved");
     close();
-    return true;
+    return false;
   }
-  log_.warning("Preference file " + path + " is damaged (" + why + "); kept as " + aside->string() +
+  log_.warning("Preference file " + shownPath + " is damaged (" + why + "); kept as " + aside->string() +
                ", starting from defaults");
-  return true;
+  return false;
 }
 
 bool PreferenceStore::open(const std::string& path) {
@@ -164,10 +168,11 @@ bool PreferenceStore::lock() {
   const fs::path lockPath = beside(path_, ".lock");
   std::error_code ec;
   if (fs::path parent = lockPath.parent_path(); !parent.empty()) fs::create_directories(parent, ec);
-  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A link in the lock's place is not followed: creating the lock must not make a file elsewhere.
+  lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (lockFd_ < 0) {
-    log_.warning("Preference file " + path_ + " cannot be locked (" + std::strerror(errno) +
-                 "); this run's preferences will not be saved");
+    lockFailure_ = "its lock " + lockPath.string() + " cannot be made (" + std::strerror(errno) + ")";
+    log_.warning("Preference file " + path_ + ": " + lockFailure_ + "; this run's preferences will not be saved");
     return false;
   }
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
@@ -205,6 +210,7 @@ int PreferenceStore::getInt(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0;
   const nlohmann::json& v = it->second;
+  if (!v.is_number()) return 0;  // warned of when the file was read
   constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
   if (v.is_number_unsigned()) {
     if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) return static_cast<int>(v.get<std::uint64_t>());
@@ -224,6 +230,7 @@ float PreferenceStore::getFloat(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return 0.0f;
   const nlohmann::json& v = it->second;
+  if (!v.is_number()) return 0.0f;  // warned of when the file was read
   if (v.is_number_unsigned()) return static_cast<float>(v.get<std::uint64_t>());
   if (v.is_number_integer()) return static_cast<float>(v.get<std::int64_t>());
   const double d = v.get<double>();
@@ -257,6 +264,7 @@ nlohmann::json PreferenceStore::toJson() const {
 }
 
 void PreferenceStore::saveIfDue(double now) {
+  now_ = now;
   if (!changed_ || !saving()) return;
   if (lastAttempt_ && now - *lastAttempt_ < saveInterval) return;
   lastAttempt_ = now;
@@ -264,16 +272,28 @@ void PreferenceStore::saveIfDue(double now) {
 }
 
 bool PreferenceStore::save() {
+  std::string reason;
+  if (save(reason)) return true;
+  // A full disk fails every save: one line per reason, and a reminder now and then.
+  const auto [it, first] = failureWarnedAt_.try_emplace(reason, now_);
+  if (first || now_ - it->second >= kFailureWarningInterval) {
+    it->second = now_;
+    log_.warning("Could not save preference file " + path_ + ": " + reason);
+  }
+  return false;
+}
+
+bool PreferenceStore::save(std::string& reason) {
   if (!saving()) {
     trace_.record("save", {{"ok", false}});
-    return true;
+    reason = lockFailure_;
+    return lockFailure_.empty();
   }
   for (auto& [key, v] : values_)
     if (!storable(v)) log_.warning("Preference " + key + " is not a finite number and is not saved");
   const fs::path target(path_);
   std::string temp = beside(target, std::string(kTempMark) + std::string(kTempPattern)).string();
   const std::string text = toJson().dump(2) + "\n";
-  std::string reason;
   const int fd = ::mkstemp(temp.data());
   bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0;
   if (!ok) reason = std::strerror(errno);
@@ -286,10 +306,8 @@ bool PreferenceStore::save() {
     if (ec) reason = ec.message();
     ok = !ec;
   }
-  if (!ok) {
-    if (fd >= 0) fs::remove(temp, ec);
-    log_.warning("Could not save preference file " + path_ + ": " + reason);
-  }
+  if (!ok && fd >= 0) fs::remove(temp, ec);
+  if (ok) failureWarnedAt_.clear();
   changed_ = changed_ && !ok;
   trace_.record("save", {{"ok", ok}});
   return ok;

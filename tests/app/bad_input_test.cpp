@@ -47,6 +47,9 @@ void makeFixtures(const fs::path& folder, bool bigFile) {
     big << "\"Last\": 0}";
   }
   std::ofstream(folder / "target.json") << "{\"Kept\": 7}";
+  std::ofstream(folder / "prefs.json") << "{\"Kept\": 7}";
+  std::ofstream(folder / "ads.json") << "{}";
+  fs::create_directories(folder / "locked" / "prefs.json.lock");
   fs::create_symlink("target.json", folder / "link.json");
   std::ofstream(folder / "click0.jsonl") << clickScript(0);
   std::ofstream(folder / "click1.jsonl") << clickScript(0.1);
@@ -58,10 +61,13 @@ using Check = std::function<void(const fs::path& folder)>;
 
 struct BadInput {
   const char* what;
-  std::vector<std::string> args;  // "@name" is a file in the test's folder
+  std::vector<std::string> args;  // "@name" (also in "T:@name") is a file in the test's folder
   int exitCode;
   std::string mentions;
   Check check = nullptr;
+  // "NAME=value" (value "@name" a file in the folder); a case with an environment chooses its
+  // preference place through it, without the default --prefs.
+  std::vector<std::string> environment = {};
 };
 
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.what; }
@@ -73,17 +79,25 @@ TEST_P(BadInputs, EndWithTheirCodeAndMessage) {
   const auto& given = GetParam().args;
   ASSERT_NO_FATAL_FAILURE(makeFixtures(folder, std::find(given.begin(), given.end(), "@big.json") != given.end()));
   // Defaults for what the case does not set itself, then the case's own arguments.
+  // "@name", or "T:@name" of a timed screenshot, names a file in the folder.
+  auto inFolder = [&](const std::string& a) {
+    const auto at = a.find('@');
+    if (at == std::string::npos || (at > 0 && a[at - 1] != ':')) return a;
+    return a.substr(0, at) + (folder / a.substr(at + 1)).string();
+  };
   std::vector<std::string> args{"--headless"};
-  for (const auto& [option, value] : {std::pair<std::string, std::string>{"--frames", "3"},
-                                      {"--scene", "DemoScene"},
-                                      {"--prefs", (folder / "prefs.json").string()}}) {
+  std::vector<std::pair<std::string, std::string>> defaults{{"--frames", "3"}, {"--scene", "DemoScene"}};
+  if (GetParam().environment.empty()) defaults.emplace_back("--prefs", (folder / "prefs.json").string());
+  for (const auto& [option, value] : defaults) {
     if (std::find(given.begin(), given.end(), option) == given.end()) args.insert(args.end(), {option, value});
   }
-  for (std::string a : given) {
-    if (a.starts_with("@")) a = (folder / a.substr(1)).string();
-    args.push_back(a);
+  for (const std::string& a : given) args.push_back(inFolder(a));
+  std::vector<std::string> environment;
+  for (const std::string& e : GetParam().environment) {
+    const auto equals = e.find('=');
+    environment.push_back(e.substr(0, equals + 1) + inFolder(e.substr(equals + 1)));
   }
-  const ProgramRun run = runProgram(args);
+  const ProgramRun run = runProgram(args, environment);
   EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output.substr(0, 2000);
   EXPECT_NE(run.output.find(GetParam().mentions), std::string::npos) << run.output.substr(0, 2000);
   EXPECT_LT(run.output.size(), 2000u) << "messages stay short";
@@ -98,6 +112,29 @@ void nothingRenamed(const fs::path& folder) {
 }
 
 void clickedOnce(const fs::path& folder) { EXPECT_EQ(readJson(folder / "prefs.json")[app::demo::kClicksKey], 1); }
+
+void ownFilesUntouched(const fs::path& folder) {
+  EXPECT_EQ(readJson(folder / "prefs.json"), (nlohmann::json{{"Kept", 7}}));
+  EXPECT_EQ(readJson(folder / "target.json"), (nlohmann::json{{"Kept", 7}}));
+  EXPECT_EQ(readJson(folder / "ads.json"), nlohmann::json::object());
+}
+
+// Without a place for the file, none is made where the program happens to run.
+void nothingInTheWorkingFolder(const fs::path&) {
+  const fs::path made = fs::path("loomshine") / "prefs.json";
+  EXPECT_FALSE(fs::exists(made));
+  std::error_code ec;
+  for (const fs::path& file : {made, fs::path(made.string() + ".lock")}) fs::remove(file, ec);
+  if (fs::is_directory(made.parent_path(), ec)) fs::remove(made.parent_path(), ec);  // only an empty folder
+}
+
+// A relative data folder is ignored: the file goes to the home folder's, none beside the program.
+constexpr const char* kRelativeData = "loomshine-relative-data-folder";
+void savedInTheHomeFolder(const fs::path& folder) {
+  EXPECT_TRUE(fs::exists(folder / "home" / ".local" / "share" / "loomshine" / "prefs.json"));
+  EXPECT_FALSE(fs::exists(kRelativeData));
+  fs::remove_all(kRelativeData);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadInputs,
@@ -150,6 +187,36 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(target["Kept"], 7);
                    EXPECT_EQ(target[app::demo::kClicksKey], 1);
                  }},
+        BadInput{"lock path a folder", {"--prefs", "@locked/prefs.json"}, 1, "could not save preference file"},
+        BadInput{"data folder a device", {}, 1, "/dev/null/loomshine/prefs.json", nullptr, {"XDG_DATA_HOME=/dev/null"}},
+        BadInput{"no home and no data folder", {}, 2, "--prefs FILE", nothingInTheWorkingFolder, {"HOME=", "XDG_DATA_HOME="}},
+        BadInput{"relative data folder",
+                 {},
+                 0,
+                 "",
+                 savedInTheHomeFolder,
+                 {"HOME=@home", std::string("XDG_DATA_HOME=") + kRelativeData}},
+        // Outputs over the game's own files.
+        BadInput{"trace over the preference file", {"--trace", "@prefs.json"}, 2, "is the preference file", ownFilesUntouched},
+        BadInput{"state dump over the preference file",
+                 {"--dump-state", "@prefs.json"},
+                 2,
+                 "is the preference file",
+                 ownFilesUntouched},
+        BadInput{"screenshot over the ads settings", {"--screenshot", "@ads.json"}, 2, "is the ads settings file",
+                 ownFilesUntouched},
+        BadInput{"state dump over a linked preference file's target",
+                 {"--prefs", "@link.json", "--dump-state", "@target.json"},
+                 2,
+                 "is the preference file",
+                 ownFilesUntouched},
+        BadInput{"mix over the preference file", {"--audio-out", "@prefs.json"}, 2, "is the preference file",
+                 ownFilesUntouched},
+        BadInput{"timed screenshot over the preference file",
+                 {"--screenshot-at", "0:@prefs.json"},
+                 2,
+                 "is the preference file",
+                 ownFilesUntouched},
         // Input scripts.
         BadInput{"unreadable script", {"--input", "@missing.jsonl"}, 2, "--input"},
         BadInput{"script line without a point", {"--input", "@script.jsonl"}, 2, "line 2"},
@@ -163,7 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"trace to a full device", {"--trace", "/dev/full"}, 1, "/dev/full"},
         BadInput{"screenshot to a full device", {"--screenshot", "/dev/full"}, 1, "/dev/full"},
         BadInput{"mix to a full device", {"--audio-out", "/dev/full"}, 1, "/dev/full"},
-        BadInput{"mix into a folder", {"--audio-out", "@dir"}, 2, "--audio-out", nothingRenamed}),
+        BadInput{"mix into a folder", {"--audio-out", "@dir"}, 2, "--audio-out", nothingRenamed},
+        BadInput{"timed screenshot after the run's end",
+                 {"--screenshot-at", "10:@late.png"},
+                 1,
+                 "before that time",
+                 [](const fs::path& folder) { EXPECT_FALSE(fs::exists(folder / "late.png")); }}),
     [](const ::testing::TestParamInfo<BadInput>& testCase) { return testNameOf(testCase.param.what); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The daily-reward calendar: one claim per date, a clock set back, all eight days; the claim
 // mapping of GameRewardScript; the play button; and the window the main menu opens.
+#include <limits>
+
 #include "core/GameManager.h"
 #include "frontend/GameRewardScript.h"
 #include "frontend/LoadingMenu.h"
@@ -26,8 +28,41 @@ class DailyRewardsTest : public Harness {
 TEST_F(DailyRewardsTest, DatesAreReadOnlyInTheirOneForm) {
   EXPECT_EQ(eng::parseCalendarDate("1970-01-02"), 1);
   EXPECT_EQ(eng::parseCalendarDate("2024-03-01").value() - eng::parseCalendarDate("2024-02-28").value(), 2);
-  for (const char* bad : {"2026-13-01", "2026-02-30", "26-1-1", "2026/01/01", "2026-01-01x", ""})
+  // Every real date, before 1970 too.
+  const std::pair<const char*, int> real[] = {{"1969-12-31", -1},      {"1900-03-01", -25508}, {"2000-02-29", 11016},
+                                              {"0001-01-01", -719162}, {"9999-12-31", 2932896}};
+  for (const auto& [text, days] : real) EXPECT_EQ(eng::parseCalendarDate(text), days) << text;
+  for (const char* bad : {"2026-13-01", "2026-02-30", "1900-02-29", "26-1-1", "2026/01/01", "2026-01-01x", "",
+                          "2027- 1- 1", "2027-+1-+1", "+027-01-01", " 2027-1-01", "2027-01-0a", "-001-01-01"})
     EXPECT_FALSE(eng::parseCalendarDate(bad)) << bad;
+}
+
+// A claim made while the clock was far ahead must not lock the calendar until that date.
+TEST_F(DailyRewardsTest, AClaimUnderAClockSetFarAheadCostsAtMostOneDay) {
+  at("9999-12-31");
+  ASSERT_TRUE(calendar().claim());
+  at("2026-12-23");
+  EXPECT_FALSE(calendar().claim()) << "the day the clock came back counts as the claim's";
+  EXPECT_EQ(prefs().getInt(eng::RewardCalendar::kLastDateKey), *eng::parseCalendarDate("2026-12-23"));
+  at("2026-12-24");
+  EXPECT_TRUE(calendar().claim());
+  EXPECT_EQ(calendar().claimedDays(), 2);
+}
+
+// A hand-edited count reads as one the calendar has: no overflow, no claim that grants nothing.
+TEST_F(DailyRewardsTest, AStoredClaimCountOutsideTheCalendarReadsAsTheNearestOne) {
+  const std::pair<int, int> counts[] = {{std::numeric_limits<int>::max(), 8}, {9, 8}, {-5, 0},
+                                        {std::numeric_limits<int>::min(), 0}, {3, 3}};
+  for (const auto& [stored, read] : counts) {
+    SCOPED_TRACE(stored);
+    prefs().setInt(eng::RewardCalendar::kClaimedKey, stored);
+    prefs().setInt(eng::RewardCalendar::kLastDateKey, 0);
+    EXPECT_EQ(calendar().claimedDays(), read);
+    calendar().window().setActive(true);
+    step();  // the window shows the count
+    EXPECT_EQ(calendar().claim(), read < 8);
+    calendar().window().setActive(false);
+  }
 }
 
 TEST_F(DailyRewardsTest, OneClaimPerDateNoneForADateSetBackAndNoneAfterTheEighth) {

@@ -1,6 +1,10 @@
 // The preference store on disk and the engine trace.
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -84,7 +88,7 @@ TEST_F(PrefsTest, NonFiniteFloatIsLeftOutOfTheFileAndTheRestSurvives) {
 }
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideWithAWarningAndDefaultsApply) {
-  for (const char* damage : {"{\"Level\": 3", "[1,2,3]", "{\"Level\": \"three\"}", "\x01\x02garbage"}) {
+  for (const char* damage : {"{\"Level\": 3", "[1,2,3]", "\x01\x02garbage"}) {
     { std::ofstream(path) << damage; }
     log().clear();
     open(prefs());
@@ -100,6 +104,96 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideWithAWarningAndDefaultsApply) {
       keptAside |= text == damage;
     }
     EXPECT_TRUE(keptAside) << damage;
+  }
+}
+
+// A value of another type is one key's trouble, not the file's: the rest is kept, and the value
+// goes back to the file as it stood.
+TEST_F(PrefsTest, ValuesThatAreNotNumbersReadAsMissingWithOneWarningAndAreSavedBackUntouched) {
+  for (const char* odd : {"true", "\"three\"", "null", "[]", "{}", "{\"a\": [1, \"x\", false]}"}) {
+    SCOPED_TRACE(odd);
+    std::ofstream(path) << "{\"Level\": 3, \"Level2\": " << odd << ", \"Music\": 1}";
+    log().clear();
+    open(prefs());
+    EXPECT_EQ(prefs().getInt("Level2"), 0);
+    EXPECT_EQ(prefs().getFloat("Level2"), 0.0f);
+    EXPECT_EQ(prefs().getInt("Level"), 3);
+    EXPECT_EQ(prefs().getInt("Music"), 1);
+    ASSERT_EQ(log().lines().size(), 1u);
+    EXPECT_EQ(log().lines()[0].level, LogLevel::Warning);
+    EXPECT_THAT(log().lines()[0].text, testing::HasSubstr("Level2"));
+    EXPECT_THAT(filesInDir(), testing::UnorderedElementsAre("prefs.json", "prefs.json.lock")) << "nothing set aside";
+    prefs().setInt("Stars", 2);
+    ASSERT_TRUE(prefs().save());
+    const auto saved = nlohmann::json::parse(fileText());
+    EXPECT_EQ(saved["Level2"], nlohmann::json::parse(odd));
+    EXPECT_EQ(saved["Level"], 3);
+    EXPECT_EQ(saved["Stars"], 2);
+  }
+}
+
+// Root reads every file: the unreadable file is tried as another user.
+class AsAnotherUser {
+ public:
+  AsAnotherUser() : root_(::geteuid() == 0) {
+    if (root_) {
+      EXPECT_EQ(::seteuid(65534), 0);
+    }
+  }
+  ~AsAnotherUser() {
+    if (root_) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+
+ private:
+  bool root_;
+};
+
+// A file that cannot be read is no evidence of damage: it stays, and nothing replaces it.
+TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftUntouchedAndNothingIsSaved) {
+  const std::string text = "{\"Level\": 4}";
+  std::ofstream(path) << text;
+  fs::permissions(path, fs::perms::none);
+  fs::permissions(dir, fs::perms::all);
+  {
+    AsAnotherUser other;
+    log().clear();
+    open(prefs());
+    EXPECT_TRUE(warned("cannot be read"));
+    EXPECT_FALSE(prefs().saving());
+    prefs().setInt("Level", 1);
+    EXPECT_TRUE(prefs().save()) << "saving nothing is this run's choice, as with a file in use";
+    prefs().close();
+  }
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fileText(), text);
+  EXPECT_THAT(filesInDir(), testing::UnorderedElementsAre("prefs.json", "prefs.json.lock")) << "nothing set aside";
+}
+
+// The lock is made where it stands: a link there is not followed (creating it would make a file
+// at the link's target), and a lock that cannot be made means no save can be trusted.
+TEST_F(PrefsTest, ALockThatCannotBeMadeWithoutFollowingALinkFailsEverySave) {
+  const fs::path elsewhere = dir / "elsewhere";
+  using Make = std::function<void(const fs::path& lock)>;
+  const std::pair<const char*, Make> cases[] = {
+      {"a link to a missing file", [&](const fs::path& lock) { fs::create_symlink(elsewhere, lock); }},
+      {"a folder", [](const fs::path& lock) { fs::create_directories(lock); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    make(dir / "prefs.json.lock");
+    open(prefs());
+    EXPECT_FALSE(prefs().saving());
+    prefs().setInt("Level", 2);
+    std::string reason;
+    EXPECT_FALSE(prefs().save(reason));
+    EXPECT_THAT(reason, testing::HasSubstr("prefs.json.lock"));
+    EXPECT_FALSE(fs::exists(elsewhere)) << "nothing made at the link's target";
+    EXPECT_FALSE(fs::exists(path));
+    prefs().close();
   }
 }
 
@@ -244,20 +338,32 @@ TEST_F(PrefsTest, FramesThatChangeAKeySaveAtMostOnceASecond) {
   EXPECT_EQ(nlohmann::json::parse(fileText())["Level"], 2);
 }
 
-// A save that fails says so every time and is tried again at the next chance.
-TEST_F(PrefsTest, FailedSavesWarnEachTimeAndTheNextSaveTriesAgain) {
+// A save that fails is tried again at the next chance; its warning comes once for each reason,
+// and again only after ten seconds of failing (a full disk would otherwise fill the log).
+TEST_F(PrefsTest, FailedSavesWarnOncePerReasonAndEveryTenSecondsAndTheNextSaveTriesAgain) {
   open(prefs());
   fs::remove_all(dir);
   std::ofstream(dir) << "a file where the folder was";
   log().clear();
+  auto warnings = [&] {
+    int n = 0;
+    for (auto& line : log().lines()) n += line.level == LogLevel::Warning && line.text.find(path) != std::string::npos;
+    return n;
+  };
   prefs().setInt("Level", 3);
   EXPECT_FALSE(prefs().save());
   EXPECT_FALSE(prefs().save());
-  int warnings = 0;
-  for (auto& line : log().lines()) warnings += line.level == LogLevel::Warning && line.text.find(path) != std::string::npos;
-  EXPECT_EQ(warnings, 2);
+  EXPECT_EQ(warnings(), 1);
+  runSeconds(PreferenceStore::kFailureWarningInterval - 0.5);
+  EXPECT_EQ(warnings(), 1) << "the frames' saves keep failing for the same reason";
+  runSeconds(1.0);
+  EXPECT_EQ(warnings(), 2) << "a reminder after ten seconds";
 
-  fs::remove(dir);
+  fs::remove(dir);  // another reason: the folder is gone
+  EXPECT_FALSE(prefs().save());
+  EXPECT_EQ(warnings(), 3);
+  EXPECT_THAT(log().lines().back().text, testing::HasSubstr(std::strerror(ENOENT)));
+
   fs::create_directories(dir);
   runSeconds(1.1);
   EXPECT_EQ(nlohmann::json::parse(fileText())["Level"], 3) << "the change is still owed and saved";

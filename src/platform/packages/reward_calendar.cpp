@@ -1,5 +1,6 @@
 #include "platform/packages/reward_calendar.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -26,9 +27,10 @@ constexpr Color kGreen{0.24f, 0.7f, 0.44f, 1};
 constexpr Color kBlue{0.24f, 0.56f, 0.87f, 1};
 constexpr Color kGreyed{0.7f, 0.7f, 0.7f, 1};
 
-int daysFromCivil(int y, unsigned m, unsigned d) {
+// Days since 1970-01-01 (negative before it), or nothing when there is no such date.
+std::optional<int> daysFromCivil(int y, unsigned m, unsigned d) {
   const std::chrono::year_month_day date{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
-  if (!date.ok()) return -1;
+  if (!date.ok()) return std::nullopt;
   return static_cast<int>(std::chrono::sys_days{date}.time_since_epoch().count());
 }
 
@@ -36,7 +38,8 @@ int localToday() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return daysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday));
+  return daysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday))
+      .value_or(0);
 }
 
 SceneObject& button(Engine& engine, SceneObject& parent, const char* name, Vec2 at, const std::string& text, Color color,
@@ -50,15 +53,19 @@ SceneObject& button(Engine& engine, SceneObject& parent, const char* name, Vec2 
 }  // namespace
 
 std::optional<int> parseCalendarDate(const std::string& text) {
-  int y = 0;
-  unsigned m = 0, d = 0;
-  char dash1 = 0, dash2 = 0;
-  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d%c%2u%c%2u", &y, &dash1, &m, &dash2, &d) != 5 || dash1 != '-' ||
-      dash2 != '-')
-    return std::nullopt;
-  const int days = daysFromCivil(y, m, d);
-  if (days < 0) return std::nullopt;
-  return days;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  // Digits only: no signs, no spaces.
+  auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+      if (text[i] < '0' || text[i] > '9') return std::nullopt;
+      value = value * 10 + (text[i] - '0');
+    }
+    return value;
+  };
+  const std::optional<int> y = number(0, 4), m = number(5, 2), d = number(8, 2);
+  if (!y || !m || !d) return std::nullopt;
+  return daysFromCivil(*y, static_cast<unsigned>(*m), static_cast<unsigned>(*d));
 }
 
 RewardCalendar& RewardCalendar::of(Engine& engine) {
@@ -76,7 +83,17 @@ int RewardCalendar::subscribeClaim(std::function<void(int)> handler) {
 
 int RewardCalendar::today() const { return dateOverride ? *dateOverride : localToday(); }
 
-int RewardCalendar::claimedDays() const { return engine().prefs.getInt(kClaimedKey); }
+// A stored count outside the calendar (a hand-edited file) reads as the nearest count it has.
+int RewardCalendar::claimedDays() const {
+  return std::clamp(engine().prefs.getInt(kClaimedKey), 0, static_cast<int>(rewards.size()));
+}
+
+// A clock that was set ahead at a claim would lock the calendar until that date: the stored date
+// comes down to today, so a wrong clock costs at most one day.
+void RewardCalendar::lowerLastDateToToday() {
+  const int now = today();
+  if (engine().prefs.has(kLastDateKey) && engine().prefs.getInt(kLastDateKey) > now) engine().prefs.setInt(kLastDateKey, now);
+}
 
 // The first claim is open at once; each later one needs a date after the last claim's.
 bool RewardCalendar::canClaim() const {
@@ -91,6 +108,7 @@ const CalendarReward* RewardCalendar::reward(int day) const {
 }
 
 bool RewardCalendar::claim() {
+  lowerLastDateToToday();
   if (!canClaim()) return false;
   const int day = claimedDays() + 1;
   engine().prefs.setInt(kClaimedKey, day);
@@ -133,6 +151,7 @@ SceneObject& RewardCalendar::window() {
 }
 
 void RewardCalendar::onUpdate() {
+  lowerLastDateToToday();
   if (window_ && window_->activeSelf() && shownFor_ != today() * 64 + claimedDays()) refreshWindow();
 }
 

@@ -3,7 +3,8 @@
 // unit text, a window of day tiles shown by activating its canvas object, and one claim per
 // calendar day by the local date (the first claim is available at once). Claimed days are marked.
 // The calendar keeps its own state in the preference store under its own keys; a date earlier
-// than the last claim never allows another claim, so setting the clock back gains nothing.
+// than the last claim lowers the stored date to it, so setting the clock back gains nothing and a
+// clock that was set ahead costs at most one day.
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,7 +25,8 @@ struct CalendarReward {
   SpritePtr picture;
 };
 
-// Days since 1970-01-01 of a "YYYY-MM-DD" date, or nothing when the text is not a valid date.
+// Days since 1970-01-01 (negative before it) of a "YYYY-MM-DD" date in digits, or nothing when
+// the text is not that form or names no real date.
 std::optional<int> parseCalendarDate(const std::string& text);
 
 class RewardCalendar : public Component {
@@ -47,6 +49,7 @@ class RewardCalendar : public Component {
   std::function<void()> playAction;
 
   int today() const;
+  // Days claimed so far, 0 to the number of rewards.
   int claimedDays() const;
   bool canClaim() const;
   // The reward of `day` (from 1), or nullptr outside the calendar.
@@ -64,6 +67,7 @@ class RewardCalendar : public Component {
 
  private:
   void refreshWindow();
+  void lowerLastDateToToday();
   std::vector<std::function<void(int)>> claimHandlers_;
   Ref<SceneObject> window_;
   Ref<Button> closeButton_;

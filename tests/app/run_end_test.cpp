@@ -1,0 +1,93 @@
+// How a run ends when no limit is given: a stop signal from outside, and the level bot back at
+// its grid. Each ends as a quit does: the frame finishes, the preferences are saved, the outputs
+// are written and the exit code is 0.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/demo_scene.h"
+#include "core/scene_names.h"
+#include "program_runner.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Removes the test's folder however the test ends.
+struct FolderOfTheTest {
+  fs::path path = freshFolder();
+  ~FolderOfTheTest() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+std::vector<json> linesOf(const fs::path& trace) {
+  std::vector<json> lines;
+  std::ifstream in(trace);
+  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line, nullptr, false));
+  return lines;
+}
+
+TEST(RunEnd, AStopSignalFinishesTheFrameSavesWritesTheOutputsAndExitsZero) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    const FolderOfTheTest folder;
+    const fs::path prefs = folder.path / "prefs.json", trace = folder.path / "trace.jsonl",
+                   state = folder.path / "state.json", script = folder.path / "click.jsonl",
+                   shot = folder.path / "last.png";
+    const eng::Vec2 button{app::demo::kLiveButton.x / 192.0f, app::demo::kLiveButton.y / 192.0f};
+    std::ofstream(script) << "{\"t\":0.1,\"type\":\"click\",\"world\":[" << button.x << "," << button.y << "]}\n";
+    const pid_t pid = startProgram({"--headless", "--scene", app::demo::kSceneName, "--frames", "100000000", "--prefs",
+                                    prefs.string(), "--input", script.string(), "--trace", trace.string(),
+                                    "--dump-state", state.string(), "--screenshot", shot.string()},
+                                   folder.path / "output.txt");
+    // The click's key written is the moment to stop at; the bound is far above what it takes.
+    bool clicked = false;
+    for (int polls = 0; polls < 60000 && !clicked; ++polls) {
+      std::ifstream in(trace);
+      std::stringstream text;
+      text << in.rdbuf();
+      clicked = text.str().find(app::demo::kClicksKey) != std::string::npos;
+      if (!clicked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, signal);
+    const int status = finishProgram(pid);
+    ASSERT_TRUE(clicked) << "the scripted click never showed in the trace";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readJson(prefs)[app::demo::kClicksKey], 1);
+    const json dump = readJson(state);
+    ASSERT_TRUE(dump.is_object()) << "no state dump";
+    EXPECT_EQ(dump["prefs"][app::demo::kClicksKey], 1);
+    EXPECT_LT(dump["frames"].get<long>(), 100000000);
+    EXPECT_TRUE(fs::exists(shot)) << "the last frame was drawn for the screenshot";
+    const std::vector<json> lines = linesOf(trace);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["ev"], "save") << "the final save is the trace's last line, whole";
+    EXPECT_EQ(lines.back()["ok"], true);
+  }
+}
+
+TEST(RunEnd, TheLevelBotQuitsOnceTheLevelIsBackAtItsGrid) {
+  const FolderOfTheTest folder;
+  const fs::path prefs = folder.path / "prefs.json", state = folder.path / "state.json";
+  const ProgramRun run = runProgram({"--headless", "--scene", loom::scenes::levelScene(1), "--autoplay", "--prefs",
+                                     prefs.string(), "--dump-state", state.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+  const json dump = readJson(state);
+  ASSERT_TRUE(dump.is_object());
+  EXPECT_EQ(dump["scene"], "SelectionMode2");
+  EXPECT_EQ(readJson(prefs)["Level1"], 1);
+}
+
+}  // namespace
