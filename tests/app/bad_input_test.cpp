@@ -230,12 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"trace to a full device", {"--trace", "/dev/full"}, 1, "/dev/full"},
         BadInput{"screenshot to a full device", {"--screenshot", "/dev/full"}, 1, "/dev/full"},
         BadInput{"mix to a full device", {"--audio-out", "/dev/full"}, 1, "/dev/full"},
-        BadInput{"mix into a folder", {"--audio-out", "@dir"}, 2, "--audio-out", nothingRenamed},
-        BadInput{"timed screenshot after the run's end",
-                 {"--screenshot-at", "10:@late.png"},
-                 1,
-                 "before that time",
-                 [](const fs::path& folder) { EXPECT_FALSE(fs::exists(folder / "late.png")); }}),
+        BadInput{"mix into a folder", {"--audio-out", "@dir"}, 2, "--audio-out", nothingRenamed}),
     [](const ::testing::TestParamInfo<BadInput>& testCase) { return testNameOf(testCase.param.what); });
 
 }  // namespace

@@ -166,7 +166,8 @@ TEST_F(DemoScene, TimedScreenshotsShowTheFirstFrameAtOrAfterTheirTime) {
   const ProgramRun r = run({"--headless", "--frames", "40", "--input", file("input.jsonl"), "--screenshot-at",
                             "0.4:" + file("before.png"), "--screenshot-at", "0.5:" + file("pressed.png"),
                             "--screenshot-at", "9:" + file("never.png")});
-  ASSERT_EQ(r.exitCode, 0) << r.output;
+  ASSERT_EQ(r.exitCode, 1) << "the run ended before 9 s: " << r.output;
+  EXPECT_NE(r.output.find("before that time"), std::string::npos) << r.output;
   Screenshot before, pressed;
   ASSERT_TRUE(eng::readPng(file("before.png"), before.image));
   ASSERT_TRUE(eng::readPng(file("pressed.png"), pressed.image));
