@@ -1,10 +1,11 @@
 #include "ads/ads_config.h"
 
 #include <filesystem>
-#include <fstream>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file_read.h"
 #include "platform/log.h"
 #include "platform/packages/ad_mediation.h"
 
@@ -17,28 +18,58 @@ std::string adsConfigPath(const std::string& prefsPath) {
 
 namespace {
 
+void keepDefault(const char* name, const std::string& why, eng::Log& log) {
+  log.warning(std::string(kAdsConfigFileName) + ": \"" + name + "\" " + why + "; the default stays");
+}
+
 template <class T>
 void take(const nlohmann::json& file, const char* name, T& into, eng::Log& log) {
   auto it = file.find(name);
   if (it == file.end()) return;
   try {
-    into = it->get<T>();
+    T value = it->get<T>();
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (value.size() > kMaxAdsEntryLength) {
+        keepDefault(name, "is longer than " + std::to_string(kMaxAdsEntryLength) + " characters", log);
+        return;
+      }
+    }
+    into = std::move(value);
   } catch (const nlohmann::json::exception&) {
-    log.warning(std::string(kAdsConfigFileName) + ": \"" + name + "\" has the wrong type; the default stays");
+    keepDefault(name, "has the wrong type", log);
   }
+}
+
+void useBuiltIn(const std::string& why, eng::Log& log) {
+  log.warning(std::string(kAdsConfigFileName) + " " + why + "; the built-in ad settings are used");
 }
 
 }  // namespace
 
 AdsConfig readAdsConfig(const std::string& path, eng::Log& log) {
   AdsConfig config;
-  if (path.empty() || !std::filesystem::exists(path)) return config;
-  std::ifstream in(path);
-  const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
-  if (file.is_discarded() || !file.is_object()) {
-    log.warning(std::string(kAdsConfigFileName) + " is not a JSON object; the built-in ad settings are used");
+  if (path.empty()) return config;
+  std::error_code ec;
+  const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+  if (type == std::filesystem::file_type::not_found) return config;
+  // A pipe, a device or a folder; a path that cannot be looked at (a link loop, a name too long)
+  // has no type here and is reported by the read.
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::none) {
+    useBuiltIn(type == std::filesystem::file_type::directory ? "is a directory" : "is not a regular file", log);
     return config;
   }
+  std::string text, why;
+  switch (eng::readWholeFile(path, kMaxAdsFileBytes, text, why)) {
+    case eng::ReadFailure::None: break;
+    case eng::ReadFailure::Unreadable: useBuiltIn("is not readable (" + why + ")", log); return config;
+    case eng::ReadFailure::TooLarge: useBuiltIn("is larger than " + std::to_string(kMaxAdsFileBytes >> 20) + " MB", log); return config;
+  }
+  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+  if (file.is_discarded() || !file.is_object()) {
+    useBuiltIn("is not a JSON object", log);
+    return config;
+  }
+  // The key is not held to the entry cap: one of another length is refused just below.
   take(file, "sdkKey", config.sdkKey, log);
   take(file, "bannerUnitId", config.bannerUnitId, log);
   take(file, "interstitialUnitId", config.intersitialUnitId, log);

@@ -3,6 +3,8 @@
 // package name, test mode, which formats are used, and the interstitial pacing that the ad
 // service applies on its side. They are read from "ads.json" beside the
 // preference file; a missing file, or a missing entry, keeps the built-in default.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/packages/ad_mediation.h"
@@ -28,12 +30,17 @@ struct AdsConfig {
 };
 
 inline constexpr const char* kAdsConfigFileName = "ads.json";
+// A larger file, or a longer unit id or package name, is refused: the values are copied into
+// every advert trace line.
+inline constexpr std::uintmax_t kMaxAdsFileBytes = 1u << 20;
+inline constexpr std::size_t kMaxAdsEntryLength = 256;
 
 // The settings file for a preference file at `prefsPath` (empty when there is none).
 std::string adsConfigPath(const std::string& prefsPath);
 
-// Reads the file at `path`. A damaged file, or an entry of the wrong type, is a warning and
-// leaves the defaults; a key of the wrong form is an error and leaves the key empty, so that
+// Reads the file at `path`. A file that is not a readable regular file of JSON (a folder, a
+// pipe, a file without read permission, one too large), or an entry of the wrong type or too
+// long, is one warning naming the cause and leaves the defaults; a key of the wrong form is an error and leaves the key empty, so that
 // adverts stay off. The key itself is never written to the log.
 AdsConfig readAdsConfig(const std::string& path, eng::Log& log);
 

@@ -3,8 +3,13 @@
 // the back-off of failed loads, and its settings file with the SDK key kept out of every output.
 #include "ads/AdsNetwork.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/GameManager.h"
 #include "frontend/UnlockingMode.h"
@@ -294,6 +299,129 @@ TEST_F(AdsSettingsFile, AKeyOfTheWrongFormKeepsAdvertsOffAndADamagedFileKeepsThe
   EXPECT_TRUE(log().contains(eng::LogLevel::Warning, "ads.json is not a JSON object; the built-in ad settings are used"));
   runSeconds(2);
   EXPECT_TRUE(fallback.initialized) << "the built-in key";
+}
+
+}  // namespace
+
+namespace {
+
+// A case's description as a test name: letters and digits, the rest underscores.
+std::string testNameOfCase(std::string what) {
+  for (char& c : what)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return what;
+}
+
+// A settings file that cannot be read as a regular file of JSON: the built-in settings and one
+// warning naming the cause; nothing blocks (a pipe with no writer) and nothing throws.
+struct UnusableAdsFile {
+  const char* what;
+  // Makes the case in `folder`; returns the path to read.
+  std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
+  const char* warning;
+};
+
+void PrintTo(const UnusableAdsFile& c, std::ostream* os) { *os << c.what; }
+
+class UnusableAdsFiles : public ::testing::TestWithParam<UnusableAdsFile> {};
+
+TEST_P(UnusableAdsFiles, GiveTheBuiltInSettingsAndOneWarningNamingTheCause) {
+  const UnusableAdsFile& c = GetParam();
+  if (std::string(c.what) == "without read permission" && ::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("unusable_ads_" + std::to_string(::getpid()) + "_" + testNameOfCase(c.what));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  struct RemoveAfter {
+    std::filesystem::path folder;
+    ~RemoveAfter() {
+      std::error_code ignored;
+      std::filesystem::permissions(folder / "ads.json", std::filesystem::perms::owner_all, ignored);
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } removeAfter{folder};
+
+  eng::Log log;
+  log.echo = false;
+  const loom::AdsConfig config = loom::readAdsConfig(c.make(folder).string(), log);
+  EXPECT_EQ(config.rewardedUnitId, loom::AdsConfig{}.rewardedUnitId);
+  EXPECT_EQ(config.PackageName, "");
+  EXPECT_EQ(config.sdkKey, loom::AdsConfig{}.sdkKey);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, eng::LogLevel::Warning);
+  EXPECT_EQ(log.lines()[0].text, c.warning);
+}
+
+std::filesystem::path writeAds(const std::filesystem::path& folder, const std::string& text) {
+  std::ofstream(folder / "ads.json") << text;
+  return folder / "ads.json";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableAdsFiles,
+    ::testing::Values(
+        UnusableAdsFile{"a folder",
+                        [](const std::filesystem::path& f) {
+                          std::filesystem::create_directory(f / "ads.json");
+                          return f / "ads.json";
+                        },
+                        "ads.json is a directory; the built-in ad settings are used"},
+        UnusableAdsFile{"a pipe with no writer",
+                        [](const std::filesystem::path& f) {
+                          ::mkfifo((f / "ads.json").c_str(), 0644);
+                          return f / "ads.json";
+                        },
+                        "ads.json is not a regular file; the built-in ad settings are used"},
+        UnusableAdsFile{"a device", [](const std::filesystem::path&) { return std::filesystem::path("/dev/zero"); },
+                        "ads.json is not a regular file; the built-in ad settings are used"},
+        UnusableAdsFile{"a link to itself",
+                        [](const std::filesystem::path& f) {
+                          std::filesystem::create_symlink(f / "ads.json", f / "ads.json");
+                          return f / "ads.json";
+                        },
+                        "ads.json is not readable (Too many levels of symbolic links); the built-in ad settings are used"},
+        UnusableAdsFile{"a name too long for the file system",
+                        [](const std::filesystem::path& f) { return f / std::string(300, 'n') / "ads.json"; },
+                        "ads.json is not readable (File name too long); the built-in ad settings are used"},
+        UnusableAdsFile{"without read permission",
+                        [](const std::filesystem::path& f) {
+                          const auto path = writeAds(f, "{}");
+                          std::filesystem::permissions(path, std::filesystem::perms::none);
+                          return path;
+                        },
+                        "ads.json is not readable (Permission denied); the built-in ad settings are used"},
+        UnusableAdsFile{"a regular file whose read fails",
+                        [](const std::filesystem::path&) { return std::filesystem::path("/proc/self/mem"); },
+                        "ads.json is not readable (Input/output error); the built-in ad settings are used"},
+        UnusableAdsFile{"one byte over 1 MB",
+                        [](const std::filesystem::path& f) {
+                          const std::string head = R"({"packageName":")", tail = R"("})";
+                          return writeAds(f, head + std::string((1u << 20) + 1 - head.size() - tail.size(), 'p') + tail);
+                        },
+                        "ads.json is larger than 1 MB; the built-in ad settings are used"},
+        UnusableAdsFile{"a unit id one character too long",
+                        [](const std::filesystem::path& f) {
+                          return writeAds(f, R"({"rewardedUnitId":")" + std::string(257, 'u') + R"("})");
+                        },
+                        "ads.json: \"rewardedUnitId\" is longer than 256 characters; the default stays"},
+        UnusableAdsFile{"not JSON", [](const std::filesystem::path& f) { return writeAds(f, "{ this is not json"); },
+                        "ads.json is not a JSON object; the built-in ad settings are used"}),
+    [](const auto& row) { return testNameOfCase(row.param.what); });
+
+TEST(AdsSettingsLimits, AFileOfExactly1MBAndEntriesOfExactly256CharactersAreRead) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ads_limits_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string id(256, 'u'), head = R"({"rewardedUnitId":")" + id + R"(","packageName":")", tail = R"("})";
+  const std::string package(256, 'p');
+  const std::string padding((1u << 20) - head.size() - package.size() - tail.size(), ' ');
+  const auto path = writeAds(folder, head + package + tail + padding);
+  eng::Log log;
+  log.echo = false;
+  const loom::AdsConfig config = loom::readAdsConfig(path.string(), log);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(config.rewardedUnitId, id);
+  EXPECT_EQ(config.PackageName, package);
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
 }
 
 }  // namespace
