@@ -51,7 +51,7 @@ void AdsNetwork::onStart() {
     if (PackageName.empty())
       engine().log.error("Enter a valid package name in inspector view!");
     else
-      engine().log.info("Package Name IS :" + PackageName);
+      engine().log.info("Package Name IS :" + eng::controlsEscaped(PackageName));
   }
   InitializeAds();
 }

@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
 #include "platform/file_write.h"
+#include "platform/json_text.h"
 #include "platform/packages/ad_mediation.h"
 #include "platform/packages/reward_calendar.h"
 #include "platform/stop_signal.h"
@@ -79,7 +80,7 @@ bool screenshot(eng::Backend& backend, const std::string& path) {
 
 bool writeJson(const std::string& path, const nlohmann::json& value) {
   std::string reason;
-  const bool ok = eng::writeWholeFile(path, value.dump(2) + "\n", false, reason);
+  const bool ok = eng::writeWholeFile(path, eng::jsonText(value, 2) + "\n", false, reason);
   if (!ok) std::fprintf(stderr, "Error: cannot write %s: %s\n", path.c_str(), reason.c_str());
   return ok;
 }

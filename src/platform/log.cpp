@@ -16,6 +16,22 @@ const char* levelName(LogLevel level) {
   return "info";
 }
 
+std::string controlsEscaped(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 void Log::write(LogLevel level, const std::string& text, const std::string& context) {
   // Captured lines are bounded so that a long session's diagnostics cannot grow without limit.
   constexpr std::size_t kMaxCaptured = 20000;

@@ -36,4 +36,8 @@ class Log {
 
 const char* levelName(LogLevel level);
 
+// `text` for a log line when it comes from outside (a settings file): control characters, which
+// could end the line or move the terminal's cursor, are written as \xNN.
+std::string controlsEscaped(const std::string& text);
+
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/file_write.h"
+#include "platform/json_text.h"
 
 namespace eng {
 
@@ -18,7 +19,7 @@ void Trace::record(const char* event, nlohmann::json fields) {
   nlohmann::json line = {{"t", clock_.time()}, {"rt", clock_.realTime()}, {"frame", clock_.frame()}, {"ev", event}};
   for (auto& [key, value] : fields.items()) line[key] = std::move(value);
   errno = 0;
-  out_ << line.dump() << '\n';
+  out_ << jsonText(line) << '\n';
   out_.flush();
   if (!out_) {
     failure_ = streamWriteFailure();

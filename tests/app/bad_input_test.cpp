@@ -20,6 +20,9 @@ namespace {
 // A name of 240 characters: its set-aside copy's name would pass the file system's limit.
 const std::string kLongName = std::string(235, 'p') + ".json";
 
+// A damaged preference file whose name is not UTF-8: the warning naming it goes into the trace.
+const std::string kNotUtf8Name = "damaged\xff\xfe.json";
+
 // The demo scene's live button as a world point of its camera.
 const eng::Vec2 kLiveButtonWorld{app::demo::kLiveButton.x / 192.0f, app::demo::kLiveButton.y / 192.0f};
 
@@ -54,6 +57,9 @@ void makeFixtures(const fs::path& folder, bool bigFile) {
   std::ofstream(folder / "click0.jsonl") << clickScript(0);
   std::ofstream(folder / "click1.jsonl") << clickScript(0.1);
   std::ofstream(folder / "script.jsonl") << "{\"t\":0,\"type\":\"back\"}\n{\"t\":0.5,\"type\":\"down\"}\n";
+  std::ofstream(folder / kNotUtf8Name) << "{";
+  fs::create_directories(folder / "pkg");
+  std::ofstream(folder / "pkg" / "ads.json") << R"({"packageName":"com.loom\n[error] fake\u001b[2J"})";
   std::ofstream(folder / "unordered.jsonl") << "{\"t\":1,\"type\":\"back\"}\n\n{\"t\":0.5,\"type\":\"back\"}\n";
 }
 
@@ -217,6 +223,25 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "is the preference file",
                  ownFilesUntouched},
+        BadInput{"damaged preference file named in bytes that are not UTF-8, with a trace and a state dump",
+                 {"--prefs", "@" + kNotUtf8Name, "--trace", "@trace.jsonl", "--dump-state", "@state.json"},
+                 0,
+                 "damaged",
+                 [](const fs::path& folder) {
+                   std::ifstream in(folder / "trace.jsonl");
+                   bool named = false;
+                   for (std::string line; std::getline(in, line);) {
+                     const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+                     ASSERT_FALSE(j.is_discarded()) << line;
+                     named = named || line.find("damaged\xEF\xBF\xBD\xEF\xBF\xBD.json") != std::string::npos;
+                   }
+                   EXPECT_TRUE(named) << "the warning naming the file, its bytes replaced";
+                   EXPECT_TRUE(readJson(folder / "state.json").is_object());
+                 }},
+        BadInput{"package name with control characters",
+                 {"--prefs", "@pkg/prefs.json", "--scene", "MainMenuScene"},
+                 0,
+                 "Package Name IS :com.loom\\x0a[error] fake\\x1b[2J\n"},
         // Input scripts.
         BadInput{"unreadable script", {"--input", "@missing.jsonl"}, 2, "--input"},
         BadInput{"script line without a point", {"--input", "@script.jsonl"}, 2, "line 2"},
