@@ -34,7 +34,7 @@ constexpr int kExitFailure = 1;
 constexpr eng::Color kOpeningColor{0.99f, 0.93f, 0.82f, 1};
 
 // Logical screen pixels (top left, y down) of a scripted event's point in the running scene.
-std::optional<eng::Vec2> locate(eng::Engine& engine, const ScriptEvent& e) {
+std::optional<eng::Vec2> pixelsOf(eng::Engine& engine, const ScriptEvent& e) {
   switch (e.place) {
     case ScriptEvent::Place::Screen:
       return eng::Vec2{e.point.x * eng::kScreenWidth, e.point.y * eng::kScreenHeight};
@@ -60,6 +60,20 @@ std::optional<eng::Vec2> locate(eng::Engine& engine, const ScriptEvent& e) {
     case ScriptEvent::Place::None: break;
   }
   return std::nullopt;
+}
+
+// The same, refusing a point that leaves the float range on the screen or back in the world,
+// where the game would take it: a ray from it would hit with NaN texture coordinates.
+std::optional<eng::Vec2> locate(eng::Engine& engine, const ScriptEvent& e) {
+  const std::optional<eng::Vec2> pixels = pixelsOf(engine, e);
+  if (!pixels) return std::nullopt;
+  const eng::Camera* camera = engine.mainCamera();
+  const bool finite = pixels->finite() && (!camera || camera->screenToWorld({pixels->x, eng::kScreenHeight - pixels->y, 0}).finite());
+  if (!finite) {
+    engine.log.warning("--input line " + std::to_string(e.line) + ": the point is beyond the float range on the screen; the event is dropped");
+    return std::nullopt;
+  }
+  return pixels;
 }
 
 // The house ads the simulated network shows, and how it answers.

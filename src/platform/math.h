@@ -15,6 +15,7 @@ struct Vec2 {
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr bool operator==(const Vec2&) const = default;
   float length() const { return std::sqrt(x * x + y * y); }
+  bool finite() const { return std::isfinite(x) && std::isfinite(y); }
 };
 
 struct Vec3 {
@@ -30,6 +31,7 @@ struct Vec3 {
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   float length() const { return std::sqrt(sqrMagnitude()); }
   constexpr Vec2 xy() const { return {x, y}; }
+  bool finite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 };
 
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }

@@ -60,6 +60,8 @@ void makeFixtures(const fs::path& folder, bool bigFile) {
   std::ofstream(folder / kNotUtf8Name) << "{";
   fs::create_directories(folder / "pkg");
   std::ofstream(folder / "pkg" / "ads.json") << R"({"packageName":"com.loom\n[error] fake\u001b[2J"})";
+  std::ofstream(folder / "far-world.jsonl") << "{\"t\":0.1,\"type\":\"down\",\"world\":[3e38,1]}\n";
+  std::ofstream(folder / "far-screen.jsonl") << "{\"t\":0.1,\"type\":\"down\",\"screen\":[0.5,3e37]}\n";
   std::ofstream(folder / "unordered.jsonl") << "{\"t\":1,\"type\":\"back\"}\n\n{\"t\":0.5,\"type\":\"back\"}\n";
 }
 
@@ -249,6 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"input a pipe", {"--input", "@fifo"}, 2, "--input"},
         BadInput{"input a device", {"--input", "/dev/zero"}, 2, "not a regular file"},
         BadInput{"input a folder", {"--input", "@dir"}, 2, "not a regular file"},
+        BadInput{"world point that leaves the float range on the screen",
+                 {"--input", "@far-world.jsonl", "--frames", "20"},
+                 0,
+                 "--input line 1: the point is beyond the float range on the screen; the event is dropped"},
+        BadInput{"screen point beyond the float range",
+                 {"--input", "@far-screen.jsonl", "--frames", "20"},
+                 0,
+                 "--input line 1: the point is beyond the float range on the screen; the event is dropped"},
         BadInput{"world point at the first moment", {"--input", "@click0.jsonl", "--frames", "20"}, 0, "", clickedOnce},
         // Outputs that cannot be written.
         BadInput{"state dump to a full device", {"--dump-state", "/dev/full"}, 1, "/dev/full"},

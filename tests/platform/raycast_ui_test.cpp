@@ -1,4 +1,6 @@
 // Ray casts against meshes, camera conversions and the UI event system.
+#include <limits>
+
 #include "support/harness.h"
 
 using namespace eng;
@@ -57,6 +59,19 @@ TEST_F(RaycastTest, LayerMaskAndDisabledCollidersAreRespectedAndTheNearestWins) 
   hit = castAt({1, 2});
   ASSERT_TRUE(hit);
   EXPECT_EQ(&hit->collider->object(), quad);
+}
+
+TEST_F(RaycastTest, ARayThatIsNotFiniteHitsNothing) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const Ray straight = camera->screenPointToRay(camera->worldToScreen({1, 2, 0}).xy());
+  ASSERT_TRUE(engine().physics.raycast(straight, 1u << 4)) << "the finite ray through the quad's centre hits it";
+  for (const Ray& bad : {Ray{{1, inf, -10}, {0, 0, 1}}, Ray{{nan, 2, -10}, {0, 0, 1}}, Ray{{1, 2, -inf}, {0, 0, 1}},
+                         Ray{{1, 2, -10}, {0, 0, nan}}, Ray{{1, 2, -10}, {inf, 0, 1}},
+                         camera->screenPointToRay(camera->worldToScreen({std::numeric_limits<float>::max(), 2, 0}).xy())}) {
+    EXPECT_FALSE(engine().physics.raycast(bad, 1u << 4))
+        << bad.origin.x << "," << bad.origin.y << "," << bad.origin.z << " towards " << bad.direction.x << ","
+        << bad.direction.y << "," << bad.direction.z;
+  }
 }
 
 TEST_F(RaycastTest, ScreenAndWorldConvertBothWays) {

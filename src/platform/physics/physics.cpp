@@ -118,6 +118,8 @@ bool Physics::releaseDead() {
 }
 
 std::optional<RayHit> Physics::raycast(const Ray& ray, std::uint32_t layerMask) const {
+  // A ray off the float range hits nothing: its distance and texture coordinates would be NaN.
+  if (!ray.origin.finite() || !ray.direction.finite()) return std::nullopt;
   std::optional<RayHit> best;
   for (MeshCollider* mc : engine_.findComponents<MeshCollider>()) {
     const SceneObject& o = mc->object();

@@ -26,7 +26,8 @@ class Physics {
   void step();
   // Ends the contacts of colliders that are about to be freed; returns whether it ended any.
   bool releaseDead();
-  // Nearest mesh hit along the ray on the layers of `layerMask` (bit n = layer n).
+  // Nearest mesh hit along the ray on the layers of `layerMask` (bit n = layer n); a ray that is
+  // not finite hits nothing.
   std::optional<RayHit> raycast(const Ray& ray, std::uint32_t layerMask) const;
   // Topmost enabled box collider under a world point: highest sorting of its object's
   // renderer, then nearest (smallest z), then newest.
