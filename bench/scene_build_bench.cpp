@@ -113,7 +113,8 @@ void coldStart(benchmark::State& state, const std::string& scene) {
       break;
     }
   }
-  std::remove(prefs.c_str());
+  // The preference file and the lock the program keeps beside it.
+  for (const std::string& made : {prefs, prefs + ".lock"}) std::remove(made.c_str());
 }
 
 void BM_ColdStartFirstFrame(benchmark::State& state) { coldStart(state, ""); }

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +14,7 @@
 #include "frontend/UnlockingMode.h"
 #include "level/StageChainController.h"
 #include "support/harness.h"
+#include "support/temp_file.h"
 
 using loom::AdsNetwork;
 using loom::GameManager;
@@ -301,17 +301,6 @@ TEST_F(AdsSettingsFile, AKeyOfTheWrongFormKeepsAdvertsOffAndADamagedFileKeepsThe
   EXPECT_TRUE(fallback.initialized) << "the built-in key";
 }
 
-}  // namespace
-
-namespace {
-
-// A case's description as a test name: letters and digits, the rest underscores.
-std::string testNameOfCase(std::string what) {
-  for (char& c : what)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return what;
-}
-
 // A settings file that cannot be read as a regular file of JSON: the built-in settings and one
 // warning naming the cause; nothing blocks (a pipe with no writer) and nothing throws.
 struct UnusableAdsFile {
@@ -328,22 +317,10 @@ class UnusableAdsFiles : public ::testing::TestWithParam<UnusableAdsFile> {};
 TEST_P(UnusableAdsFiles, GiveTheBuiltInSettingsAndOneWarningNamingTheCause) {
   const UnusableAdsFile& c = GetParam();
   if (std::string(c.what) == "without read permission" && ::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("unusable_ads_" + std::to_string(::getpid()) + "_" + testNameOfCase(c.what));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  struct RemoveAfter {
-    std::filesystem::path folder;
-    ~RemoveAfter() {
-      std::error_code ignored;
-      std::filesystem::permissions(folder / "ads.json", std::filesystem::perms::owner_all, ignored);
-      std::filesystem::remove_all(folder, ignored);
-    }
-  } removeAfter{folder};
-
+  const TestFolder folder;
   eng::Log log;
   log.echo = false;
-  const loom::AdsConfig config = loom::readAdsConfig(c.make(folder).string(), log);
+  const loom::AdsConfig config = loom::readAdsConfig(c.make(folder.path()).string(), log);
   EXPECT_EQ(config.rewardedUnitId, loom::AdsConfig{}.rewardedUnitId);
   EXPECT_EQ(config.PackageName, "");
   EXPECT_EQ(config.sdkKey, loom::AdsConfig{}.sdkKey);
@@ -406,19 +383,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "ads.json: \"rewardedUnitId\" is longer than 256 characters; the default stays"},
         UnusableAdsFile{"not JSON", [](const std::filesystem::path& f) { return writeAds(f, "{ this is not json"); },
                         "ads.json is not a JSON object; the built-in ad settings are used"}),
-    [](const auto& row) { return testNameOfCase(row.param.what); });
+    [](const auto& row) { return testNameOf(row.param.what); });
 
 TEST(AdsSettingsLimits, AFileOfExactly1MBAndEntriesOfExactly256CharactersAreRead) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ads_limits_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const TestFolder folder;
   const std::string id(256, 'u'), head = R"({"rewardedUnitId":")" + id + R"(","packageName":")", tail = R"("})";
   const std::string package(256, 'p');
   const std::string padding((1u << 20) - head.size() - package.size() - tail.size(), ' ');
-  const auto path = writeAds(folder, head + package + tail + padding);
+  const auto path = writeAds(folder.path(), head + package + tail + padding);
   eng::Log log;
   log.echo = false;
   const loom::AdsConfig config = loom::readAdsConfig(path.string(), log);
-  std::filesystem::remove_all(folder);
   EXPECT_EQ(config.rewardedUnitId, id);
   EXPECT_EQ(config.PackageName, package);
   EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;

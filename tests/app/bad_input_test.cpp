@@ -83,7 +83,8 @@ void PrintTo(const BadInput& input, std::ostream* out) { *out << input.what; }
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(BadInputs, EndWithTheirCodeAndMessage) {
-  const fs::path folder = freshFolder();
+  const TestFolder testFolder;
+  const fs::path& folder = testFolder.path();
   const auto& given = GetParam().args;
   ASSERT_NO_FATAL_FAILURE(makeFixtures(folder, std::find(given.begin(), given.end(), "@big.json") != given.end()));
   // Defaults for what the case does not set itself, then the case's own arguments.

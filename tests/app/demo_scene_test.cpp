@@ -20,7 +20,7 @@ using eng::Vec2;
 
 class DemoScene : public ::testing::Test {
  protected:
-  std::filesystem::path folder = freshFolder();
+  TestFolder folder;
 
   std::string file(const std::string& name) const { return (folder / name).string(); }
   ProgramRun run(std::vector<std::string> args, const std::vector<std::string>& environment = {}) const {
@@ -203,7 +203,7 @@ TEST_F(DemoScene, AutosaveWritesThePreferencesInTheFrameThatChangedThem) {
 
 TEST_F(DemoScene, PreferencesDefaultToTheUsersDataFolder) {
   const ProgramRun r = runProgram({"--headless", "--scene", "DemoScene", "--frames", "1"},
-                                  {"XDG_DATA_HOME=" + folder.string()});
+                                  {"XDG_DATA_HOME=" + folder.path().string()});
   ASSERT_EQ(r.exitCode, 0) << r.output;
   EXPECT_TRUE(std::filesystem::exists(folder / "loomshine" / "prefs.json"));
 }

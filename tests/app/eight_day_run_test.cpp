@@ -63,7 +63,7 @@ TEST(EightDayRun, ClaimsEveryRewardAndFinishesEveryLevel) {
 #if defined(LOOM_SANITIZED)
   GTEST_SKIP() << "eight whole-game runs take too long under the sanitizers; the normal build runs them";
 #endif
-  const auto folder = freshFolder();
+  const TestFolder folder;
   const std::string prefs = (folder / "prefs.json").string();
   std::map<int, std::set<Ending>> finished;
   for (int day = 1; day <= kDays; ++day) {

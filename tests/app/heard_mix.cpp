@@ -62,9 +62,3 @@ double HeardMix::longestSilence(double from, double to) const {
   return static_cast<double>(longest) / rate;
 }
 
-TestFolder::TestFolder() : path_(freshFolder()) {}
-
-TestFolder::~TestFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}

@@ -18,17 +18,3 @@ struct HeardMix {
   // The longest run of frames in [from, to) seconds in which every sample is 0, in seconds.
   double longestSilence(double from, double to) const;
 };
-
-// The folder of a test's files, fresh when made and removed with everything in it at the end,
-// also when the test fails.
-class TestFolder {
- public:
-  TestFolder();
-  ~TestFolder();
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};

@@ -86,19 +86,39 @@ struct KillRun {
   std::set<std::string> checkedKeys;
 };
 
-// Starts the game, lets `ready` hold (polled), waits a random further moment, kills it and checks
-// the file; then starts the game once more and checks that it cleared the temporaries.
-void killAndCheck(KillRun& run, std::chrono::microseconds delay, const std::function<bool()>& ready,
-                  const json& seeded) {
+// The moment a kill waits for: `holds` is polled while the game runs.
+struct Moment {
+  std::string what;
+  std::function<bool()> holds;
+};
+
+// Game seconds a run may play before the moment it waits for: far beyond every moment waited for
+// (a save at about 1 s, a level's keys stored at about 33 s), however slowly the machine runs the
+// game. A run that ends there without the moment fails, naming it.
+constexpr const char* kGameSecondsBound = "3000";
+
+// Starts the game, waits for `ready` (as the game plays, never against the clock), waits a random
+// further moment, kills it and checks the file; then starts the game once more and checks that it
+// cleared the temporaries.
+void killAndCheck(KillRun& run, std::chrono::microseconds delay, const Moment& ready, const json& seeded) {
   const fs::path prefs = run.folder / "prefs.json", trace = run.folder / "trace.jsonl";
   std::vector<std::string> args = run.args;
-  args.insert(args.end(), {"--headless", "--seconds", "100000", "--prefs", prefs.string(), "--trace", trace.string()});
+  args.insert(args.end(), {"--headless", "--seconds", kGameSecondsBound, "--prefs", prefs.string(), "--trace", trace.string()});
   const pid_t pid = startProgram(args, run.folder / "output.txt");
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!ready() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  int status = 0;
+  bool ended = false;
+  while (!ready.holds() && !ended) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (ended && !ready.holds()) {
+    FAIL() << "the game ended (status " << status << ", its bound " << kGameSecondsBound << " game seconds) without "
+           << ready.what << ": " << readText(run.folder / "output.txt").substr(0, 2000);
+  }
+  ASSERT_FALSE(ended) << "the game ended before the kill: " << readText(run.folder / "output.txt").substr(0, 2000);
   std::this_thread::sleep_for(delay);
   kill(pid, SIGKILL);
-  const int status = finishProgram(pid);
+  status = finishProgram(pid);
   ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before the kill: " << readText(run.folder / "output.txt");
 
   run.leftTemporary = temporariesIn(run.folder) > 0;
@@ -160,7 +180,7 @@ std::vector<KillRun> killMany(int kills, std::chrono::microseconds longestDelay,
   std::vector<std::chrono::microseconds> delays;
   for (int i = 0; i < kills; ++i)
     delays.emplace_back(std::uniform_int_distribution<long>(0, longestDelay.count())(rng));
-  const fs::path base = freshFolder();
+  const TestFolder base;
   for (int first = 0; first < kills; first += 4) {
     std::vector<std::thread> batch;
     for (int i = first; i < std::min(kills, first + 4); ++i) {
@@ -195,7 +215,7 @@ TEST(Kills, DuringSavesLeaveWholeFilesLoseNothingOlderThanASecondAndLeaveNoTempo
     run.args = {"--scene", app::demo::kSceneName, "--input", (run.folder / "clicks.jsonl").string()};
     const fs::path trace = run.folder / "trace.jsonl";
     const json seeded = seedPrefs(run.folder);
-    return std::pair{traceShows(trace, "\"save\""), seeded};
+    return std::pair{Moment{"a save in the trace", traceShows(trace, "\"save\"")}, seeded};
   });
   int duringSaves = 0;
   for (const KillRun& r : runs) duringSaves += r.leftTemporary;
@@ -221,7 +241,7 @@ TEST(Kills, AfterALevelsKeysAreWrittenFindThemStored) {
     run.args = {"--scene", loom::scenes::levelScene(1), "--autoplay"};
     const fs::path trace = run.folder / "trace.jsonl";
     const json seeded = seedPrefs(run.folder);
-    return std::pair{secondPassedSinceWrite(trace, "Level1"), seeded};
+    return std::pair{Moment{"a frame a second after \"Level1\" was written", secondPassedSinceWrite(trace, "Level1")}, seeded};
   });
   for (const KillRun& r : runs) EXPECT_EQ(r.checkedKeys.count("Level1"), 1u) << r.folder;
 }

@@ -22,33 +22,12 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
-std::string testNameOf(std::string what) {
-  for (char& c : what) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return what;
-}
-
-std::filesystem::path freshFolder() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  // The process id keeps runs of different users and of parallel CTest processes apart.
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("loomshine_app_test_" + std::to_string(getpid()) + "_" + name);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
   // CTest runs cases in parallel processes: one output file per process and call.
   static int calls = 0;
   const auto log = std::filesystem::temp_directory_path() /
                    ("loomshine_app_test_output_" + std::to_string(getpid()) + "_" + std::to_string(++calls) + ".txt");
-  std::string command = "timeout -k 5 60 env -u DISPLAY LOOMSHINE_TEST_SCENES=1";
+  std::string command = "env -u DISPLAY LOOMSHINE_TEST_SCENES=1";
   for (const std::string& e : environment) command += " " + quoted(e);
   command += " " + quoted(LOOM_BINARY);
   for (const std::string& a : args) command += " " + quoted(a);

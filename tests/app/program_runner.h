@@ -8,25 +8,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temp_file.h"
+
 struct ProgramRun {
   int exitCode = -1;
   std::string output;  // stdout and stderr together
 };
 
 // `environment` entries are "NAME=value" prefixes for the command; the demo scene is always enabled.
-// A run that has not ended after a minute is stopped and reports exit code 124.
+// There is no time limit: each run is bounded by its own --frames or --seconds (the game's own
+// progress), so a busy machine only makes it slower; a hang is left to the test runner's limit.
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
 
 // Starts the program in the background with stdout and stderr going to `outputPath`; returns
 // its process id. `finishProgram` waits for it and returns its exit status as waitpid gives it.
 pid_t startProgram(const std::vector<std::string>& args, const std::filesystem::path& outputPath);
 int finishProgram(pid_t pid);
-
-// A case's description as a test name: letters and digits, the rest underscores.
-std::string testNameOf(std::string what);
-
-// A fresh empty folder named after the running test.
-std::filesystem::path freshFolder();
 
 // The JSON in `path`; a missing or damaged file gives a discarded value.
 nlohmann::json readJson(const std::filesystem::path& path);

@@ -30,7 +30,7 @@ TEST(RunLimit, TheRunEndsOnTimeWhileTheGameStandsStill) {
            StandStill{"no-connection notice, frames", {"--ads", "nofill", "--frames", "200"}, "", 200},
        }) {
     SCOPED_TRACE(c.what);
-    const auto folder = freshFolder();
+    const TestFolder folder;
     const std::string input = (folder / "input.jsonl").string(), state = (folder / "state.json").string();
     std::ofstream(input) << c.input << "\n";
     std::vector<std::string> args{"--headless", "--scene",      "CarpetCleaningScene", "--prefs", (folder / "prefs.json").string(),

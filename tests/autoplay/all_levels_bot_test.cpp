@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temp_file.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,8 +96,8 @@ Outcome play(int level, const fs::path& dir, const std::string& grid) {
 }
 
 TEST(AllLevelsBot, EveryLevelIsFinishedThroughInputAloneWithEachExitOnceAndItsKeysStored) {
-  const fs::path dir = fs::temp_directory_path() / ("all_levels_bot_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const TestFolder folder;
+  const fs::path& dir = folder.path();
   const std::vector<Expected> levels = expectations();
   std::vector<Outcome> outcomes(levels.size());
   std::atomic<std::size_t> next{0};
@@ -118,7 +120,6 @@ TEST(AllLevelsBot, EveryLevelIsFinishedThroughInputAloneWithEachExitOnceAndItsKe
     EXPECT_EQ(got.keys, want.keys);
     EXPECT_TRUE(got.gridRequested) << want.grid;
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

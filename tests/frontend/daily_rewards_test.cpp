@@ -9,6 +9,7 @@
 #include "scenes/daily_rewards.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
+#include "support/temp_file.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST_F(DailyRewardsTest, OneClaimPerDateNoneForADateSetBackAndNoneAfterTheEighth
 
 // Each claim writes its royal key; together the eight open every locked royal entry.
 TEST_F(DailyRewardsTest, EachClaimWritesTheKeyOfTheCarpetItOpensAndSaves) {
-  const auto file = std::filesystem::temp_directory_path() / ("daily_rewards_" + std::to_string(::getpid()) + ".json");
-  std::filesystem::remove(file);  // a failed run under the same process id may have left its claims
+  const TestFolder folder;
+  const auto file = folder / "daily_rewards.json";
   prefs().open(file.string());
   const std::pair<const char*, int> keys[] = {{"Level11", 11}, {"Level12", 12}, {"Level13", 13}, {"Level14", 14},
                                               {"Level15", 15}, {"Level16", 16}, {"Level17", 17}, {"Level19", 19}};
@@ -101,7 +102,6 @@ TEST_F(DailyRewardsTest, EachClaimWritesTheKeyOfTheCarpetItOpensAndSaves) {
   eng::PreferenceStore saved(log(), engine().trace);
   saved.open(file.string());
   EXPECT_EQ(saved.getInt("Level19"), 19) << "saved at each claim";
-  std::filesystem::remove(file);
 
   const auto before = prefs().values();
   calendar().rewards[0].unit = "Gold";
