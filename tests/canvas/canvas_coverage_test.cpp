@@ -75,6 +75,36 @@ TEST_F(CanvasCoverage, ErasingLayerCompletesAtThresholdLessOne) {
   EXPECT_EQ(recordedLevelCalls().size(), 1u);
 }
 
+// Exactly at the edge: with threshold 90 an erasing layer completes at a value of 89 and not at
+// the value one pixel below it. The value is 100 x (clear - opaque) / pixels, so on 100 x 100
+// pixels 89 is 9450 clear pixels and one pixel less is 88.98.
+TEST_F(CanvasCoverage, ErasingLayerCompletesExactlyAtThresholdLessOne) {
+  struct Case {
+    int clearPixels;
+    float value;
+    bool completes;
+  };
+  for (const Case& c : {Case{9449, 88.98f, false}, Case{9450, 89, true}, Case{9500, 90, true}}) {
+    SCOPED_TRACE(c.clearPixels);
+    restart();
+    eng::TexturePtr image = picture(100, 100);
+    auto raw = image->rawMutable();
+    for (int i = 0; i < c.clearPixels; ++i) raw[static_cast<std::size_t>(i) * 4 + 3] = 0;
+    TavrinMasking& canvas = makeCanvas(std::move(image), [](TavrinMasking& layer) {
+      layer.IsRemove = true;
+      layer.Complete = 90;
+      layer.paintColor = {0, 0, 0, 0};
+    });
+    std::vector<float> values;
+    canvas.add_OnPrecentageAlphaChange({this, [&values](float value) { values.push_back(value); }});
+    canvas.SetBrushSize(1);
+    for (int i = 0; i < 30; ++i) canvas.DrawCircle(-10, -10);  // off the layer: only the scan
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_NEAR(values[0], c.value, 1e-3f);
+    EXPECT_EQ(canvas.completed, c.completes);
+  }
+}
+
 TEST_F(CanvasCoverage, PaintingLayerCompletesAtThresholdAndShowsThePicture) {
   GameManager::Instance().CarpetsSelection = 4;
   GameManager::Instance().Carpet1 = 1;

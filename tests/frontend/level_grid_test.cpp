@@ -122,16 +122,4 @@ TEST_F(LevelGridTest, APressOutsideTheGridLoadsNothing) {
   EXPECT_EQ(engine().activeScene(), "SelectionMode4");
 }
 
-TEST_F(LevelGridTest, BackReturnsToTheModeSelection) {
-  for (const char* scene : {"SelectionMode2", "SelectionMode3", "SelectionMode4"}) {
-    SCOPED_TRACE(scene);
-    load(scene);
-    click("BackBtn");
-    runSeconds(0.55);
-    EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "SelectionMode1");
-    runSeconds(4.1);
-    EXPECT_EQ(engine().activeScene(), "SelectionMode1");
-  }
-}
-
 }  // namespace

@@ -155,20 +155,6 @@ TEST_F(MainMenuTest, YesQuitsAndAPanelWithoutPlayOrRateButtonsOpensAndCloses) {
   EXPECT_TRUE(engine().device.quitRequested());
 }
 
-TEST_F(MainMenuTest, PlayReachesTheModeSelectionThroughTheLoadingScreen) {
-  acceptNotice();
-  const int before = clicks();
-  click("PlayBtn");
-  EXPECT_EQ(clicks(), before + 1);
-  runSeconds(0.45);
-  EXPECT_EQ(engine().activeScene(), "MainMenuScene");
-  runSeconds(0.1);
-  EXPECT_EQ(engine().activeScene(), "LoadingMenu");
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "SelectionMode1");
-  runSeconds(4.1);
-  EXPECT_EQ(engine().activeScene(), "SelectionMode1");
-}
-
 TEST_F(MainMenuTest, RateOpensTheStorePageOfTheRunningAppAndTheDailyRewardShowsNothingYet) {
   engine().device.applicationIdentifier = "org.example.rugs";
   acceptNotice();

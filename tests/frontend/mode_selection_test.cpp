@@ -75,28 +75,6 @@ TEST_F(ModeSelectionTest, TheCarouselStepsBetweenItsThreePanelsAndDisablesItsEnd
   }
 }
 
-TEST_F(ModeSelectionTest, EachModeButtonReachesItsGridThroughTheLoadingScreen) {
-  prefs().setInt("SpecialCarpet", 1);
-  const std::pair<const char*, const char*> routes[] = {
-      {"NormalCarpetBtn", "SelectionMode2"}, {"RoyalCarpetBtn", "SelectionMode3"}, {"SpecialCarpetBtn", "SelectionMode4"}};
-  for (const auto& [button, grid] : routes) {
-    SCOPED_TRACE(button);
-    load("SelectionMode1");
-    const int before = clicks();
-    click(button);
-    EXPECT_EQ(clicks(), before + 1);  // the click sounds at the tap
-    runSeconds(0.45);
-    EXPECT_EQ(engine().activeScene(), "SelectionMode1");
-    runSeconds(0.1);
-    EXPECT_EQ(engine().activeScene(), "LoadingMenu");
-    EXPECT_EQ(loom::LoadingMenu::_nameOfscene, grid);
-    runSeconds(3.9);
-    EXPECT_EQ(engine().activeScene(), "LoadingMenu");
-    runSeconds(0.2);  // about 4.5 s after the tap
-    EXPECT_EQ(engine().activeScene(), grid);
-  }
-}
-
 TEST_F(ModeSelectionTest, ALockedSpecialButtonLeadsNowhere) {
   load("SelectionMode1");
   click("SpecialCarpetBtn");

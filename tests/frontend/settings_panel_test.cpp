@@ -1,10 +1,11 @@
 // The settings panel: first-run defaults, the stored settings applied at the next start, the
-// three toggles, opening and closing with their refusals, and home.
+// three toggles and what they store, opening and closing with their refusals, and home.
 #include "core/GameManager.h"
 #include "frontend/SettingPopup.h"
 #include "menu_fixture.h"
 #include "scenes/menu_kit.h"
 #include "scenes/settings_panel.h"
+#include "support/temp_file.h"
 
 namespace {
 
@@ -128,29 +129,75 @@ TEST_F(SettingsPanelTest, OpeningIsRefusedUnderASkipOfferAndWhenAlreadyOpen) {
   EXPECT_EQ(clicks(), afterOpen);
 }
 
-TEST_F(SettingsPanelTest, TogglesFlipTheirKeysKnobsAndPictures) {
-  settings(1, 1, 1);
-  load("SelectionMode2");
-  open();
-  click("VolumeBtn");
-  EXPECT_EQ(prefs().getInt("Volume"), 0);
-  EXPECT_EQ(volume(&SoundManager::effectSource), 0);
-  EXPECT_EQ(volume(&SoundManager::loopSource), 0);
-  EXPECT_EQ(knob("VolumeKnob"), SettingPopup::kVolumeOff);
-  EXPECT_EQ(popup().VolumeText->sprite, popup().VolumeOff);
-  click("VolumeBtn");
-  EXPECT_EQ(prefs().getInt("Volume"), 1);
-  EXPECT_EQ(volume(&SoundManager::effectSource), 1);
-  EXPECT_EQ(knob("VolumeKnob"), SettingPopup::kVolumeOn);
+// Each toggle flips its key, knob, picture and what it governs (the effect channel, the music,
+// the device's vibration); the value it stores is the one the next start shows.
+TEST_F(SettingsPanelTest, TogglesFlipTheirKeysKnobsAndPicturesAndTheNextStartReadsThemBack) {
+  struct Toggle {
+    const char* button;
+    const char* key;
+    const char* knob;
+    eng::Vec3 knobOn, knobOff;
+    SettingPopup::ImageRef SettingPopup::*text;
+    eng::SpritePtr SettingPopup::*pictureOn;
+    eng::SpritePtr SettingPopup::*pictureOff;
+    // What the setting governs, as it must be with the setting `on` (`started`: at a start, not
+    // after a click in the open panel).
+    std::function<void(bool on, bool started)> governs;
+  };
+  const Toggle toggles[] = {
+      {"VolumeBtn", "Volume", "VolumeKnob", SettingPopup::kVolumeOn, SettingPopup::kVolumeOff, &SettingPopup::VolumeText,
+       &SettingPopup::VolumeOn, &SettingPopup::VolumeOff,
+       [this](bool on, bool started) {
+         EXPECT_EQ(volume(&SoundManager::effectSource), on ? 1 : 0);
+         if (!started) {
+           EXPECT_EQ(volume(&SoundManager::loopSource), on ? 1 : 0);
+         }
+       }},
+      {"MusicBtn", "Music", "MusicKnob", SettingPopup::kMusicOn, SettingPopup::kMusicOff, &SettingPopup::MusicText,
+       &SettingPopup::MusicOn, &SettingPopup::MusicOff, [this](bool on, bool) { EXPECT_EQ(musicVolume(), on ? 1 : 0); }},
+      {"VibrationBtn", "Vibration", "VibrationKnob", SettingPopup::kVibrationOn, SettingPopup::kVibrationOff,
+       &SettingPopup::VibrationText, &SettingPopup::VibrationOn, &SettingPopup::VibrationOff,
+       [this](bool on, bool started) {
+         // Switching vibration on vibrates once; nothing else does.
+         if (!started) {
+           EXPECT_EQ(backend_.vibrations, on ? 1 : 0);
+         }
+       }},
+  };
+  const TestFolder folder;
+  const std::string file = (folder / "prefs.json").string();
+  for (const Toggle& t : toggles) {
+    SCOPED_TRACE(t.button);
+    const auto shows = [&](bool on, bool started) {
+      EXPECT_EQ(prefs().getInt(t.key), on ? 1 : 0);
+      EXPECT_EQ(knob(t.knob), on ? t.knobOn : t.knobOff);
+      EXPECT_EQ((popup().*t.text)->sprite, on ? (popup().*t.pictureOn) : (popup().*t.pictureOff));
+      t.governs(on, started);
+    };
+    restart();
+    std::filesystem::remove(file);
+    prefs().open(file);
+    settings(1, 1, 1);
+    load("SelectionMode2");
+    open();
+    click(t.button);
+    shows(false, false);
+    click(t.button);
+    shows(true, false);
+    click(t.button);
+    ASSERT_TRUE(prefs().save());
 
-  click("MusicBtn");
-  EXPECT_EQ(prefs().getInt("Music"), 0);
-  EXPECT_EQ(musicVolume(), 0);
-  EXPECT_EQ(knob("MusicKnob"), SettingPopup::kMusicOff);
-  EXPECT_EQ(popup().MusicText->sprite, popup().MusicOff);
-  click("MusicBtn");
-  EXPECT_EQ(musicVolume(), 1);
-  EXPECT_EQ(knob("MusicKnob"), SettingPopup::kMusicOn);
+    for (const bool on : {false, true}) {
+      SCOPED_TRACE(on ? "the next start after switching it on" : "the next start after switching it off");
+      restart();
+      prefs().open(file);
+      load("SelectionMode1");
+      shows(on, true);
+      open();
+      click(t.button);
+      ASSERT_TRUE(prefs().save());
+    }
+  }
 }
 
 TEST_F(SettingsPanelTest, MusicSwitchedOnInALevelIsStoredButStaysSilent) {
@@ -164,20 +211,7 @@ TEST_F(SettingsPanelTest, MusicSwitchedOnInALevelIsStoredButStaysSilent) {
   EXPECT_EQ(musicVolume(), 0);
 }
 
-TEST_F(SettingsPanelTest, TheDeviceVibratesOnlyWhenVibrationIsSwitchedOn) {
-  settings(1, 1, 1);
-  load("SelectionMode1");
-  open();
-  click("VibrationBtn");
-  EXPECT_EQ(prefs().getInt("Vibration"), 0);
-  EXPECT_EQ(backend_.vibrations, 0);
-  EXPECT_EQ(knob("VibrationKnob"), SettingPopup::kVibrationOff);
-  click("VibrationBtn");
-  EXPECT_EQ(prefs().getInt("Vibration"), 1);
-  EXPECT_EQ(backend_.vibrations, 1);
-  EXPECT_EQ(knob("VibrationKnob"), SettingPopup::kVibrationOn);
-}
-
+// The way to the main menu from here is in scene_routes_test.cpp.
 TEST_F(SettingsPanelTest, HomeResumesAndReturnsToTheMainMenuAQuarterSecondLater) {
   settings(1, 1, 1);
   load(kLevelLike);
@@ -189,9 +223,6 @@ TEST_F(SettingsPanelTest, HomeResumesAndReturnsToTheMainMenuAQuarterSecondLater)
   EXPECT_EQ(engine().activeScene(), kLevelLike);
   runSeconds(0.1);
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "MainMenuScene");
-  runSeconds(4.1);
-  EXPECT_EQ(engine().activeScene(), "MainMenuScene");
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ struct Expect {
   // and when `firstSound` goes on (no sound: -1).
   std::string opener, firstTool, firstSound;
   double draggableAfter = 0.4, soundAfter = 0;
+  // From the wiper's exit slide to the blower's entry: the blower waits until the wiper has left
+  // (no blower: -1).
+  double blowerAfterWiperExit = -1;
 };
 
 constexpr float kOff = 23.6f, kShort = 13.6f;
@@ -89,6 +92,7 @@ Expect vacuum(int n, bool sprayThread) {
   e.keysAtEnd = n == 1 ? normalKeys(1) : e.keysAtStart;
   e.grid = n == 1 ? "SelectionMode2" : "SelectionMode3";
   e.opener = "VacumeMachine", e.firstTool = "VacumeMoveObj", e.firstSound = "VacumeSound";
+  e.blowerAfterWiperExit = 0.5;
   return e;
 }
 
@@ -117,6 +121,7 @@ Expect soap(int n, float T, float brushStart, double draggableAfter, double brus
   e.grid = n >= 11 ? "SelectionMode3" : "SelectionMode2";
   e.opener = "Brush", e.firstTool = "Brush", e.firstSound = "BrushSound";
   e.draggableAfter = draggableAfter, e.soundAfter = brushSoundAfter;
+  e.blowerAfterWiperExit = wiperOut;
   return e;
 }
 
@@ -139,6 +144,7 @@ Expect soapMachine(int n, double vacuumSoundAfter, float sprayRest, float sprayE
   e.grid = "SelectionMode2";
   e.opener = "VacumeMachine", e.firstTool = "VacumeMoveObj", e.firstSound = "VacumeSound";
   e.soundAfter = vacuumSoundAfter;
+  e.blowerAfterWiperExit = 0.5;
   return e;
 }
 
@@ -155,6 +161,7 @@ Expect scrap(int n) {
   e.keysAtStart = e.keysAtEnd = {{"Level", n}};
   e.grid = "SelectionMode3";
   e.opener = "Scrap", e.firstTool = "Scrap", e.soundAfter = -1;
+  e.blowerAfterWiperExit = 0.5;
   return e;
 }
 
@@ -301,7 +308,8 @@ TEST_P(LevelTimelines, RunsItsChainAsTheLevelTablesGiveIt) {
     std::vector<float> bars;
     std::vector<std::string> sounds;
     bool jingle = false, started = false;
-    double openerAt = -1, draggableAt = -1, soundAt = -1;
+    double openerAt = -1, draggableAt = -1, soundAt = -1, wiperExitAt = -1, blowerEntryAt = -1;
+    int wiperSlides = 0;
     std::ifstream in(tracePath);
     for (std::string line; std::getline(in, line);) {
       const auto e = nlohmann::json::parse(line);
@@ -313,6 +321,8 @@ TEST_P(LevelTimelines, RunsItsChainAsTheLevelTablesGiveIt) {
       if (e["ev"] == "tween" && e["kind"] == "move" && object == want.opener && openerAt < 0) openerAt = t;
       if (e["ev"] == "add" && e["component"] == "DragObjects" && object == want.firstTool && draggableAt < 0) draggableAt = t;
       if (e["ev"] == "active" && object == want.firstSound && e["value"].get<bool>() && soundAt < 0) soundAt = t;
+      if (e["ev"] == "tween" && e["kind"] == "move" && object == "Wiper" && ++wiperSlides == 2) wiperExitAt = t;
+      if (e["ev"] == "tween" && e["kind"] == "move" && object == "AirBlur" && blowerEntryAt < 0) blowerEntryAt = t;
       if (e["ev"] == "tween" && e["kind"] == "move")
         slides.push_back({object, e["to"][0].get<float>(), e["duration"].get<float>(), e["ease"].get<std::string>()});
       if (e["ev"] == "tween" && e["kind"] == "fill") bars.push_back(e["to"].get<float>());
@@ -330,6 +340,9 @@ TEST_P(LevelTimelines, RunsItsChainAsTheLevelTablesGiveIt) {
     EXPECT_NEAR(draggableAt - openerAt, want.draggableAfter, kDt * 1.01);
     if (want.soundAfter >= 0) {
       EXPECT_NEAR(soundAt - openerAt, want.soundAfter, kDt * 1.01) << want.firstSound;
+    }
+    if (want.blowerAfterWiperExit >= 0) {
+      EXPECT_NEAR(blowerEntryAt - wiperExitAt, want.blowerAfterWiperExit, kDt * 1.01) << "the blower's entry after the wiper's exit";
     }
   }
 }

@@ -1,4 +1,5 @@
 // Counting waste with the vacuum head and binning broken pieces.
+#include "level/level_roster.h"
 #include "tool_scene.h"
 #include "tools/DustbinWork.h"
 #include "tools/VacumeCollision.h"
@@ -80,9 +81,18 @@ TEST_P(QuotaTest, TheStageEndsExactlyAtTheLevelsQuota) {
   for (auto* w : all) EXPECT_EQ(w->localScale, eng::Vec3(0, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, QuotaTest,
-                         ::testing::Values(QuotaCase{1, 7}, QuotaCase{4, 6}, QuotaCase{5, 12}, QuotaCase{10, 12},
-                                           QuotaCase{16, 7}, QuotaCase{24, 7}, QuotaCase{2, 0}, QuotaCase{12, 0}));
+// Every level of the roster, with its quota written out rather than read from the roster.
+const QuotaCase kQuotas[] = {{1, 7},  {2, 0},  {3, 0},  {4, 6},  {5, 12}, {6, 12}, {7, 0},  {8, 0},
+                             {9, 0},  {10, 12}, {11, 0}, {12, 0}, {13, 7}, {14, 0}, {15, 0}, {16, 7},
+                             {17, 0}, {18, 0}, {19, 7}, {20, 7}, {21, 7}, {22, 7}, {23, 7}, {24, 7}};
+
+INSTANTIATE_TEST_SUITE_P(Levels, QuotaTest, ::testing::ValuesIn(kQuotas),
+                         [](const auto& row) { return "Level" + std::to_string(row.param.level); });
+
+TEST(QuotaTable, CoversTheWholeRoster) {
+  ASSERT_EQ(std::size(kQuotas), loom::levelRoster().size());
+  for (std::size_t i = 0; i < std::size(kQuotas); ++i) EXPECT_EQ(kQuotas[i].level, loom::levelRoster()[i].level);
+}
 
 TEST_F(VacuumTest, AHeadWithAnotherNameOrAnotherTagIsIgnored) {
   StubLevel& level = playLevel(1);
