@@ -22,15 +22,6 @@ using nlohmann::json;
 
 namespace {
 
-// Removes the test's folder however the test ends.
-struct FolderOfTheTest {
-  fs::path path = freshFolder();
-  ~FolderOfTheTest() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 std::vector<json> linesOf(const fs::path& trace) {
   std::vector<json> lines;
   std::ifstream in(trace);
@@ -41,16 +32,16 @@ std::vector<json> linesOf(const fs::path& trace) {
 TEST(RunEnd, AStopSignalFinishesTheFrameSavesWritesTheOutputsAndExitsZero) {
   for (int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(strsignal(signal));
-    const FolderOfTheTest folder;
-    const fs::path prefs = folder.path / "prefs.json", trace = folder.path / "trace.jsonl",
-                   state = folder.path / "state.json", script = folder.path / "click.jsonl",
-                   shot = folder.path / "last.png";
+    const TestFolder folder;
+    const fs::path prefs = folder / "prefs.json", trace = folder / "trace.jsonl",
+                   state = folder / "state.json", script = folder / "click.jsonl",
+                   shot = folder / "last.png";
     const eng::Vec2 button{app::demo::kLiveButton.x / 192.0f, app::demo::kLiveButton.y / 192.0f};
     std::ofstream(script) << "{\"t\":0.1,\"type\":\"click\",\"world\":[" << button.x << "," << button.y << "]}\n";
     const pid_t pid = startProgram({"--headless", "--scene", app::demo::kSceneName, "--frames", "100000000", "--prefs",
                                     prefs.string(), "--input", script.string(), "--trace", trace.string(),
                                     "--dump-state", state.string(), "--screenshot", shot.string()},
-                                   folder.path / "output.txt");
+                                   folder / "output.txt");
     // The click's key written is the moment to stop at; the bound is far above what it takes.
     bool clicked = false;
     for (int polls = 0; polls < 60000 && !clicked; ++polls) {
@@ -79,8 +70,8 @@ TEST(RunEnd, AStopSignalFinishesTheFrameSavesWritesTheOutputsAndExitsZero) {
 }
 
 TEST(RunEnd, TheLevelBotQuitsOnceTheLevelIsBackAtItsGrid) {
-  const FolderOfTheTest folder;
-  const fs::path prefs = folder.path / "prefs.json", state = folder.path / "state.json";
+  const TestFolder folder;
+  const fs::path prefs = folder / "prefs.json", state = folder / "state.json";
   const ProgramRun run = runProgram({"--headless", "--scene", loom::scenes::levelScene(1), "--autoplay", "--prefs",
                                      prefs.string(), "--dump-state", state.string()});
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);

@@ -1,7 +1,5 @@
 #include "support/harness.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 void Harness::SetUp() {
@@ -12,23 +10,18 @@ void Harness::SetUp() {
 
 void Harness::TearDown() {
   engine_.reset();
-  if (std::error_code ec; !prefsFolder_.empty()) std::filesystem::remove_all(prefsFolder_, ec);
+  prefsFolder_.reset();
 }
 
 void Harness::openPrefsFile() {
-  if (prefsFolder_.empty()) {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    prefsFolder_ = std::filesystem::temp_directory_path() /
-                   ("loom-harness-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(prefsFolder_);  // a failed run under the same process id may have left it
-    std::filesystem::create_directories(prefsFolder_);
-  }
+  if (!prefsFolder_) prefsFolder_ = std::make_unique<TestFolder>("prefs");
   std::string error;
-  ASSERT_TRUE(prefs().open((prefsFolder_ / "prefs.json").string(), error)) << error;
+  ASSERT_TRUE(prefs().open((*prefsFolder_ / "prefs.json").string(), error)) << error;
 }
 
 nlohmann::json Harness::storedPrefs() const {
-  std::ifstream in(prefsFolder_ / "prefs.json");
+  if (!prefsFolder_) return nlohmann::json::object();
+  std::ifstream in(*prefsFolder_ / "prefs.json");
   if (!in) return nlohmann::json::object();
   return nlohmann::json::parse(in, nullptr, false);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
+#include "support/temp_file.h"
 
 class Harness : public ::testing::Test {
  protected:
@@ -62,5 +63,5 @@ class Harness : public ::testing::Test {
 
  private:
   eng::Vec2 toPixels(eng::Vec2 world);
-  std::filesystem::path prefsFolder_;
+  std::unique_ptr<TestFolder> prefsFolder_;
 };

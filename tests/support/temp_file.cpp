@@ -13,9 +13,9 @@ std::string testNameOf(std::string what) {
   return what;
 }
 
-TestFolder::TestFolder() {
+TestFolder::TestFolder(const std::string& label) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = testNameOf(std::string(test->test_suite_name()) + "_" + test->name());
+  const std::string name = testNameOf(std::string(test->test_suite_name()) + "_" + test->name() + (label.empty() ? "" : "_" + label));
   // The process id keeps runs of different users and of parallel CTest processes apart.
   path_ = std::filesystem::temp_directory_path() / ("loomshine_test_" + std::to_string(getpid()) + "_" + name);
   std::filesystem::remove_all(path_);

@@ -16,11 +16,12 @@ struct TempFile {
   std::filesystem::path path;
 };
 
-// The folder of a test's files, named after the running test and the process: fresh when made
-// and removed with everything in it at the end (a preference file's lock and temporaries too).
+// The folder of a test's files, named after the running test, the process and `label` (for a
+// second folder of the same test): fresh when made and removed with everything in it at the end
+// (a preference file's lock and temporaries too), also when the test fails.
 class TestFolder {
  public:
-  TestFolder();
+  explicit TestFolder(const std::string& label = {});
   ~TestFolder();
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
