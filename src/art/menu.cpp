@@ -115,10 +115,14 @@ Image padlockBadge(int size) {
 
 Image switchTrack(bool on, int w, int h) {
   Image img(w, h);
-  const Rgba c = on ? hex(0x3CB371) : hex(0x9AA0A8);
-  fillRoundRect(img, 0, 2, static_cast<float>(w), h - 2.0f, h * 0.5f - 1, darken(c, 0.3f));
-  fillRoundRect(img, 0, 0, static_cast<float>(w), h - 4.0f, h * 0.5f - 2,
-                Paint::linear({0, 0}, {0, static_cast<float>(h)}, darken(c, 0.12f), lighten(c, 0.12f)));
+  const Rgba c = on ? hex(0xD3D7DC) : hex(0x9AA0A8);
+  auto trough = [&](float width, Rgba colour) {
+    fillRoundRect(img, 0, 2, width, h - 2.0f, h * 0.5f - 1, darken(colour, 0.3f));
+    fillRoundRect(img, 0, 0, width, h - 4.0f, h * 0.5f - 2,
+                  Paint::linear({0, 0}, {0, static_cast<float>(h)}, darken(colour, 0.12f), lighten(colour, 0.12f)));
+  };
+  trough(static_cast<float>(w), c);
+  if (on) trough(w * 0.62f, hex(0x3CB371));
   return img;
 }
 

@@ -17,7 +17,8 @@ Image levelTitle(int level, std::uint32_t colour, int w = 520, int h = 130);
 Image roundPlayButton(int size = 220);
 // A dark round badge with the golden padlock: the lock mark over entries and buttons.
 Image padlockBadge(int size = 140);
-// Switch track: green when on, grey when off; the knob is a separate white disc.
+// Switch track. On: lit green from the left end to past the middle, where the settings panel's
+// knob sits when on, and pale beyond; off: plain grey. The knob is a separate white disc.
 Image switchTrack(bool on, int w = 120, int h = 64);
 Image switchKnob(int size = 56);
 // A chevron arrow in a round button; `left` points back.

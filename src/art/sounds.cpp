@@ -188,6 +188,21 @@ Pcm pickup() {
   return toPcm(s, 0.45f);
 }
 
+Pcm locked() {
+  Signal s = silence(0.3f);
+  Noise noise(91);
+  Biquad bp = Biquad::bandpass(3200, 4);
+  for (const float start : {0.0f, 0.11f}) {  // two knocks of the shackle
+    const std::size_t first = static_cast<std::size_t>(samplesFor(start));
+    for (std::size_t i = first; i < s.size(); ++i) {
+      const float t = timeOf(i - first);
+      s[i] += 0.6f * sine(180 * t) * pluck(t, 0.001f, 0.03f) + 0.35f * (sine(2300 * t) + 0.6f * sine(3580 * t)) * pluck(t, 0.0005f, 0.02f) +
+              0.4f * bp.process(noise.next()) * pluck(t, 0.0003f, 0.006f);
+    }
+  }
+  return toPcm(s, 0.45f);
+}
+
 Pcm menuMusic() {
   constexpr int kMusicBands = 16;
   const float beat = 0.5f, bar = 4 * beat;  // 120 beats a minute

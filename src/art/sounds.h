@@ -20,6 +20,7 @@ Pcm levelComplete();  // short bright jingle
 Pcm cheer(int i);     // i = 0..2 (wrapped): short chimes
 Pcm stageDone();      // soft hit with a shimmer
 Pcm pickup();         // 0.2 s: a rising plip over a soft snap, as the scrap picker lifts a piece
+Pcm locked();         // 0.3 s: a padlock's shackle rattling twice against its body, low and dull
 
 Pcm menuMusic();  // 24 s light tune over soft chords, loops seamlessly
 

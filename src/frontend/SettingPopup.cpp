@@ -26,8 +26,12 @@ void setLoopChannel(float volume) {
     if (eng::AudioSource* source = sounds->loopSource.get()) source->setVolume(volume);
 }
 
-void place(const eng::Ref<eng::SceneObject>& knob, eng::Vec3 at) {
-  if (knob) knob->localPosition = at;
+void place(const eng::Ref<eng::SceneObject>& knob, eng::Vec3 at, bool on) {
+  eng::SceneObject* o = knob.get();
+  if (!o) return;
+  o->localPosition = at;
+  if (eng::SceneObject* word = o->child(0))
+    if (auto* text = word->get<eng::Text>()) text->text = on ? "ON" : "OFF";
 }
 
 void show(const eng::Ref<eng::Image>& picture, const eng::SpritePtr& sprite) {
@@ -138,19 +142,19 @@ void SettingPopup::waitingforSound() {
 void SettingPopup::showSound(bool isOn) {
   setChannels(isOn ? 1.0f : 0.0f);
   show(VolumeText, isOn ? VolumeOn : VolumeOff);
-  place(VolumeBtnPosition, isOn ? kVolumeOn : kVolumeOff);
+  place(VolumeBtnPosition, isOn ? kVolumeOn : kVolumeOff, isOn);
 }
 
 void SettingPopup::showMusic(bool isOn) {
   if (isOn) applyMusicRule();
   else setBgSoundVolume(0);
-  place(MusicBtnPosition, isOn ? kMusicOn : kMusicOff);
+  place(MusicBtnPosition, isOn ? kMusicOn : kMusicOff, isOn);
   show(MusicText, isOn ? MusicOn : MusicOff);
 }
 
 void SettingPopup::showVibration(bool isOn) {
   show(VibrationText, isOn ? VibrationOn : VibrationOff);
-  place(VibrationBtnPosition, isOn ? kVibrationOn : kVibrationOff);
+  place(VibrationBtnPosition, isOn ? kVibrationOn : kVibrationOff, isOn);
 }
 
 void SettingPopup::applyMusicRule() { setBgSoundVolume(isMenuScene(engine().activeScene()) ? 1.0f : 0.0f); }

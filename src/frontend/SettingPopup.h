@@ -19,7 +19,7 @@ class SettingPopup : public eng::Component {
   eng::SpritePtr VolumeOn, VolumeOff, MusicOn, MusicOff, VibrationOn, VibrationOff;
   ObjectRef VolumeBtnPosition, MusicBtnPosition, VibrationBtnPosition;
 
-  // Knob local positions, on and off.
+  // Knob local positions, on and off; each knob's first child, when it is a text, says ON or OFF.
   static constexpr eng::Vec3 kVolumeOn{87, 4.3f, 0}, kVolumeOff{121, 4.3f, 0};
   static constexpr eng::Vec3 kMusicOn{72, 15, 0}, kMusicOff{106.4f, 15, 0};
   static constexpr eng::Vec3 kVibrationOn{121.9f, -13, 0}, kVibrationOff{155.8f, -13, 0};

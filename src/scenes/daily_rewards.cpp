@@ -3,6 +3,7 @@
 #include "frontend/GameRewardScript.h"
 #include "platform/packages/reward_calendar.h"
 #include "scenes/menu_kit.h"
+#include "scenes/package_skin.h"
 
 namespace loom {
 
@@ -14,6 +15,7 @@ constexpr int kLevelOpenedByDay[] = {12, 13, 19, 15, 16, 17, 18, 14};
 }  // namespace
 
 eng::SceneObject& dailyRewardWindow(eng::Engine& engine) {
+  dressPackageDialogs();
   engine.create("GameRewardScript").add<GameRewardScript>();  // a later copy removes itself
   eng::RewardCalendar& calendar = eng::RewardCalendar::of(engine);
   if (calendar.rewards.empty()) {

@@ -26,6 +26,7 @@ GameSounds synthesizeGameSounds() {
        blower = synthesize(art::blowerLoop, "blower"), soapMachine = synthesize(art::soapMachineLoop, "soap-machine"),
        soapTool = synthesize(art::soapPumpLoop, "soap-tool"),
        click = synthesize(art::buttonClick, "click"), playClick = synthesize(art::playClick, "play-click"),
+       locked = synthesize(art::locked, "locked"),
        stageDone = synthesize(art::stageDone, "stage-done"),
        levelComplete = synthesize(art::levelComplete, "level-complete"), pickup = synthesize(art::pickup, "pickup");
   std::vector<std::future<eng::ClipPtr>> cheers;
@@ -35,7 +36,7 @@ GameSounds synthesizeGameSounds() {
   GameSounds s;
   s.vacuum = vacuum.get(), s.brush = brush.get(), s.spray = spray.get(), s.wiper = wiper.get();
   s.blower = blower.get(), s.soapMachine = soapMachine.get(), s.soapTool = soapTool.get();
-  s.click = click.get(), s.playClick = playClick.get();
+  s.click = click.get(), s.playClick = playClick.get(), s.locked = locked.get();
   s.stageDone = stageDone.get(), s.levelComplete = levelComplete.get(), s.pickup = pickup.get();
   for (auto& cheer : cheers) s.cheers.push_back(cheer.get());
   return s;
@@ -59,6 +60,7 @@ const GameSounds& menuSounds() {
     GameSounds s;
     s.click = kit::toClip(art::buttonClick(), "click");
     s.playClick = kit::toClip(art::playClick(), "play-click");
+    s.locked = kit::toClip(art::locked(), "locked");
     return s;
   }();
   return sounds;

@@ -1,8 +1,9 @@
 #pragma once
 // The game's synthesized sounds as engine clips, made once per process (each on a worker thread
 // of its own) and shared by every scene: the tools' working loops, button clicks, the stage-done
-// hit, the level-complete jingle, the cheers and the scrap picker's pickup. The menus need only the clicks, which take a
-// millisecond; the rest is started after the first frame and waited for by the first level.
+// hit, the level-complete jingle, the cheers, the scrap picker's pickup and the locked button's
+// rattle. The menus need only the clicks and the rattle, which take a millisecond; the rest is
+// started after the first frame and waited for by the first level.
 #include <future>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace loom {
 
 struct GameSounds {
   eng::ClipPtr vacuum, brush, spray, wiper, blower, soapMachine, soapTool;
-  eng::ClipPtr click, playClick;
+  eng::ClipPtr click, playClick, locked;
   eng::ClipPtr stageDone, levelComplete, pickup;
   std::vector<eng::ClipPtr> cheers;
 };
@@ -25,7 +26,8 @@ void startGameSounds();
 // Waits for a synthesis that was started; called before the program ends, while everything
 // the synthesis uses still exists.
 void finishGameSounds();
-// The button clicks alone (the other clips are empty), made at once on first use.
+// The button clicks and the locked rattle alone (the other clips are empty), made at once on
+// first use.
 const GameSounds& menuSounds();
 // A fresh synthesis of every clip, each on a worker thread of its own (what gameSounds() keeps).
 GameSounds synthesizeGameSounds();

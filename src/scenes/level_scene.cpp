@@ -11,7 +11,9 @@
 #include "core/scene_names.h"
 #include "level/level_classes.h"
 #include "level/level_fields.h"
+#include "frontend/video_notice.h"
 #include "scenes/level_build.h"
+#include "scenes/package_skin.h"
 #include "scenes/level_layout.h"
 #include "scenes/scenes.h"
 #include "scenes/settings_panel.h"
@@ -34,6 +36,7 @@ using eng::Vec3;
 constexpr Color kFloorShade{0.16f, 0.1f, 0.07f, 1};
 constexpr int kThreadPoints = 12;
 constexpr float kThreadLength = 2.4f;  // world units of hose between the anchor and a tool at rest
+constexpr Vec2 kPopupSize{840, 760};  // the skip offer's cards
 
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw) {
   return level_kit::picture(key, draw);
@@ -136,14 +139,15 @@ SceneObject& popup(eng::Engine& engine, SceneObject& canvas, const char* name, c
   SceneObject& dim = kit::uiImage(engine, name, canvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
                                   uiPicture("dim", art::dimPixel));
   dim.tag = tag;
-  kit::uiImage(engine, "Card", dim, {0, 0}, {840, 760}, uiPicture("panel", [] { return art::panel(840, 760); }));
-  kit::uiText(engine, "Title", dim, {0, 260}, {760, 110}, title, 64, {0.42f, 0.22f, 0.12f, 1});
+  kit::uiImage(engine, "Card", dim, {0, 0}, kPopupSize, uiPicture("panel", [] { return art::panel(840, 760); }));
+  kit::uiText(engine, "Title", dim, {0, 260}, {kPopupSize.x - 2 * kit::kCardTitleInset, 110}, title, 64, {0.42f, 0.22f, 0.12f, 1});
   kit::uiText(engine, "Message", dim, {0, 80}, {740, 220}, message, 44, {0.35f, 0.25f, 0.2f, 1});
   dim.setActive(false);
   return dim;
 }
 
 void buildUi(eng::Engine& engine, LevelBuild& built) {
+  dressPackageDialogs();  // the rate prompt of the completion
   StageChainController& c = built.controller;
   SceneObject& canvas = kit::screenCanvas(engine);
   SceneObject& hud = engine.create("Hud", &canvas);
@@ -211,7 +215,8 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
                                      [controller] { controller->WatchVideo_No(); })
                           .get<eng::Button>());
   c.PermissionForAd = ask.ref();
-  SceneObject& offline = popup(engine, canvas, "CheckInternet", "No connection", "Please check your internet\nconnection and try again.");
+  SceneObject& offline = popup(engine, canvas, "CheckInternet", VideoNotice::kOfflineTitle, VideoNotice::kOfflineMessage);
+  addVideoNotice(offline);
   back.addPanel(offline, *kit::uiButton(engine, "OkBtn", offline, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
                                          [controller] { controller->Ok_CheckInternet(); })
                               .get<eng::Button>());

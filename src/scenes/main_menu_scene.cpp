@@ -75,7 +75,7 @@ void exitConfirmation(eng::Engine& engine, SceneObject& play, SceneObject& rate,
   SceneObject& exitPanel = engine.create("ExitPopBg", &exitCanvas);
   kit::uiImage(engine, "Card", exitPanel, {0, 0}, {820, 620},
                menukit::picture("panel-820x620", 820, 620, [] { return art::panel(820, 620); }));
-  kit::uiText(engine, "Title", exitPanel, {0, 170}, {740, 110}, "Leave the game?", 66, menukit::kInk);
+  kit::uiText(engine, "Title", exitPanel, {0, 170}, {820 - 2 * kit::kCardTitleInset, 110}, "Leave the game?", 66, menukit::kInk);
   kit::uiText(engine, "Message", exitPanel, {0, 40}, {740, 120}, "Your carpets will wait for you.", 44, menukit::kSoftInk);
   auto& exit = engine.create("ExitPopUp").add<ExitPopUp>();
   auto exitRef = exit.ref<ExitPopUp>();

@@ -89,7 +89,7 @@ eng::SceneObject& card(eng::Engine& engine, eng::SceneObject& canvas, const std:
   const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
   kit::uiImage(engine, "Card", dim, {0, 0}, size,
                picture("panel-" + std::to_string(w) + "x" + std::to_string(h), w, h, [=] { return art::panel(w, h); }));
-  kit::uiText(engine, "Title", dim, {0, size.y / 2 - 120}, {size.x - 80, 110}, title, 66, kInk);
+  kit::uiText(engine, "Title", dim, {0, size.y / 2 - 120}, {size.x - 2 * kit::kCardTitleInset, 110}, title, 66, kInk);
   if (!message.empty())
     kit::uiText(engine, "Message", dim, {0, size.y / 2 - 330}, {size.x - 100, 300}, message, 42, kSoftInk);
   dim.setActive(false);

@@ -5,6 +5,8 @@
 #include "art/ui.h"
 #include "core/scene_names.h"
 #include "frontend/Selecrion1Script.h"
+#include "frontend/locked_button.h"
+#include "scenes/game_sounds.h"
 #include "scenes/menu_kit.h"
 #include "scenes/special_unlock.h"
 #include "scenes/scenes.h"
@@ -84,11 +86,17 @@ eng::Button& modeButton(eng::Engine& engine, SceneObject& canvas, const char* na
   return *o.get<eng::Button>();
 }
 
-// The lock over the special carpets: a padlock on the button and the button that offers the
-// unlocking video. Hiding the lock hides both.
-SceneObject& specialLock(eng::Engine& engine, SceneObject& canvas, float y) {
+// The lock over the special carpets: a tap area over the locked button that shakes it with the
+// lock's rattle, a padlock on the button and the button that offers the unlocking video. Hiding
+// the lock hides them all.
+SceneObject& specialLock(eng::Engine& engine, SceneObject& canvas, float y, SceneObject& modeButton) {
   SceneObject& lock = engine.create("LockObj", &canvas);
   lock.localPosition = {0, y, 0};
+  SceneObject& tapArea = kit::uiImage(engine, "LockedTap", lock, {0, 0}, kModeButtonSize, nullptr, {1, 1, 1, 0});
+  auto& locked = tapArea.add<LockedButton>();
+  locked.button = modeButton.ref();
+  locked.lockSound = menuSounds().locked;
+  tapArea.add<eng::Button>().addListener([l = locked.ref<LockedButton>()] { l.call(&LockedButton::Tapped); });
   // A badge on the button's upper right corner, clear of the room its label's letters take.
   kit::uiImage(engine, "Padlock", lock, {352, 58}, {100, 100}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }))
       .get<eng::Image>()->raycastTarget = false;
@@ -118,7 +126,7 @@ void buildScene(eng::Engine& engine) {
                                     [self] { self.call(&Selecrion1Script::SpecialCarpet); });
   special.interactable = false;  // opened at start when "SpecialCarpet" is 1
   script.SpecialBtn = special.ref<eng::Button>();
-  SceneObject& lock = specialLock(engine, canvas, -560);
+  SceneObject& lock = specialLock(engine, canvas, -560, special.object());
   script.LockObj = lock.ref();
   addSpecialUnlock(engine, canvas, lock, special, back);
 

@@ -12,6 +12,10 @@
 
 namespace loom::kit {
 
+// The room a card's title leaves on each side, so that it stays clear of the card's rounded edge
+// (a longer title is drawn smaller to fit).
+inline constexpr float kCardTitleInset = 90;
+
 // Procedural pictures are drawn when a scene first asks for them and kept under `key` in a
 // cache bounded by bytes (scenes/image_cache.h); scenes loaded again reuse what is still kept.
 // The reference stays valid while the scene that asked for it is being built.

@@ -18,6 +18,7 @@ constexpr float kSwitchScale = 2;       // the knob positions are in the switch'
 constexpr float kSwitchX = 200;         // centre of the switches on the card
 constexpr Vec2 kTrackSize{82, 44};      // in switch units
 constexpr float kKnobSize = 38;
+constexpr float kKnobWordSize = 12;     // in switch units
 
 struct Toggle {
   const char* name;
@@ -58,6 +59,8 @@ ToggleParts toggleRow(eng::Engine& engine, SceneObject& card, const Toggle& t, c
   SceneObject& knob = kit::uiImage(engine, std::string(t.name) + "Knob", group, {t.on.x, t.on.y}, {kKnobSize, kKnobSize},
                                    menukit::picture("switch-knob", 76, 76, [] { return art::switchKnob(76); }));
   knob.get<eng::Image>()->raycastTarget = false;
+  // The state in words on the knob; the popup writes it with each change.
+  kit::uiText(engine, "State", knob, {0, 0}, {kKnobSize, kKnobSize}, "ON", kKnobWordSize, menukit::kInk);
   return {button.ref<eng::Button>(), track.get<eng::Image>()->ref<eng::Image>(), knob.ref()};
 }
 

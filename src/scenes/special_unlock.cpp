@@ -1,6 +1,7 @@
 #include "scenes/special_unlock.h"
 
 #include "frontend/UnlockingMode.h"
+#include "frontend/video_notice.h"
 #include "scenes/menu_kit.h"
 
 namespace loom {
@@ -38,8 +39,8 @@ void addSpecialUnlock(eng::Engine& engine, eng::SceneObject& canvas, eng::SceneO
   back.addPanel(ask, button(engine, ask, "NoBtn", 190, 0xE0574F, "NO", [self] { self.call(&UnlockingMode::Revive_WatchVideo_No); }));
   unlock.PermissionForAd = ask.ref();
 
-  eng::SceneObject& offline =
-      panel(engine, canvas, "CheckInternet", "No connection", "Please check your internet\nconnection and try again.");
+  eng::SceneObject& offline = panel(engine, canvas, "CheckInternet", VideoNotice::kOfflineTitle, VideoNotice::kOfflineMessage);
+  addVideoNotice(offline);
   back.addPanel(offline, button(engine, offline, "OkBtn", 0, 0x3E8EDE, "OK", [self] { self.call(&UnlockingMode::Ok_CheckInternet); }));
   unlock.CheckInternet = offline.ref();
 

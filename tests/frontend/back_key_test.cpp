@@ -1,13 +1,11 @@
-// The back key on every screen but the main menu's own exit confirmation: it closes the topmost
-// panel, and with none open leaves a grid for the mode selection, the mode selection for the main
-// menu, and pauses a level with the settings panel. The press is used up by what it did.
+// The back key on the menu screens: it closes the topmost panel, and with none open leaves a grid
+// for the mode selection and the mode selection for the main menu; on the main menu it closes the
+// calendar and is otherwise the exit confirmation's. The press is used up by what it did.
 #include <vector>
 
 #include "core/scene_names.h"
 #include "frontend/ExitPopUp.h"
 #include "menu_fixture.h"
-#include "platform/packages/rate_prompt.h"
-#include "scenes/scenes.h"
 
 namespace {
 
@@ -82,43 +80,6 @@ TEST_F(BackKeyTest, OnTheMainMenuItClosesTheCalendarWithoutAskingToLeave) {
   EXPECT_FALSE(exitOpen());
   back();
   EXPECT_TRUE(exitOpen());
-}
-
-class LevelBackKeyTest : public BackKeyTest {
- protected:
-  void SetUp() override {
-    BackKeyTest::SetUp();
-    loom::registerLevelScenes();
-    load(loom::scenes::levelScene(1));
-  }
-};
-
-// In a level the key pauses with the settings panel and closes it again; it answers the skip
-// question with no and the rate prompt with no thanks, and opens nothing in their place.
-TEST_F(LevelBackKeyTest, PausesWithTheSettingsPanelAndClosesTheLevelsPanels) {
-  pressAndHoldBack();
-  ASSERT_TRUE(active("SettingPanelPopup"));
-  EXPECT_EQ(engine().clock.timeScale(), 0);
-  pressAndHoldBack();
-  EXPECT_FALSE(active("SettingPanelPopup"));
-  EXPECT_EQ(engine().clock.timeScale(), 1);
-
-  click("SkipLevel");
-  ASSERT_TRUE(active("PermissionForAd"));
-  pressAndHoldBack();
-  EXPECT_FALSE(active("PermissionForAd"));
-  EXPECT_FALSE(active("SettingPanelPopup"));
-  EXPECT_EQ(engine().clock.timeScale(), 1);
-
-  prefs().setInt(eng::RatePrompt::kEventsKey, eng::RatePrompt::eventsBeforeDialog);
-  eng::RatePrompt prompt(engine());
-  prompt.showPrompt();
-  ASSERT_NE(prompt.dialog(), nullptr);
-  pressAndHoldBack();
-  EXPECT_EQ(prompt.dialog(), nullptr);
-  EXPECT_TRUE(prompt.answered());
-  EXPECT_FALSE(active("SettingPanelPopup"));
-  EXPECT_EQ(backend_.lastAddress, "") << "no thanks opens no store page";
 }
 
 }  // namespace

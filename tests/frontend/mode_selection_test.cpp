@@ -1,5 +1,8 @@
 // The mode selection: the special carpets' lock, the carousel steps and the three mode buttons.
 #include "frontend/Selecrion1Script.h"
+#include <algorithm>
+#include <cmath>
+
 #include "menu_fixture.h"
 
 namespace {
@@ -80,6 +83,27 @@ TEST_F(ModeSelectionTest, ALockedSpecialButtonLeadsNowhere) {
   click("SpecialCarpetBtn");
   runSeconds(1);
   EXPECT_EQ(engine().activeScene(), "SelectionMode1");
+}
+
+// A tap on the locked button shakes it from side to side back to its place and rattles the lock
+// once; a second tap while it shakes rattles again without moving its place.
+TEST_F(ModeSelectionTest, ATapOnTheLockedSpecialButtonShakesItAndRattlesTheLock) {
+  load("SelectionMode1");
+  eng::SceneObject& button = *find("SpecialCarpetBtn");
+  const eng::Vec3 rest = button.localPosition;
+  const int before = clicks();
+  click("SpecialCarpetBtn");
+  EXPECT_EQ(clicks(), before + 1);
+  click("SpecialCarpetBtn");
+  EXPECT_EQ(clicks(), before + 2);
+  float furthest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    furthest = std::max(furthest, std::abs(button.localPosition.x - rest.x));
+    EXPECT_EQ(button.localPosition.y, rest.y);
+    step();
+  }
+  EXPECT_GT(furthest, 8) << "canvas pixels";
+  EXPECT_EQ(button.localPosition, rest);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings panel: first-run defaults, the stored settings applied at the next start, the
 // three toggles and what they store, opening and closing with their refusals, and home.
 #include "core/GameManager.h"
+#include "art/menu.h"
 #include "frontend/SettingPopup.h"
 #include "menu_fixture.h"
 #include "scenes/menu_kit.h"
@@ -37,6 +38,7 @@ class SettingsPanelTest : public MenuTest {
   float volume(eng::Ref<eng::AudioSource> SoundManager::*which) { return channel(which).volume(); }
   bool panelOpen() { return active("SettingPanelPopup"); }
   eng::Vec3 knob(const char* name) { return find(name)->localPosition; }
+  std::string knobWord(const char* name) { return find(name)->child(0)->get<eng::Text>()->text; }
   void open() { click("SettingBtn"); }
   void close() { click("SettingCloseBtn"); }
 };
@@ -172,6 +174,7 @@ TEST_F(SettingsPanelTest, TogglesFlipTheirKeysKnobsAndPicturesAndTheNextStartRea
       EXPECT_EQ(prefs().getInt(t.key), on ? 1 : 0);
       EXPECT_EQ(knob(t.knob), on ? t.knobOn : t.knobOff);
       EXPECT_EQ((popup().*t.text)->sprite, on ? (popup().*t.pictureOn) : (popup().*t.pictureOff));
+      EXPECT_EQ(knobWord(t.knob), on ? "ON" : "OFF");
       t.governs(on, started);
     };
     restart();
@@ -198,6 +201,23 @@ TEST_F(SettingsPanelTest, TogglesFlipTheirKeysKnobsAndPicturesAndTheNextStartRea
       ASSERT_TRUE(prefs().save());
     }
   }
+}
+
+// Each switch reads at a glance: the knob sits on the left when on, and the on picture is lit
+// green on the left and pale on the right, the off picture grey all along.
+TEST(SettingsSwitches, TheOnPictureIsLitOnTheSideTheKnobTakesWhenOn) {
+  for (auto [on, off] : {std::pair{SettingPopup::kVolumeOn, SettingPopup::kVolumeOff}, std::pair{SettingPopup::kMusicOn, SettingPopup::kMusicOff},
+                         std::pair{SettingPopup::kVibrationOn, SettingPopup::kVibrationOff}})
+    EXPECT_LT(on.x, off.x);
+  auto greenness = [](const art::Image& img, float fromX) {  // green over the other channels at a spot
+    const std::uint8_t* p = img.px(static_cast<int>(img.w * fromX), img.h / 2);
+    return static_cast<int>(p[1]) - std::max<int>(p[0], p[2]);
+  };
+  const art::Image on = art::switchTrack(true, 164, 88), off = art::switchTrack(false, 164, 88);
+  EXPECT_GT(greenness(on, 0.15f), 40);
+  EXPECT_GT(greenness(on, 0.5f), 40) << "lit past the knob";
+  EXPECT_LT(greenness(on, 0.85f), 15);
+  for (float x : {0.15f, 0.5f, 0.85f}) EXPECT_LT(greenness(off, x), 15) << x;
 }
 
 TEST_F(SettingsPanelTest, MusicSwitchedOnInALevelIsStoredButStaysSilent) {

@@ -2,6 +2,7 @@
 // offline, no fill and a watched video, the unlock surviving a restart, and the threshold button.
 #include "core/GameManager.h"
 #include "frontend/UnlockingMode.h"
+#include "frontend/video_notice.h"
 #include "platform/packages/ad_mediation.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
@@ -21,6 +22,18 @@ class SpecialUnlockTest : public Harness {
     runSeconds(1);
   }
   bool shown(const char* name) { return engine().find(name) != nullptr; }
+  // What the no-video notice says: its title and message.
+  using Words = std::pair<std::string, std::string>;
+  static Words words(const char* title, const char* message) { return {title, message}; }
+  Words noticeWords() {
+    eng::SceneObject* notice = engine().find("CheckInternet");
+    Words shown;
+    for (eng::SceneObject* child : notice->children()) {
+      if (child->name == "Title") shown.first = child->get<eng::Text>()->text;
+      if (child->name == "Message") shown.second = child->get<eng::Text>()->text;
+    }
+    return shown;
+  }
   bool specialUsable() { return find("SpecialCarpetBtn")->get<eng::Button>()->interactable; }
   float timeScale() { return engine().clock.timeScale(); }
 };
@@ -32,7 +45,8 @@ TEST_F(SpecialUnlockTest, OfflineYesShowsTheConnectionPanelAndStaysPausedUntilOk
   EXPECT_EQ(timeScale(), 0);
   click("YesBtn");
   EXPECT_FALSE(shown("PermissionForAd"));
-  EXPECT_TRUE(shown("CheckInternet"));
+  ASSERT_TRUE(shown("CheckInternet"));
+  EXPECT_EQ(noticeWords(), words(loom::VideoNotice::kOfflineTitle, loom::VideoNotice::kOfflineMessage));
   runSeconds(2);
   EXPECT_EQ(timeScale(), 0);
   click("OkBtn");
@@ -43,7 +57,9 @@ TEST_F(SpecialUnlockTest, OfflineYesShowsTheConnectionPanelAndStaysPausedUntilOk
 
 TEST_F(SpecialUnlockTest, ALoadFailureWithoutARequestShowsTheConnectionPanelAndPauses) {
   open(eng::Reachability::LocalNetwork, eng::AdFill::NoFill);
-  EXPECT_TRUE(shown("CheckInternet"));
+  ASSERT_TRUE(shown("CheckInternet"));
+  EXPECT_EQ(noticeWords(), words(loom::VideoNotice::kNoVideoTitle, loom::VideoNotice::kNoVideoMessage))
+      << "online, the network has no video: nothing to say about the connection";
   EXPECT_EQ(timeScale(), 0);
   click("OkBtn");
   click("SpecialUnlockBtn");

@@ -9,6 +9,7 @@
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/SettingPopup.h"
+#include "frontend/video_notice.h"
 #include "platform/packages/ad_mediation.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
@@ -105,9 +106,11 @@ TEST_F(AdvertFlow, TheCompletionOffersAnInterstitialAndTheLevelEndsEitherWay) {
     unpaced();
     loom::autoplay::Bot bot(engine());
     bool advertSeen = false, noticeSeen = false;
+    std::string noticeTitle;
     for (double t = 0; t < 120 && engine().activeScene() != loom::scenes::Loading; t += kDt) {
       advertSeen = advertSeen || sdk().fullScreenAd() != nullptr;
       noticeSeen = noticeSeen || shown("CheckInternet");
+      if (shown("CheckInternet")) noticeTitle = engine().find("CheckInternet")->child(1)->get<eng::Text>()->text;
       eng::RawInput raw;
       bot.feed(raw);
       backend_.next = raw;
@@ -116,6 +119,9 @@ TEST_F(AdvertFlow, TheCompletionOffersAnInterstitialAndTheLevelEndsEitherWay) {
     EXPECT_EQ(engine().activeScene(), loom::scenes::Loading);
     EXPECT_EQ(advertSeen, fill == eng::AdFill::Fill);
     EXPECT_EQ(noticeSeen, fill == eng::AdFill::NoFill);
+    if (noticeSeen) {
+      EXPECT_EQ(noticeTitle, loom::VideoNotice::kNoVideoTitle) << "online: no video, not no connection";
+    }
     EXPECT_EQ(prefs().getInt("Level1"), 1);
   }
 }

@@ -7,15 +7,9 @@ namespace eng {
 
 namespace {
 
-constexpr Color kInk{0.25f, 0.18f, 0.12f, 1};
-
-SceneObject& uiBox(Engine& engine, SceneObject& parent, const std::string& name, Vec3 at, Vec2 size, Color color) {
-  return package_ui::box(engine, parent, name, at.xy(), size, color);
-}
-
-void label(Engine& engine, SceneObject& parent, const std::string& text, float fontSize, Vec2 size) {
-  package_ui::label(engine, parent, parent.name + "Text", {}, size, text, fontSize, kInk);
-}
+constexpr Color kInk{0.42f, 0.22f, 0.12f, 1};
+constexpr Vec2 kCardSize{780, 400};
+constexpr Vec2 kButtonSize{300, 116};
 
 }  // namespace
 
@@ -42,18 +36,17 @@ void RatePrompt::answer(bool rate) {
 void RatePrompt::buildDialog() {
   SceneObject& root = engine_.create(kDialogName);
   root.add<ScreenCanvas>().sortingOrder = 100;
-  SceneObject& card = uiBox(engine_, root, "RatePromptCard", {0, 420, 0}, {760, 360}, {1, 0.97f, 0.9f, 1});
-  label(engine_, card, "Enjoying the game? Rate it!", 46, {700, 120});
-  card.children().back()->localPosition = {0, 80, 0};
+  SceneObject& card = package_ui::card(engine_, root, "RatePromptCard", {0, 420}, kCardSize, {1, 0.97f, 0.9f, 1});
+  package_ui::label(engine_, card, "RatePromptCardText", {0, 80}, {kCardSize.x - 160, 120}, "Enjoying the game? Rate it!", 48, kInk);
 
   Engine* engine = &engine_;
   auto button = [&](const std::string& name, const std::string& caption, float x, Color color, bool rate) {
-    SceneObject& b = uiBox(engine_, card, name, {x, -90, 0}, {300, 110}, color);
-    b.add<Button>().addListener([engine, rate] { RatePrompt(*engine).answer(rate); });
-    label(engine_, b, caption, 40, {300, 110});
+    package_ui::button(engine_, card, name, {x, -90}, kButtonSize, color, caption, 42).add<Button>().addListener([engine, rate] {
+      RatePrompt(*engine).answer(rate);
+    });
   };
-  button("RatePromptRate", "Rate", 170, {0.35f, 0.7f, 0.35f, 1}, true);
-  button("RatePromptNoThanks", "No thanks", -170, {0.75f, 0.72f, 0.68f, 1}, false);
+  button("RatePromptRate", "Rate", 170, {0.24f, 0.7f, 0.44f, 1}, true);
+  button("RatePromptNoThanks", "No thanks", -170, {0.55f, 0.58f, 0.62f, 1}, false);
 }
 
 }  // namespace eng

@@ -19,13 +19,11 @@ constexpr float kTileStep = 230;
 constexpr float kFirstRowY = 290, kRowStep = 450;
 
 constexpr Color kInk{0.42f, 0.22f, 0.12f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kClaimedTile{0.62f, 0.84f, 0.62f, 1};
 constexpr Color kTodayTile{1, 0.82f, 0.35f, 1};
 constexpr Color kLaterTile{0.9f, 0.87f, 0.82f, 1};
 constexpr Color kGreen{0.24f, 0.7f, 0.44f, 1};
 constexpr Color kBlue{0.24f, 0.56f, 0.87f, 1};
-constexpr Color kGreyed{0.7f, 0.7f, 0.7f, 1};
 
 // Days since 1970-01-01 (negative before it), or nothing when there is no such date.
 std::optional<int> daysFromCivil(int y, unsigned m, unsigned d) {
@@ -44,9 +42,8 @@ int localToday() {
 
 SceneObject& button(Engine& engine, SceneObject& parent, const char* name, Vec2 at, const std::string& text, Color color,
                     std::function<void()> onClick) {
-  SceneObject& b = package_ui::box(engine, parent, name, at, {380, 130}, color);
+  SceneObject& b = package_ui::button(engine, parent, name, at, {380, 130}, color, text, 54);
   b.add<Button>().addListener(std::move(onClick));
-  package_ui::label(engine, b, std::string(name) + "Text", {}, {380, 130}, text, 54, kWhite);
   return b;
 }
 
@@ -126,10 +123,9 @@ SceneObject& RewardCalendar::window() {
   SceneObject& root = e.create(kWindowName);  // scene content: it goes with the scene
   root.add<ScreenCanvas>().sortingOrder = kWindowOrder;
   package_ui::box(e, root, "DailyRewardDim", {0, 0}, {kScreenWidth, kScreenHeight}, {0, 0, 0, 0.6f});
-  SceneObject& panel = package_ui::box(e, root, "DailyRewardPanel", {0, 0}, {1000, 1500}, {1, 0.96f, 0.88f, 1});
+  SceneObject& panel = package_ui::card(e, root, "DailyRewardPanel", {0, 0}, {1000, 1500}, {1, 0.96f, 0.88f, 1});
   package_ui::label(e, panel, "DailyRewardTitle", {0, 640}, {760, 110}, "Daily rewards", 72, kInk);
-  SceneObject& close = package_ui::box(e, panel, kCloseName, {420, 660}, {110, 110}, {0.85f, 0.4f, 0.35f, 1});
-  package_ui::label(e, close, "DailyRewardCloseText", {}, {110, 110}, "X", 60, kWhite);
+  SceneObject& close = package_ui::button(e, panel, kCloseName, {420, 660}, {110, 110}, {0.88f, 0.34f, 0.31f, 1}, "X", 60);
   auto self = ref<RewardCalendar>();
   auto& closeButton = close.add<Button>();
   closeButton.addListener([self] {
@@ -196,7 +192,7 @@ void RewardCalendar::refreshWindow() {
   for (SceneObject* child : panel->children())
     if (child->name == kClaimName) {
       child->get<Button>()->interactable = open;
-      child->get<Image>()->color = open ? kGreen : kGreyed;
+      package_ui::setEnabledLook(*child->get<Image>(), kGreen, open);
     }
 }
 
