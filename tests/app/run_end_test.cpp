@@ -29,19 +29,32 @@ std::vector<json> linesOf(const fs::path& trace) {
   return lines;
 }
 
+struct StopCase {
+  int signal;
+  bool window;  // on SDL's dummy video driver, whose own signal handling must not take over
+};
+
 TEST(RunEnd, AStopSignalFinishesTheFrameSavesWritesTheOutputsAndExitsZero) {
-  for (int signal : {SIGTERM, SIGINT}) {
-    SCOPED_TRACE(strsignal(signal));
+  for (const StopCase& c : {StopCase{SIGTERM, false}, StopCase{SIGINT, false}, StopCase{SIGTERM, true}}) {
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.window ? " in a window" : " headless"));
     const TestFolder folder;
     const fs::path prefs = folder / "prefs.json", trace = folder / "trace.jsonl",
                    state = folder / "state.json", script = folder / "click.jsonl",
                    shot = folder / "last.png";
     const eng::Vec2 button{app::demo::kLiveButton.x / 192.0f, app::demo::kLiveButton.y / 192.0f};
     std::ofstream(script) << "{\"t\":0.1,\"type\":\"click\",\"world\":[" << button.x << "," << button.y << "]}\n";
-    const pid_t pid = startProgram({"--headless", "--scene", app::demo::kSceneName, "--frames", "100000000", "--prefs",
-                                    prefs.string(), "--input", script.string(), "--trace", trace.string(),
-                                    "--dump-state", state.string(), "--screenshot", shot.string()},
-                                   folder / "output.txt");
+    std::vector<std::string> args{"--scene",        app::demo::kSceneName, "--frames",     "100000000",
+                                  "--prefs",        prefs.string(),        "--input",      script.string(),
+                                  "--trace",        trace.string(),        "--dump-state", state.string(),
+                                  "--screenshot",   shot.string()};
+    if (c.window) {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);  // the program inherits it
+      args.insert(args.end(), {"--dt", "0.0166667"});
+    } else {
+      args.push_back("--headless");
+    }
+    const pid_t pid = startProgram(args, folder / "output.txt");
+    unsetenv("SDL_VIDEODRIVER");
     // The click's key written is the moment to stop at; the bound is far above what it takes.
     bool clicked = false;
     for (int polls = 0; polls < 60000 && !clicked; ++polls) {
@@ -51,7 +64,7 @@ TEST(RunEnd, AStopSignalFinishesTheFrameSavesWritesTheOutputsAndExitsZero) {
       clicked = text.str().find(app::demo::kClicksKey) != std::string::npos;
       if (!clicked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    kill(pid, signal);
+    kill(pid, c.signal);
     const int status = finishProgram(pid);
     ASSERT_TRUE(clicked) << "the scripted click never showed in the trace";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
