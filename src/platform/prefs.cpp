@@ -65,12 +65,36 @@ std::optional<fs::path> linkTarget(fs::path path) {
   return std::nullopt;
 }
 
+// The deepest nesting of arrays and objects in JSON text (brackets inside strings do not count).
+std::size_t nestingDepth(std::string_view text) {
+  std::size_t depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 // JSON has no NaN or infinity (they would be written as null and make the file unreadable).
 bool storable(const nlohmann::json& v) { return !v.is_number_float() || std::isfinite(v.get<double>()); }
 
 }  // namespace
 
 bool parsePreferences(std::string_view text, PreferenceStore::Values& out, std::string& why) {
+  if (nestingDepth(text) > PreferenceStore::kMaxNesting) {
+    why = "nested deeper than " + std::to_string(PreferenceStore::kMaxNesting) + " levels";
+    return false;
+  }
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     why = "not JSON";

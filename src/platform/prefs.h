@@ -29,6 +29,8 @@ class PreferenceStore {
   using Values = std::map<std::string, nlohmann::json>;
   // A larger file is treated as damaged rather than read.
   static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+  // So is one nested deeper: a value kept as it stands is copied and written by recursion.
+  static constexpr std::size_t kMaxNesting = 64;
   // Unscaled seconds between two saves while keys keep changing.
   static constexpr double kSaveInterval = 1.0;
   double saveInterval = kSaveInterval;

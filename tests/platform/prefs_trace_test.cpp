@@ -88,12 +88,15 @@ TEST_F(PrefsTest, NonFiniteFloatIsLeftOutOfTheFileAndTheRestSurvives) {
 }
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideWithAWarningAndDefaultsApply) {
-  for (const char* damage : {"{\"Level\": 3", "[1,2,3]", "\x01\x02garbage"}) {
+  // Nested too deep to be copied and written back by recursion.
+  const std::string tooDeep = "{\"Level\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string& damage : {std::string("{\"Level\": 3"), std::string("[1,2,3]"), std::string("\x01\x02garbage"), tooDeep}) {
+    SCOPED_TRACE(damage.substr(0, 20));
     { std::ofstream(path) << damage; }
     log().clear();
     open(prefs());
-    EXPECT_EQ(prefs().getInt("Level"), 0) << damage;
-    ASSERT_FALSE(log().lines().empty()) << damage;
+    EXPECT_EQ(prefs().getInt("Level"), 0);
+    ASSERT_FALSE(log().lines().empty());
     EXPECT_EQ(log().lines().back().level, LogLevel::Warning);
     EXPECT_FALSE(fs::exists(path));
     bool keptAside = false;
@@ -103,7 +106,7 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideWithAWarningAndDefaultsApply) {
       std::string text((std::istreambuf_iterator<char>(in)), {});
       keptAside |= text == damage;
     }
-    EXPECT_TRUE(keptAside) << damage;
+    EXPECT_TRUE(keptAside);
   }
 }
 
