@@ -1,6 +1,7 @@
 // The tools that pick things up by hand: the scrap picker, which carries its own collider, and
 // the dustbin with the broken pieces the player drags into it.
 #include "art/broken_pieces.h"
+#include "art/hint_hand.h"
 #include "art/particles.h"
 #include "art/tools.h"
 #include "scenes/level_build.h"
@@ -8,6 +9,7 @@
 #include "tools/DragObjects.h"
 #include "tools/DustbinWork.h"
 #include "tools/ScrapCollision.h"
+#include "tools/bin_hint.h"
 #include "tools/scrap_grip.h"
 
 namespace loom::level_kit {
@@ -16,6 +18,7 @@ namespace {
 using eng::SceneObject;
 using namespace layout;
 constexpr int kPickerSize = 300;
+constexpr int kHandSize = 170;
 // The picker's collider runs its whole length but only as wide as its pole and jaws: it is
 // picked up by the handle, and whatever the pole passes over is lifted into the jaws.
 constexpr float kPickerReachWidth = 0.9f;
@@ -50,6 +53,15 @@ void buildDustbin(LevelBuild& b) {
   kit::spriteCollider(bin, true, 0.8f);
   bin.add<DustbinWork>();
   b.controller.dUSTBIN = bin.ref();
+
+  const art::PictureShare tip = art::hintHandTip();
+  SceneObject& hand = kit::spriteObject(b.engine, "BinHint", nullptr, {}, picture("hint-hand", [] { return art::hintHand(kHandSize); },
+                                                                                  kToolPixelsPerUnit, {tip.x, tip.y}),
+                                        {"Effects", 5});
+  SceneObject& ghost = kit::spriteObject(b.engine, "HintPiece", &hand, {}, nullptr, {"Effects", 4});
+  auto& hint = hand.add<BinHint>();
+  hint.bin = bin.ref();
+  hint.ghost = ghost.ref();
 }
 
 // The pieces lie on the carpet from the start, each draggable on its own.

@@ -161,4 +161,34 @@ TEST_F(PickupStageSweep, EachBrokenPieceDraggedStraightOntoTheBinEndsTheStageWit
   }
 }
 
+// Until the first piece is in, a hand shows how: it takes a piece and carries it onto the bin,
+// over and over; it keeps out of the way while a piece is held.
+TEST_F(PickupStageSweep, AHandCarriesAPieceOntoTheBinUntilTheFirstPieceIsIn) {
+  StageChainController* c = open(20);
+  ASSERT_NE(c, nullptr);
+  eng::SceneObject& bin = *c->dUSTBIN;
+  eng::SceneObject& hand = *find("BinHint");
+  auto shown = [&] { return hand.get<eng::SpriteRenderer>()->color.a; };
+  ASSERT_TRUE(runUntil([&] { return shown() > 0.99f; }, kPatience)) << "the hand never showed";
+  EXPECT_LT(std::abs(bin.localPosition.x - 3.6f), 0.01f) << "it waits for the bin";
+  const auto pieces = engine().findAllWithTag("Break");
+  const auto onAPiece = std::count_if(pieces.begin(), pieces.end(), [&](const eng::SceneObject* p) {
+    return (p->position().xy() - hand.position().xy()).length() < 0.2f;
+  });
+  EXPECT_EQ(onAPiece, 1) << "it starts on a piece";
+  EXPECT_TRUE(runUntil([&] { return (hand.position().xy() - bin.position().xy()).length() < 0.05f; }, 2))
+      << "it never reached the bin";
+  EXPECT_TRUE(runUntil([&] { return shown() > 0.99f; }, 3)) << "it showed once only";
+
+  eng::SceneObject& piece = *pieces.front();
+  hand_ = piece.position().xy();
+  moveHand(true);
+  moveHand(true);
+  EXPECT_EQ(shown(), 0) << "in the way of a held piece";
+  glide(colliderCentre(bin), true, [&] { return piece.parent() == &bin; });
+  moveHand(false);
+  EXPECT_EQ(c->FillDustbin.size(), 1u);
+  EXPECT_FALSE(hand.activeInHierarchy()) << "still showing after the first piece went in";
+}
+
 }  // namespace
