@@ -29,7 +29,11 @@ constexpr float kPlayY = -185;
 constexpr float kCarpetAbovePlay = 450;  // the carpet's centre above the play button
 constexpr float kTitleY = 600;
 constexpr Vec2 kThumbSize{176, 236};
-constexpr Vec2 kThumbCarpet{128, 184};
+// The carpet on a thumbnail card stays on the card's face, clear of its rounded corners and of
+// the number badge along its lower edge; shaped carpets fill their whole picture, so the
+// picture itself must fit.
+constexpr Vec2 kThumbCarpet{104, 144};
+constexpr Vec2 kThumbCarpetAt{0, 12};
 constexpr int kPerRow = 5;
 constexpr float kThumbSpacingX = 198;
 constexpr float kFirstThumbRowY = -420;
@@ -68,14 +72,14 @@ SceneObject& thumbnail(eng::Engine& engine, SceneObject& canvas, int index, int 
   SceneObject& o = kit::uiImage(engine, "Thumb" + std::to_string(index + 1), canvas, thumbPlace(index, count), kThumbSize,
                                 menukit::picture("thumb-card", [=] { return art::panel(w, h); }));
   o.add<eng::Button>().addListener([g = grid.ref<LevelGrid>(), index] { g.call(&LevelGrid::GridSelection, index); });
-  kit::uiImage(engine, "Carpet", o, {0, 14}, kThumbCarpet,
+  kit::uiImage(engine, "Carpet", o, kThumbCarpetAt, kThumbCarpet,
                menukit::carpetPicture(level, static_cast<int>(kThumbCarpet.x), static_cast<int>(kThumbCarpet.y)))
       .get<eng::Image>()->raycastTarget = false;
   SceneObject& badge = kit::uiImage(engine, "Number", o, {0, -96}, {120, 42},
                                     menukit::picture("title-small-" + std::to_string(level),
                                                      [level, c = look.colour] { return art::levelTitle(level, c, 171, 60); }));
   badge.get<eng::Image>()->raycastTarget = false;
-  SceneObject& lock = kit::uiImage(engine, "Lock", o, {0, 14}, {96, 96},
+  SceneObject& lock = kit::uiImage(engine, "Lock", o, kThumbCarpetAt, {84, 84},
                                    menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }));
   lock.get<eng::Image>()->raycastTarget = false;
   lock.setActive(index != 0);

@@ -1,6 +1,8 @@
 // The three level grids: which entries the stored keys open, which entry shows on entry,
 // selecting and starting an entry, and the back button.
+#include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -113,6 +115,46 @@ TEST_F(LevelGridTest, TheLastOfTwoQuickPlayPressesIsTheLevelThatLoads) {
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");  // the second wait died with the grid
   runSeconds(4);
   EXPECT_EQ(engine().activeScene(), "CarpetCleaningScene2");
+}
+
+// Alpha of a UI image's picture under a screen point (origin bottom left).
+int pictureAlphaAt(const eng::SceneObject& o, eng::Vec2 screen) {
+  const eng::Sprite& sprite = *o.get<eng::Image>()->sprite;
+  const eng::Rect r = o.get<eng::UiElement>()->screenRect();
+  const int x = static_cast<int>((screen.x - r.x) / r.w * static_cast<float>(sprite.rect.w));
+  const int y = static_cast<int>((r.y + r.h - screen.y) / r.h * static_cast<float>(sprite.rect.h));
+  if (x < 0 || y < 0 || x >= sprite.rect.w || y >= sprite.rect.h) return 0;
+  return sprite.texture->pixel(sprite.rect.x + x, sprite.rect.y + y).a;
+}
+
+// Every carpet a thumbnail shows, shaped or not, lies on the opaque face of its card and above
+// the number badge on the card's lower edge.
+TEST_F(LevelGridTest, EveryThumbnailCarpetLiesOnItsCardAboveItsNumber) {
+  for (const char* scene : {"SelectionMode2", "SelectionMode3", "SelectionMode4"}) {
+    SCOPED_TRACE(scene);
+    load(scene);
+    for (const auto& lock : grid().ThumbnailLocks) {
+      const eng::SceneObject& card = *lock->parent();
+      SCOPED_TRACE(card.name);
+      auto childNamed = [&card](const std::string& name) {
+        const auto& all = card.children();
+        return *std::find_if(all.begin(), all.end(), [&](const eng::SceneObject* c) { return c->name == name; });
+      };
+      const eng::SceneObject& carpet = *childNamed("Carpet");
+      const eng::Rect number = childNamed("Number")->get<eng::UiElement>()->screenRect();
+      const float numberTop = number.y + number.h;
+      const eng::Rect r = carpet.get<eng::UiElement>()->screenRect();
+      int offCard = 0, onNumber = 0;
+      for (float y = r.y + 0.5f; y < r.y + r.h; y += 2)
+        for (float x = r.x + 0.5f; x < r.x + r.w; x += 2) {
+          if (pictureAlphaAt(carpet, {x, y}) == 0) continue;
+          offCard += pictureAlphaAt(card, {x, y}) < 255;
+          onNumber += y < numberTop;
+        }
+      EXPECT_EQ(offCard, 0) << "carpet pixels beyond the card's face";
+      EXPECT_EQ(onNumber, 0) << "carpet pixels under the number";
+    }
+  }
 }
 
 TEST_F(LevelGridTest, APressOutsideTheGridLoadsNothing) {
