@@ -54,6 +54,8 @@ inline constexpr eng::Vec2 kSkipPosition{420, 740};
 // carpet's lower edge (fringe and all) and the banner strip at the bottom of the screen.
 inline constexpr float kBannerHeight = 160;
 inline constexpr eng::Vec2 kPraiseSize{560, 130};
+// Room between the praise and the edges of its card.
+inline constexpr float kPraisePadding = 56;
 inline constexpr eng::Vec2 kNextSize{400, 130};
 struct CompletionPlaces {
   eng::Vec2 praise, next;  // centres, in pixels from the screen centre (y up)

@@ -202,8 +202,8 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
                                        return art::panel(static_cast<int>(kPraiseSize.x), static_cast<int>(kPraiseSize.y));
                                      }));
   praise.get<eng::Image>()->raycastTarget = false;
-  kit::uiText(engine, "PraiseText", praise, {0, 0}, {kPraiseSize.x - 40, kPraiseSize.y - 20}, "Sparkling clean!", 58,
-              {0.42f, 0.22f, 0.12f, 1});
+  kit::uiText(engine, "PraiseText", praise, {0, 0}, {kPraiseSize.x - 2 * kPraisePadding, kPraiseSize.y - kPraisePadding},
+              "Sparkling clean!", 50, {0.42f, 0.22f, 0.12f, 1});
   next.setActive(false);
   c.NextBtn = next.ref();
 

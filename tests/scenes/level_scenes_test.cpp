@@ -212,7 +212,8 @@ TEST_F(LevelScenes, APieceDroppedBesideTheBinGlidesBackAndOnlyPiecesDroppedOnItC
 namespace {
 
 // On every carpet the level builder makes, the completion card and the next button lie side
-// by side in the free band below the carpet (fringe and all) and above the banner strip.
+// by side in the free band below the carpet (fringe and all) and above the banner strip, and
+// the praise has room in its card.
 TEST_F(LevelScenes, TheCompletionCardAndNextButtonSitInTheFreeBandBelowEveryCarpet) {
   constexpr float kBannerTop = 160;
   for (int level = 1; level <= 24; ++level) {
@@ -231,6 +232,10 @@ TEST_F(LevelScenes, TheCompletionCardAndNextButtonSitInTheFreeBandBelowEveryCarp
       EXPECT_LE(r.x + r.w, eng::kScreenWidth);
     }
     EXPECT_LT(praise.x + praise.w, next.x) << "side by side, not overlapping";
+    // The praise is shrunk to its box when wider: the box keeps it clear of the card's ends.
+    const eng::Rect words = find("PraiseText")->get<eng::UiElement>()->screenRect();
+    EXPECT_GE(words.x - praise.x, praise.h * 0.4f) << "the praise crowds its card";
+    EXPECT_GE(praise.x + praise.w - (words.x + words.w), praise.h * 0.4f) << "the praise crowds its card";
   }
 }
 
