@@ -1,5 +1,8 @@
 #include "scenes/thread_end_follower.h"
 
+#include "tools/AttacherObjects.h"
+#include "tools/ThreadRenderer.h"
+
 namespace loom {
 
 eng::SceneObject* ThreadEndFollower::liveHosePoint() const {
@@ -15,8 +18,10 @@ void ThreadEndFollower::onUpdate() {
 // After this frame's steps, so that a tool removed in them takes its cord along in the same frame.
 void ThreadEndFollower::onLateUpdate() {
   const bool held = liveHosePoint() != nullptr;
+  const AttacherObjects* attacher = AttacherObjects::instance.get();
+  const ThreadRenderer* newest = attacher ? attacher->threadUsing.get() : nullptr;
   for (eng::SceneObject* thread : engine().findAllWithTag("Thread"))
-    if (auto* line = thread->get<eng::LineRenderer>()) line->setEnabled(held);
+    if (auto* line = thread->get<eng::LineRenderer>()) line->setEnabled(held && thread->get<ThreadRenderer>() == newest);
 }
 
 }  // namespace loom

@@ -3,7 +3,9 @@
 // hose point; the follower sits on the last of them whose tool is still in the scene and
 // active, which is the tool that came in most recently. A cord belongs to its tool's looks:
 // while no tool holds the moving end (its tool has just been removed and the thread is not
-// yet), the threads are not drawn.
+// yet), the threads are not drawn; and only the thread made last is, since an earlier one that
+// is still live has lost its far end to the newer one and would hang from the socket with
+// nothing at its end.
 #include <vector>
 
 #include "platform/engine.h"
