@@ -185,7 +185,7 @@ Pcm pickup() {
     phase += (380 + 900 * std::min(1.0f, t / 0.08f)) / kRate;
     s[i] = 0.7f * sine(phase) * pluck(t, 0.002f, 0.05f) + 0.5f * bp.process(noise.next()) * pluck(t, 0.001f, 0.015f);
   }
-  return toPcm(s, 0.45f);
+  return toPcm(s, 0.3f);  // soft: one plays for every piece, over the stage's other sounds
 }
 
 Pcm locked() {
