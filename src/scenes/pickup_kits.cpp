@@ -43,7 +43,12 @@ void buildScrap(LevelBuild& b) {
   grip.openLook = picker.get<eng::SpriteRenderer>()->sprite;
   grip.grippingLook = pickerLook(true);
   eng::ParticleSystem::Settings puff = kit::particles::dustPuffs(picture("dust-puff", [] { return art::dustPuff(96); }));
-  puff.looping = false, puff.rate = 0, puff.burst = 9, puff.spawnRadius = 0.3f;
+  // A quick, dense puff, darkened so that it reads on the grey of a dusty carpet.
+  puff.looping = false, puff.rate = 0, puff.burst = 14, puff.spawnRadius = 0.3f;
+  puff.lifetimeMin = 0.35f, puff.lifetimeMax = 0.6f, puff.speedMin = 0.8f, puff.speedMax = 1.8f;
+  puff.startSize = 0.45f, puff.endSize = 1.0f;
+  puff.startColor = {0.62f, 0.52f, 0.42f, 1};
+  puff.endColor = {0.62f, 0.52f, 0.42f, 0};
   grip.puff = kit::particleObject(b.engine, "PickupPuff", nullptr, {}, puff).ref<eng::ParticleSystem>();
   b.controller.Scrap = picker.ref();
 }
