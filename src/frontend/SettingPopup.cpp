@@ -14,7 +14,11 @@ namespace {
 constexpr const char* kBgSound = "BgSound";
 constexpr const char* kSkipTag = "Skip";
 
-void setChannels(float volume) {
+// The sound setting reaches the sound manager's three channels and, through the effects bus,
+// every other game sound as well (the tools' working sounds have sources of their own); the
+// music plays on a bus of its own and follows the music setting alone.
+void setSound(eng::Engine& engine, float volume) {
+  engine.backend().audio().setBusGain(eng::SoundBus::Effects, volume);
   SoundManager* sounds = SoundManager::instance.get();
   if (!sounds) return;
   for (const auto& channel : {sounds->effectSource, sounds->loopSource, sounds->OtherloopSource})
@@ -71,7 +75,7 @@ void SettingPopup::onStart() {
   eng::PreferenceStore& prefs = engine().prefs;
   if (prefs.getInt(keys::IsFirstTime) != 1) {
     for (const char* key : {keys::IsFirstTime, keys::Music, keys::Volume, keys::Vibration}) prefs.setInt(key, 1);
-    setChannels(1);
+    setSound(engine(), 1);
     applyMusicRule();
     return;
   }
@@ -140,7 +144,7 @@ void SettingPopup::waitingforSound() {
 }
 
 void SettingPopup::showSound(bool isOn) {
-  setChannels(isOn ? 1.0f : 0.0f);
+  setSound(engine(), isOn ? 1.0f : 0.0f);
   show(VolumeText, isOn ? VolumeOn : VolumeOff);
   place(VolumeBtnPosition, isOn ? kVolumeOn : kVolumeOff, isOn);
 }

@@ -50,6 +50,7 @@ void backgroundMusic(eng::Engine& engine) {
   eng::SceneObject& music = engine.create(kMusicObject);
   engine.keepAcrossLoads(music);
   auto& source = kit::audioSource(music, nullptr, true, 0);
+  source.bus = eng::SoundBus::Music;
   auto& deferred = music.add<ClipWhenReady>();
   deferred.clip = musicSynthesis().future();
   deferred.source = source.ref<eng::AudioSource>();

@@ -31,6 +31,7 @@ class MenuTest : public Harness {
   }
   bool interactable(const std::string& name) { return find(name)->get<eng::Button>()->interactable; }
   int clicks() const { return backend_.silent.oneShots; }
+  float busGain(eng::SoundBus bus) const { return backend_.silent.busGains[static_cast<int>(bus)]; }
   // Accepts the notice on the main menu.
   void acceptNotice();
 

@@ -71,6 +71,7 @@ TEST_F(SettingsPanelTest, StoredSettingsAreAppliedAtTheNextStart) {
     load("SelectionMode1");
     EXPECT_EQ(volume(&SoundManager::effectSource), c.volume);
     EXPECT_EQ(volume(&SoundManager::OtherloopSource), c.volume);
+    EXPECT_EQ(busGain(eng::SoundBus::Effects), c.volume);
     EXPECT_EQ(musicVolume(), c.music);
     EXPECT_EQ(knob("VolumeKnob"), c.volume ? SettingPopup::kVolumeOn : SettingPopup::kVolumeOff);
     EXPECT_EQ(knob("MusicKnob"), c.music ? SettingPopup::kMusicOn : SettingPopup::kMusicOff);
@@ -151,6 +152,8 @@ TEST_F(SettingsPanelTest, TogglesFlipTheirKeysKnobsAndPicturesAndTheNextStartRea
        &SettingPopup::VolumeOn, &SettingPopup::VolumeOff,
        [this](bool on, bool started) {
          EXPECT_EQ(volume(&SoundManager::effectSource), on ? 1 : 0);
+         EXPECT_EQ(busGain(eng::SoundBus::Effects), on ? 1 : 0) << "every game sound, the tools' own ones too";
+         EXPECT_EQ(busGain(eng::SoundBus::Music), 1) << "the music follows its own setting";
          if (!started) {
            EXPECT_EQ(volume(&SoundManager::loopSource), on ? 1 : 0);
          }

@@ -59,7 +59,7 @@ class Recording {
 class SoundMixerTest : public ::testing::Test {
  protected:
   SoundMixer mixer;
-  const eng::VoiceId voice = mixer.createVoice();
+  const eng::VoiceId voice = mixer.createVoice(eng::SoundBus::Effects);
   const eng::ClipPtr hum = sine(1);
   Recording rec{mixer};
   void playHum() { mixer.play(voice, hum, 1, 1, true); }
@@ -109,14 +109,48 @@ TEST_F(SoundMixerTest, DestroyedVoicesAndDisplacedOneShotsFadeOneShotsEndOnTheir
 
   SoundMixer pool;
   Recording shots(pool);
-  pool.playOneShot(sine(0.2f), 0.05f, 1);
+  pool.playOneShot(sine(0.2f), 0.05f, 1, eng::SoundBus::Effects);
   shots.run(10);
-  for (int i = 0; i < SoundMixer::kMaxOneShots; ++i) pool.playOneShot(sine(0.2f), 0.0002f, 1);
+  for (int i = 0; i < SoundMixer::kMaxOneShots; ++i) pool.playOneShot(sine(0.2f), 0.0002f, 1, eng::SoundBus::Effects);
   shots.run(300);
   const float first = shots.peak(0, 10);
   EXPECT_GT(shots.peak(10, 15), first * 0.5f) << "the oldest fades out to make room";
   EXPECT_LT(shots.peak(60, 200), first * 0.3f);
   EXPECT_NEAR(shots.lastSound(), 210, 1) << "the others end with their clip";
+}
+
+// A bus at gain 0 silences every sound on it, those that sound and those started later, down to
+// digital silence, while the other bus plays on; the change glides rather than steps, and the
+// bus's sounds come back when it is turned up again.
+TEST_F(SoundMixerTest, ABusTurnedDownSilencesItsSoundsAndLeavesTheOtherBus) {
+  const eng::VoiceId music = mixer.createVoice(eng::SoundBus::Music);
+  const eng::ClipPtr tune = sine(1);
+  playHum();
+  rec.run(50);
+  const float effectsAlone = rec.peak(20, 50);
+  mixer.play(music, tune, 0.5f, 1, true);
+  rec.run(50);
+  const float both = rec.peak(70, 100);
+  ASSERT_GT(both, effectsAlone * 1.3f) << "the music adds to the mix";
+
+  mixer.setBusGain(eng::SoundBus::Effects, 0);
+  mixer.playOneShot(hum, 1, 1, eng::SoundBus::Effects);
+  const double turnedDown = rec.now();
+  rec.run(200);
+  EXPECT_GT(rec.peak(turnedDown, turnedDown + 2), both * 0.7f) << "a glide, not a step";
+  EXPECT_NEAR(rec.peak(turnedDown + 100, turnedDown + 200), both - effectsAlone, 0.01f) << "the music alone";
+
+  SoundMixer quiet;
+  Recording silence(quiet);
+  quiet.setBusGain(eng::SoundBus::Effects, 0);
+  quiet.play(quiet.createVoice(eng::SoundBus::Effects), hum, 1, 1, true);
+  quiet.playOneShot(hum, 1, 1, eng::SoundBus::Effects);
+  silence.run(100);
+  EXPECT_EQ(silence.lastSound(), 0) << "sounds started on a silent bus are never heard";
+
+  quiet.setBusGain(eng::SoundBus::Effects, 1);
+  silence.run(100);
+  EXPECT_NEAR(silence.peak(150, 200), 2 * effectsAlone, 0.02f) << "the loop and the one-shot come back with the bus";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace eng {
 
 VoiceId AudioSource::voice() {
-  if (voice_ < 0) voice_ = engine().backend().audio().createVoice();
+  if (voice_ < 0) voice_ = engine().backend().audio().createVoice(bus);
   return voice_;
 }
 
@@ -36,7 +36,7 @@ void AudioSource::stop() {
 
 void AudioSource::playOneShot(const ClipPtr& oneShot, float volumeScale) {
   if (!oneShot) return;
-  engine().backend().audio().playOneShot(oneShot, volume_ * volumeScale, pitch_);
+  engine().backend().audio().playOneShot(oneShot, volume_ * volumeScale, pitch_, bus);
   engine().trace.record("sound", {{"object", object().name}, {"action", "oneshot"}, {"clip", oneShot->name}});
 }
 

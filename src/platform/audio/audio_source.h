@@ -11,6 +11,7 @@ class AudioSource : public Component {
   ClipPtr clip;
   bool loop = false;
   bool playOnAwake = false;  // play whenever the object becomes active
+  SoundBus bus = SoundBus::Effects;  // set before the first play
 
   float volume() const { return volume_; }
   float pitch() const { return pitch_; }

@@ -40,9 +40,9 @@ SoundMixer::Voice* SoundMixer::find(VoiceId voice) {
   return nullptr;
 }
 
-VoiceId SoundMixer::createVoice() {
+VoiceId SoundMixer::createVoice(SoundBus bus) {
   std::lock_guard<std::mutex> hold(lock_);
-  voices_.push_back({nextVoice_, {}, false});
+  voices_.push_back({nextVoice_, bus, {}, false});
   return nextVoice_++;
 }
 
@@ -68,12 +68,18 @@ void SoundMixer::play(VoiceId voice, const ClipPtr& clip, float gain, float pitc
     }
   }
   for (Run& r : v->runs) r.fadeTarget = 0;
+  v->runs.push_back(startRun(clip, gain, pitch, loop, v->bus));
+}
+
+SoundMixer::Run SoundMixer::startRun(const ClipPtr& clip, float gain, float pitch, bool loop, SoundBus bus) const {
   Run run;
   run.clip = clip;
-  run.gain = run.smoothGain = gain;
+  run.gain = gain;
+  run.smoothGain = std::max(0.0f, gain) * busGains_[static_cast<int>(bus)];
   run.pitch = pitch;
   run.loop = loop;
-  v->runs.push_back(std::move(run));
+  run.bus = bus;
+  return run;
 }
 
 void SoundMixer::stop(VoiceId voice) {
@@ -92,7 +98,7 @@ void SoundMixer::setParams(VoiceId voice, float gain, float pitch, bool loop) {
     }
 }
 
-void SoundMixer::playOneShot(const ClipPtr& clip, float gain, float pitch) {
+void SoundMixer::playOneShot(const ClipPtr& clip, float gain, float pitch, SoundBus bus) {
   std::lock_guard<std::mutex> hold(lock_);
   if (!playable(clip)) return;
   const auto live = std::count_if(oneShots_.begin(), oneShots_.end(), [](const Run& r) { return r.fadeTarget > 0; });
@@ -102,14 +108,16 @@ void SoundMixer::playOneShot(const ClipPtr& clip, float gain, float pitch) {
         r.fadeTarget = 0;
         break;
       }
-  Run run;
-  run.clip = clip;
-  run.gain = run.smoothGain = gain;
-  run.pitch = pitch;
-  oneShots_.push_back(std::move(run));
+  oneShots_.push_back(startRun(clip, gain, pitch, false, bus));
 }
 
-bool SoundMixer::mixRun(Run& run, float* mix, int frames) {
+void SoundMixer::setBusGain(SoundBus bus, float gain) {
+  std::lock_guard<std::mutex> hold(lock_);
+  busGains_[static_cast<int>(bus)] = std::max(0.0f, gain);
+}
+
+bool SoundMixer::mixRun(Run& run, float* mix, int frames) const {
+  const float target = std::max(0.0f, run.gain) * busGains_[static_cast<int>(run.bus)];
   const AudioClip& clip = *run.clip;
   const double clipFrames = static_cast<double>(clip.samples.size() / static_cast<std::size_t>(clip.channels));
   const double step = static_cast<double>(clip.sampleRate) / kSampleRate * std::max(run.pitch, kMinPitch);
@@ -121,7 +129,7 @@ bool SoundMixer::mixRun(Run& run, float* mix, int frames) {
     if (run.fade < run.fadeTarget) run.fade = std::min(run.fadeTarget, run.fade + kFadeInStep);
     else if (run.fade > run.fadeTarget) run.fade = std::max(run.fadeTarget, run.fade - kFadeOutStep);
     if (run.fade <= 0 && run.fadeTarget <= 0) return false;
-    run.smoothGain += (std::max(0.0f, run.gain) - run.smoothGain) * kGainGlide;
+    run.smoothGain += (target - run.smoothGain) * kGainGlide;
     float left = 0, right = 0;
     sampleAt(clip, run.position, run.loop, left, right);
     const float g = run.fade * run.smoothGain;

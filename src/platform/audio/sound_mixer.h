@@ -22,7 +22,7 @@ class SoundMixer : public AudioDevice {
   static constexpr double kFadeOutSeconds = 0.03;
   static constexpr int kMaxOneShots = 16;  // the oldest fades out to make room
 
-  VoiceId createVoice() override;
+  VoiceId createVoice(SoundBus bus) override;
   // The voice fades out and is forgotten.
   void destroyVoice(VoiceId voice) override;
   // Starts the clip from its beginning, crossfading with what the voice played before; a
@@ -30,7 +30,8 @@ class SoundMixer : public AudioDevice {
   void play(VoiceId voice, const ClipPtr& clip, float gain, float pitch, bool loop) override;
   void stop(VoiceId voice) override;
   void setParams(VoiceId voice, float gain, float pitch, bool loop) override;
-  void playOneShot(const ClipPtr& clip, float gain, float pitch) override;
+  void playOneShot(const ClipPtr& clip, float gain, float pitch, SoundBus bus) override;
+  void setBusGain(SoundBus bus, float gain) override;
 
   // Mixes the next `frames` frames as interleaved stereo 16-bit samples at kSampleRate.
   void render(std::int16_t* out, int frames);
@@ -44,25 +45,29 @@ class SoundMixer : public AudioDevice {
     float fade = 0;       // 0..1, moving towards `fadeTarget`
     float fadeTarget = 1;
     float gain = 1;        // the gain asked for
-    float smoothGain = 0;  // follows `gain` over a few milliseconds
+    float smoothGain = 0;  // follows `gain` times its bus's gain over a few milliseconds
+    SoundBus bus = SoundBus::Effects;
     float pitch = 1;
     bool loop = false;
     bool sounding() const { return fade > 0 || fadeTarget > 0; }
   };
   struct Voice {
     VoiceId id = 0;
+    SoundBus bus = SoundBus::Effects;
     std::vector<Run> runs;  // the last one is current
     bool destroyed = false;
   };
 
   Voice* find(VoiceId voice);
+  Run startRun(const ClipPtr& clip, float gain, float pitch, bool loop, SoundBus bus) const;
   // Adds one run's next `frames` frames to `mix`; false once it has ended.
-  static bool mixRun(Run& run, float* mix, int frames);
+  bool mixRun(Run& run, float* mix, int frames) const;
 
   std::mutex lock_;
   std::vector<Voice> voices_;
   std::vector<Run> oneShots_;
   VoiceId nextVoice_ = 1;
+  float busGains_[2] = {1, 1};  // by SoundBus
   std::vector<float> mix_;
 };
 

@@ -68,16 +68,23 @@ struct RawInput {
 // A sound voice the engine controls one to one (an audio source of the scene).
 using VoiceId = int;
 
+// The group a sound plays in, with one gain for the whole group: the game's sounds (effects,
+// jingles, tool loops) or its music, so that each can be turned down apart from the other.
+enum class SoundBus { Effects, Music };
+
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  virtual VoiceId createVoice() = 0;
+  virtual VoiceId createVoice(SoundBus bus) = 0;
   virtual void destroyVoice(VoiceId) = 0;
   virtual void play(VoiceId, const ClipPtr& clip, float gain, float pitch, bool loop) = 0;
   virtual void stop(VoiceId) = 0;
   virtual void setParams(VoiceId, float gain, float pitch, bool loop) = 0;
   // Fire-and-forget effect on a small pool so that overlapping effects all sound.
-  virtual void playOneShot(const ClipPtr& clip, float gain, float pitch) = 0;
+  virtual void playOneShot(const ClipPtr& clip, float gain, float pitch, SoundBus bus) = 0;
+  // Every sound of the bus, sounding now or started later, at this gain on top of its own; a
+  // change glides over a few milliseconds.
+  virtual void setBusGain(SoundBus bus, float gain) = 0;
 };
 
 class Backend {

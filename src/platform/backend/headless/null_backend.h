@@ -7,13 +7,15 @@ namespace eng {
 
 class SilentAudio : public AudioDevice {
  public:
-  VoiceId createVoice() override { return nextVoice_++; }
+  VoiceId createVoice(SoundBus) override { return nextVoice_++; }
   void destroyVoice(VoiceId) override {}
   void play(VoiceId, const ClipPtr&, float, float, bool) override { ++plays; }
   void stop(VoiceId) override {}
   void setParams(VoiceId, float, float, bool) override {}
-  void playOneShot(const ClipPtr&, float, float) override { ++oneShots; }
+  void playOneShot(const ClipPtr&, float, float, SoundBus) override { ++oneShots; }
+  void setBusGain(SoundBus bus, float gain) override { busGains[static_cast<int>(bus)] = gain; }
   int plays = 0, oneShots = 0;
+  float busGains[2] = {1, 1};  // by SoundBus
 
  private:
   VoiceId nextVoice_ = 1;
