@@ -9,6 +9,10 @@ namespace art {
 namespace {
 
 constexpr float kFade = 0.15f;  // seconds of crossfade for noise loops
+// The jingle, the cheers and the stage-end hit that goes with each cheer stand a little over the
+// tool loops as they are played, not far over them: each is made 6 dB (half) under the peak it
+// would have beside the other one-shots.
+constexpr float kCelebrationPeak = 0.5f;
 
 // Noise filtered through `filter` for a loop of `seconds`, crossfaded so that it wraps.
 template <class Filter>
@@ -151,7 +155,7 @@ Pcm levelComplete() {
   for (int k = 0; k < 4; ++k) addBell(s, k * 0.11f, midi(run[k]), 0.6f, 0.5f);
   for (int note : {84, 88, 91}) addBell(s, 0.48f, midi(note), 1.5f, 0.35f);
   for (int k = 0; k < 6; ++k) addBell(s, 0.55f + k * 0.07f, midi(96 + (k % 3) * 4), 0.3f, 0.08f);
-  return toPcm(s, 0.6f);
+  return toPcm(s, 0.6f * kCelebrationPeak);
 }
 
 Pcm cheer(int i) {
@@ -159,7 +163,7 @@ Pcm cheer(int i) {
   const auto& notes = kChimes[static_cast<std::size_t>(((i % 3) + 3) % 3)];
   Signal s = silence(1.0f);
   for (std::size_t k = 0; k < notes.size(); ++k) addBell(s, k * 0.08f, midi(notes[k]), 0.8f, 0.4f);
-  return toPcm(s, 0.55f);
+  return toPcm(s, 0.55f * kCelebrationPeak);
 }
 
 Pcm stageDone() {
@@ -172,7 +176,7 @@ Pcm stageDone() {
   }
   addBell(s, 0.02f, midi(88), 0.8f, 0.25f);
   addBell(s, 0.05f, midi(95), 0.7f, 0.15f);
-  return toPcm(s, 0.55f);
+  return toPcm(s, 0.55f * kCelebrationPeak);
 }
 
 Pcm pickup() {

@@ -119,6 +119,32 @@ TEST_F(SoundMixerTest, DestroyedVoicesAndDisplacedOneShotsFadeOneShotsEndOnTheir
   EXPECT_NEAR(shots.lastSound(), 210, 1) << "the others end with their clip";
 }
 
+// Sounds that pile up past full scale are limited under the ceiling rather than clipped, and the
+// mix comes back to its own level soon after; a mix under the ceiling passes sample for sample.
+TEST_F(SoundMixerTest, ThePileUpOfManySoundsIsLimitedUnderTheCeilingAndTheMixRecovers) {
+  playHum();
+  rec.run(100);
+  const float alone = rec.peak(50, 100);
+  ASSERT_NEAR(alone, 0.49f, 0.01f) << "one sound is heard as it is";
+  const double pileUp = rec.now();
+  for (int i = 0; i < 6; ++i) mixer.playOneShot(sine(0.3f), 1, 1, eng::SoundBus::Effects);
+  rec.run(1000);
+  const float limited = rec.peak(pileUp, pileUp + 300);
+  EXPECT_LE(limited, SoundMixer::kCeiling + 1e-4f) << "seven sounds at 0.49 each would reach 3.4";
+  EXPECT_GT(limited, SoundMixer::kCeiling - 0.01f) << "limited to the ceiling, not far under it";
+  EXPECT_LT(rec.peak(pileUp + 500, pileUp + 1000), alone + 1e-4f);
+  EXPECT_GT(rec.peak(pileUp + 700, pileUp + 1000), alone - 1e-3f) << "the hum is back at its level";
+
+  SoundMixer untouched;
+  const eng::VoiceId quiet = untouched.createVoice(eng::SoundBus::Effects);
+  untouched.play(quiet, hum, 0.5f, 1, true);
+  std::vector<std::int16_t> out(2 * 4410);
+  untouched.render(out.data(), 4410);
+  int differing = 0;
+  for (std::size_t i = 441; i < 4410; ++i) differing += out[2 * i] != std::lround(0.5f * hum->samples[i] / 32768.0f * 32767.0f);
+  EXPECT_EQ(differing, 0) << "a mix under the ceiling is not touched";
+}
+
 // A bus at gain 0 silences every sound on it, those that sound and those started later, down to
 // digital silence, while the other bus plays on; the change glides rather than steps, and the
 // bus's sounds come back when it is turned up again.
@@ -144,13 +170,13 @@ TEST_F(SoundMixerTest, ABusTurnedDownSilencesItsSoundsAndLeavesTheOtherBus) {
   Recording silence(quiet);
   quiet.setBusGain(eng::SoundBus::Effects, 0);
   quiet.play(quiet.createVoice(eng::SoundBus::Effects), hum, 1, 1, true);
-  quiet.playOneShot(hum, 1, 1, eng::SoundBus::Effects);
+  quiet.playOneShot(hum, 0.5f, 1, eng::SoundBus::Effects);
   silence.run(100);
   EXPECT_EQ(silence.lastSound(), 0) << "sounds started on a silent bus are never heard";
 
   quiet.setBusGain(eng::SoundBus::Effects, 1);
   silence.run(100);
-  EXPECT_NEAR(silence.peak(150, 200), 2 * effectsAlone, 0.02f) << "the loop and the one-shot come back with the bus";
+  EXPECT_NEAR(silence.peak(150, 200), 1.5f * effectsAlone, 0.02f) << "the loop and the one-shot come back with the bus";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ constexpr float kFadeOutStep = static_cast<float>(1.0 / (SoundMixer::kFadeOutSec
 // A change of volume glides over about 5 ms rather than stepping.
 const float kGainGlide = static_cast<float>(1 - std::exp(-1.0 / (0.005 * SoundMixer::kSampleRate)));
 constexpr float kMinPitch = 0.01f;
+const float kLimiterRelease = static_cast<float>(1 - std::exp(-1.0 / (SoundMixer::kLimiterReleaseSeconds * SoundMixer::kSampleRate)));
 
 bool playable(const ClipPtr& clip) {
   return clip && !clip->samples.empty() && clip->sampleRate > 0 && (clip->channels == 1 || clip->channels == 2);
@@ -149,8 +150,21 @@ void SoundMixer::render(std::int16_t* out, int frames) {
   for (Voice& v : voices_) mixAll(v.runs);
   std::erase_if(voices_, [](const Voice& v) { return v.destroyed && v.runs.empty(); });
   mixAll(oneShots_);
-  for (std::size_t i = 0; i < mix_.size(); ++i)
-    out[i] = static_cast<std::int16_t>(std::lround(std::clamp(mix_[i], -1.0f, 1.0f) * 32767.0f));
+  for (std::size_t f = 0; f < static_cast<std::size_t>(frames); ++f) {
+    const float left = mix_[2 * f], right = mix_[2 * f + 1];
+    const float peak = std::max(std::abs(left), std::abs(right));
+    // The gain that brings this frame under the ceiling is taken at once; more gain returns
+    // gradually. The gain never stands above what the frame allows, so no frame passes the ceiling.
+    const float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
+    if (allowed < limiterGain_) {
+      limiterGain_ = allowed;
+    } else {
+      limiterGain_ += (allowed - limiterGain_) * kLimiterRelease;
+      if (allowed - limiterGain_ < 1e-4f) limiterGain_ = allowed;  // the glide ends, exactly
+    }
+    out[2 * f] = static_cast<std::int16_t>(std::lround(left * limiterGain_ * 32767.0f));
+    out[2 * f + 1] = static_cast<std::int16_t>(std::lround(right * limiterGain_ * 32767.0f));
+  }
 }
 
 }  // namespace eng

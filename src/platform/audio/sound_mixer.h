@@ -1,7 +1,10 @@
 #pragma once
 // The game's own mixer: every voice and one-shot is mixed here into one stereo stream, which a
 // device backend plays. Doing the mixing ourselves lets every start and stop fade (in over
-// 8 ms, out over 30 ms) instead of cutting a waveform mid-swing, which clicks.
+// 8 ms, out over 30 ms) instead of cutting a waveform mid-swing, which clicks. A limiter on the
+// sum keeps every sample under -1 dBFS: where sounds pile up (a jingle over cheers over a tool)
+// it turns the whole mix down at once and back up over about a tenth of a second, instead of
+// clipping; a mix that stays under the ceiling passes unchanged.
 //
 // The controlling calls come from the main thread, `render` from the device's audio thread;
 // one lock guards the voices. A voice or one-shot holds its clip while it sounds, so a clip let
@@ -21,6 +24,8 @@ class SoundMixer : public AudioDevice {
   static constexpr double kFadeInSeconds = 0.008;
   static constexpr double kFadeOutSeconds = 0.03;
   static constexpr int kMaxOneShots = 16;  // the oldest fades out to make room
+  static constexpr float kCeiling = 0.891f;  // -1 dBFS, the limiter's
+  static constexpr double kLimiterReleaseSeconds = 0.08;
 
   VoiceId createVoice(SoundBus bus) override;
   // The voice fades out and is forgotten.
@@ -68,6 +73,7 @@ class SoundMixer : public AudioDevice {
   std::vector<Run> oneShots_;
   VoiceId nextVoice_ = 1;
   float busGains_[2] = {1, 1};  // by SoundBus
+  float limiterGain_ = 1;
   std::vector<float> mix_;
 };
 
