@@ -69,10 +69,18 @@ TEST(HeardMix, LevelOneThroughItsCompletionHasNoClippingNoGapAndModestCheers) {
       loopPeak = std::max(loopPeak, mix.peak(from, to));
     }
   }
+  // A cheer or the jingle is measured over its first second, up to the first click or music after
+  // it: the bot presses NEXT a few frames after the completion, and the grid's music follows.
+  std::vector<double> others = oneShots.contains("click") ? oneShots.at("click") : std::vector<double>{};
+  if (played.contains("menu-music")) others.insert(others.end(), played.at("menu-music").begin(), played.at("menu-music").end());
   for (const auto& [clip, times] : oneShots) {
     for (const double t : times) {
       EXPECT_LT(mix.longestSilence(t, t + 0.2), kLongestGap) << clip << " at " << t << " s";
-      if (clip != "click") celebrationPeak = std::max(celebrationPeak, mix.peak(t - 0.02, t + 1));
+      if (clip == "click") continue;
+      double end = t + 1;
+      for (const double o : others)
+        if (o > t) end = std::min(end, o - kMargin);
+      celebrationPeak = std::max(celebrationPeak, mix.peak(t - 0.02, end));
     }
   }
   ASSERT_GT(loopPeak, 0);
