@@ -1,53 +1,170 @@
 #include "platform/backend/sdl/frame_drawer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/render/texture.h"
 
 namespace eng {
 
+namespace {
+
+constexpr float kWidth = kScreenWidth, kHeight = kScreenHeight;
+
+Vec2 at(const Vertex& v) { return v.pos; }
+
+double triangleArea(Vec2 a, Vec2 b, Vec2 c) {
+  return std::abs((static_cast<double>(b.x) - a.x) * (c.y - a.y) - (static_cast<double>(c.x) - a.x) * (b.y - a.y)) * 0.5;
+}
+
+// A quad of opaque vertex colours whose corners are those of a rectangle holding the screen.
+bool opaqueQuadOverScreen(const DrawCommand& command) {
+  if (command.vertices.size() != 4 || command.indices.size() != 6) return false;
+  float x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
+  for (const Vertex& v : command.vertices) {
+    if (v.color.a != 255) return false;
+    x0 = std::min(x0, v.pos.x), y0 = std::min(y0, v.pos.y);
+    x1 = std::max(x1, v.pos.x), y1 = std::max(y1, v.pos.y);
+  }
+  if (x0 > 0 || y0 > 0 || x1 < kWidth || y1 < kHeight) return false;
+  for (const Vertex& v : command.vertices)
+    if ((v.pos.x != x0 && v.pos.x != x1) || (v.pos.y != y0 && v.pos.y != y1)) return false;
+  // Its two triangles fill the rectangle only if their areas add up to it.
+  double area = 0;
+  for (std::size_t i = 0; i < 6; i += 3) {
+    const auto& v = command.vertices;
+    const auto& k = command.indices;
+    if (k[i] < 0 || k[i] > 3 || k[i + 1] < 0 || k[i + 1] > 3 || k[i + 2] < 0 || k[i + 2] > 3) return false;
+    area += triangleArea(at(v[k[i]]), at(v[k[i + 1]]), at(v[k[i + 2]]));
+  }
+  const double box = static_cast<double>(x1 - x0) * (y1 - y0);
+  return std::abs(area - box) <= box * 1e-6;
+}
+
+bool fullyTransparent(const DrawCommand& command) {
+  return std::all_of(command.vertices.begin(), command.vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
+}
+
+}  // namespace
+
+bool FrameDrawer::Draw::operator==(const Draw& o) const {
+  return texture == o.texture && scaleMode == o.scaleMode && text == o.text && firstVertex == o.firstVertex &&
+         vertexCount == o.vertexCount && firstIndex == o.firstIndex && indexCount == o.indexCount &&
+         box.x == o.box.x && box.y == o.box.y && box.w == o.box.w && box.h == o.box.h;
+}
+
+void FrameDrawer::Frame::reset() {
+  cleared = true;
+  draws.clear();
+  vertices.clear();
+  indices.clear();
+}
+
+bool FrameDrawer::Frame::samePicture(const Frame& o) const {
+  return cleared == o.cleared && (!cleared || clear == o.clear) && draws == o.draws &&
+         vertices.size() == o.vertices.size() &&
+         std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0 &&
+         indices == o.indices;
+}
+
+std::size_t FrameDrawer::Frame::leadingSame(const Frame& o) const {
+  if (cleared != o.cleared || (cleared && clear != o.clear)) return 0;
+  const std::size_t n = std::min(draws.size(), o.draws.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const Draw& d = draws[i];
+    if (d.updated || !(d == o.draws[i]) ||
+        std::memcmp(&vertices[d.firstVertex], &o.vertices[d.firstVertex], d.vertexCount * sizeof(SDL_Vertex)) != 0 ||
+        !std::equal(indices.begin() + d.firstIndex, indices.begin() + d.firstIndex + d.indexCount,
+                    o.indices.begin() + d.firstIndex))
+      return i;
+  }
+  return n;
+}
+
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::size_t textureBudgetBytes)
     : renderer_(renderer), textures_(renderer, textureBudgetBytes), texts_(renderer, LOOM_FONT_PATH) {}
 
-void FrameDrawer::draw(const DrawList& list) {
-  ++frame_;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
-  SDL_RenderClear(renderer_);
-  // Untextured triangles take the renderer's draw blend mode.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawCommand& command : list.commands) {
-    if (command.kind == DrawCommand::Kind::Text) {
-      drawText(command);
-    } else {
-      drawTriangles(command);
-    }
-  }
-  textures_.endFrame(frame_, list.sceneLoads != sceneLoads_);
-  sceneLoads_ = list.sceneLoads;
-  texts_.releaseIdle(frame_);
+FrameDrawer::~FrameDrawer() {
+  if (settled_.texture) SDL_DestroyTexture(settled_.texture);
 }
 
-void FrameDrawer::drawTriangles(const DrawCommand& command) {
-  if (command.vertices.empty()) return;
-  SDL_Texture* gpu = nullptr;
+bool FrameDrawer::take(const DrawList& list) {
+  ++frame_;
+  sceneChanged_ = list.sceneLoads != sceneLoads_;
+  sceneLoads_ = list.sceneLoads;
+  const std::uint64_t uploadedBefore = textures_.uploadedBytes() + texts_.uploadedBytes();
+  stats_ = {};
+  taking_.reset();
+  taking_.clear = list.clearColor;
+  for (std::size_t i = firstVisible(list); i < list.commands.size(); ++i) {
+    const DrawCommand& command = list.commands[i];
+    if (command.kind == DrawCommand::Kind::Text) {
+      takeText(command);
+    } else {
+      takeTriangles(command);
+    }
+  }
+  stats_.uploadedBytes = textures_.uploadedBytes() + texts_.uploadedBytes() - uploadedBefore;
+  stats_.changed = stats_.uploadedBytes != 0 || !taking_.samePicture(shown_);
+  if (!stats_.changed) {
+    for (int& age : ages_) ++age;
+    return false;
+  }
+  const std::size_t same = taking_.leadingSame(shown_);
+  ages_.resize(taking_.draws.size());
+  for (std::size_t i = 0; i < ages_.size(); ++i) ages_[i] = i < same ? ages_[i] + 1 : 0;
+  if (same < settled_.draws) settled_.draws = 0;
+  std::swap(taking_, shown_);
+  return true;
+}
+
+std::size_t FrameDrawer::firstVisible(const DrawList& list) {
+  for (std::size_t i = list.commands.size(); i-- > 0;) {
+    const DrawCommand& command = list.commands[i];
+    if (command.kind != DrawCommand::Kind::Triangles || !opaqueQuadOverScreen(command)) continue;
+    if (command.texture) {
+      const GpuTextureCache::Copy copy = textures_.acquire(*command.texture, frame_);
+      if (!copy.gpu || !copy.opaque) continue;
+    }
+    taking_.cleared = false;
+    return i;
+  }
+  return 0;
+}
+
+void FrameDrawer::takeTriangles(const DrawCommand& command) {
+  if (command.vertices.empty() || fullyTransparent(command)) return;
+  Draw draw;
+  const std::size_t corners = command.indices.empty() ? command.vertices.size() : command.indices.size();
+  auto corner = [&](std::size_t k) {
+    const std::size_t i = command.indices.empty() ? k : static_cast<std::size_t>(command.indices[k]);
+    return i < command.vertices.size() ? at(command.vertices[i]) : Vec2{};
+  };
+  for (std::size_t k = 0; k + 2 < corners; k += 3)
+    draw.area += clippedTriangleArea(corner(k), corner(k + 1), corner(k + 2), kWidth, kHeight);
+  if (draw.area <= 0) return;  // wholly off the screen
   if (command.texture) {
     // The draw list only borrows textures for reading; taking the dirty rectangle is the one
     // bookkeeping write the upload protocol needs, on a texture the engine owns as non-const.
-    gpu = textures_.acquire(*command.texture, frame_);
-    if (!gpu) return;
+    const std::uint64_t uploadedBefore = textures_.uploadedBytes();
+    const GpuTextureCache::Copy copy = textures_.acquire(*command.texture, frame_);
+    if (!copy.gpu || copy.transparent) return;
+    draw.texture = copy.gpu;
+    draw.scaleMode = command.texture->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    draw.updated = textures_.uploadedBytes() != uploadedBefore;
   }
-  vertices_.resize(command.vertices.size());
-  for (std::size_t i = 0; i < command.vertices.size(); ++i) {
-    const Vertex& v = command.vertices[i];
-    vertices_[i] = SDL_Vertex{{v.pos.x, v.pos.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
-  }
-  SDL_RenderGeometry(renderer_, gpu, vertices_.data(), static_cast<int>(vertices_.size()),
-                     command.indices.empty() ? nullptr : command.indices.data(),
-                     static_cast<int>(command.indices.size()));
+  draw.firstVertex = taking_.vertices.size();
+  draw.vertexCount = command.vertices.size();
+  draw.firstIndex = taking_.indices.size();
+  draw.indexCount = command.indices.size();
+  for (const Vertex& v : command.vertices)
+    taking_.vertices.push_back(SDL_Vertex{{v.pos.x, v.pos.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+  taking_.indices.insert(taking_.indices.end(), command.indices.begin(), command.indices.end());
+  taking_.draws.push_back(draw);
 }
 
-void FrameDrawer::drawText(const DrawCommand& command) {
+void FrameDrawer::takeText(const DrawCommand& command) {
   const int size = static_cast<int>(std::lround(command.fontSize));
   const TextCache::Rendered* text = texts_.acquire(command.text, size, command.textColor, command.align, frame_);
   if (!text) return;
@@ -57,8 +174,102 @@ void FrameDrawer::drawText(const DrawCommand& command) {
   float x = command.box.x + (command.box.w - w) * 0.5f;
   if (command.align == TextAlign::Left) x = command.box.x;
   if (command.align == TextAlign::Right) x = command.box.x + command.box.w - w;
-  const SDL_FRect dst{x, command.box.y + (command.box.h - h) * 0.5f, w, h};
-  SDL_RenderCopyF(renderer_, text->texture, nullptr, &dst);
+  Draw draw;
+  draw.texture = text->texture;
+  draw.text = true;
+  draw.box = {x, command.box.y + (command.box.h - h) * 0.5f, w, h};
+  const float x0 = std::clamp(x, 0.0f, kWidth), x1 = std::clamp(x + w, 0.0f, kWidth);
+  const float y0 = std::clamp(draw.box.y, 0.0f, kHeight), y1 = std::clamp(draw.box.y + h, 0.0f, kHeight);
+  draw.area = static_cast<double>(x1 - x0) * (y1 - y0);
+  if (draw.area > 0) taking_.draws.push_back(draw);
+}
+
+void FrameDrawer::place(Placement at) {
+  // The viewport is given in target pixels: set it before the scale, which it would be multiplied by.
+  SDL_RenderSetScale(renderer_, 1, 1);
+  const SDL_Rect viewport{at.x, at.y, static_cast<int>(std::lround(kWidth * at.scale)),
+                          static_cast<int>(std::lround(kHeight * at.scale))};
+  SDL_RenderSetViewport(renderer_, &viewport);
+  SDL_RenderSetScale(renderer_, at.scale, at.scale);
+}
+
+void FrameDrawer::drawRange(std::size_t begin, std::size_t end) {
+  if (begin == 0 && shown_.cleared) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, shown_.clear.r, shown_.clear.g, shown_.clear.b, shown_.clear.a);
+    const SDL_FRect screen{0, 0, kWidth, kHeight};
+    SDL_RenderFillRectF(renderer_, &screen);
+  }
+  // Untextured triangles take the renderer's draw blend mode.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (std::size_t i = begin; i < end; ++i) {
+    const Draw& draw = shown_.draws[i];
+    ++stats_.drawCalls;
+    stats_.blendedPixels += draw.area;
+    if (draw.text) {
+      SDL_RenderCopyF(renderer_, draw.texture, nullptr, &draw.box);
+      continue;
+    }
+    SDL_RenderGeometry(renderer_, draw.texture, shown_.vertices.data() + draw.firstVertex,
+                       static_cast<int>(draw.vertexCount),
+                       draw.indexCount ? shown_.indices.data() + draw.firstIndex : nullptr,
+                       static_cast<int>(draw.indexCount));
+  }
+}
+
+std::size_t FrameDrawer::settledDraws() const {
+  std::size_t n = 0;
+  while (n < ages_.size() && ages_[n] >= kSettleFrames) ++n;
+  return n;
+}
+
+bool FrameDrawer::buildSettled(Placement at, std::size_t draws) {
+  const int width = static_cast<int>(std::lround(kWidth * at.scale));
+  const int height = static_cast<int>(std::lround(kHeight * at.scale));
+  if (!settled_.texture || settled_.width != width || settled_.height != height) {
+    if (settled_.texture) SDL_DestroyTexture(settled_.texture);
+    settled_ = {};
+    settled_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!settled_.texture) return false;
+    settled_.width = width;
+    settled_.height = height;
+    SDL_SetTextureBlendMode(settled_.texture, SDL_BLENDMODE_NONE);
+  }
+  if (SDL_SetRenderTarget(renderer_, settled_.texture) != 0) return false;
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  place({0, 0, at.scale});
+  drawRange(0, draws);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  settled_.draws = draws;
+  settled_.at = at;
+  return true;
+}
+
+void FrameDrawer::replay(Placement at) {
+  std::size_t from = 0;
+  // Only onto the screen itself: a read-back draws everything into its own texture.
+  const std::size_t settle = settledDraws();
+  if (settle >= 2 && !SDL_GetRenderTarget(renderer_)) {
+    if ((settled_.draws == settle && settled_.at == at) || buildSettled(at, settle)) from = settled_.draws;
+  }
+  place(at);
+  if (from > 0) {
+    SDL_RenderSetScale(renderer_, 1, 1);
+    const SDL_Rect whole{0, 0, settled_.width, settled_.height};
+    SDL_RenderCopy(renderer_, settled_.texture, nullptr, &whole);
+    SDL_RenderSetScale(renderer_, at.scale, at.scale);
+    stats_.copiedPixels += kWidth * kHeight;
+  }
+  drawRange(from, shown_.draws.size());
+}
+
+void FrameDrawer::endFrame() {
+  textures_.endFrame(frame_, sceneChanged_);
+  texts_.releaseIdle(frame_);
 }
 
 }  // namespace eng

@@ -1,12 +1,22 @@
 #pragma once
 // Draws a DrawList onto the renderer's current target, the same way on a window's GPU renderer
-// and on the software renderer of the off-screen mode.
+// and on the software renderer of the off-screen mode. A frame is taken first (texture copies
+// brought up to date, the draws kept) and then replayed wherever the logical screen is placed:
+// straight into a window's letterbox, into the off-screen surface, or into a texture when the
+// picture is read back. Taking a frame leaves out what cannot be seen: everything below the last
+// opaque layer that covers the whole screen, layers that are fully transparent and draws that
+// lie wholly off the screen. A frame whose draws are the same as the last one's, with no copy
+// changed, shows the same picture: take() says so, and the caller need not draw it again.
+// The leading draws that have stayed the same for a while (a room, a carpet's base) are drawn
+// once into a texture of the target's size, the settled layer, which each frame then copies in
+// place of drawing them.
 #include <SDL.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/frame_stats.h"
 #include "platform/backend/sdl/gpu_texture_cache.h"
 #include "platform/backend/sdl/text_cache.h"
 
@@ -14,22 +24,82 @@ namespace eng {
 
 class FrameDrawer {
  public:
+  // Where the logical screen lands on the target: its top-left corner and target pixels per
+  // logical pixel.
+  struct Placement {
+    int x = 0, y = 0;
+    float scale = 1;
+    bool operator==(const Placement&) const = default;
+  };
+
   FrameDrawer(SDL_Renderer* renderer, std::size_t textureBudgetBytes);
-  void draw(const DrawList& list);
+  ~FrameDrawer();
+  FrameDrawer(const FrameDrawer&) = delete;
+  FrameDrawer& operator=(const FrameDrawer&) = delete;
+  // Takes the frame's draw list; false when its picture equals the one last taken.
+  bool take(const DrawList& list);
+  // Draws the frame last taken onto the renderer's current target.
+  void replay(Placement at);
+  // After the frame is shown: releases copies and texts that are no longer drawn.
+  void endFrame();
+  // What the frame last taken cost: its uploads, and what its replay onto the screen drew.
+  const FrameStats& stats() const { return stats_; }
   std::size_t cachedTextures() const { return textures_.size(); }
   std::size_t cachedTextureBytes() const { return textures_.bytes(); }
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:
-  void drawTriangles(const DrawCommand& command);
-  void drawText(const DrawCommand& command);
+  // One draw of a taken frame: triangles (a range of the vertex and index buffers) or a text.
+  struct Draw {
+    SDL_Texture* texture = nullptr;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+    bool text = false;
+    std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    SDL_FRect box{};  // text: where its texture goes
+    double area = 0;  // logical screen pixels it covers
+    bool updated = false;  // its texture got new pixels in this frame
+    bool operator==(const Draw& o) const;  // the same texture at the same place
+  };
+  struct Frame {
+    bool cleared = true;  // false: an opaque layer covers the clear colour
+    Color32 clear;
+    std::vector<Draw> draws;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    void reset();
+    bool samePicture(const Frame& other) const;
+    // How many leading draws are those of `before`, with unchanged pixels.
+    std::size_t leadingSame(const Frame& before) const;
+  };
+  // The settled layer: the clear and the first `draws` draws, drawn for placement `at`.
+  struct Settled {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::size_t draws = 0;
+    Placement at;
+  };
+
+  // Index of the last command that covers the whole screen with opaque pixels, or 0.
+  std::size_t firstVisible(const DrawList& list);
+  void takeTriangles(const DrawCommand& command);
+  void takeText(const DrawCommand& command);
+  void place(Placement at);
+  void drawRange(std::size_t begin, std::size_t end);
+  // Leading draws of the shown frame that have stayed the same for kSettleFrames frames.
+  std::size_t settledDraws() const;
+  // Draws the settled layer anew for `at` with `draws` draws; false when no texture could be had.
+  bool buildSettled(Placement at, std::size_t draws);
 
   SDL_Renderer* renderer_;
   GpuTextureCache textures_;
   TextCache texts_;
   std::uint64_t frame_ = 0;
   std::uint64_t sceneLoads_ = 0;
-  std::vector<SDL_Vertex> vertices_;
+  bool sceneChanged_ = false;
+  Frame taking_, shown_;
+  std::vector<int> ages_;  // per leading draw of the shown frame: frames it has stayed the same
+  Settled settled_;
+  FrameStats stats_;
 };
 
 }  // namespace eng

@@ -10,14 +10,15 @@ namespace eng {
 
 namespace {
 
-void upload(SDL_Texture* gpu, const Texture& texture, IntRect rect) {
-  const int x0 = std::clamp(rect.x, 0, texture.width()), y0 = std::clamp(rect.y, 0, texture.height());
-  const int x1 = std::clamp(rect.x + rect.w, 0, texture.width());
-  const int y1 = std::clamp(rect.y + rect.h, 0, texture.height());
-  if (x1 <= x0 || y1 <= y0) return;
-  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
-  const std::size_t offset = (static_cast<std::size_t>(y0) * texture.width() + x0) * 4;
-  SDL_UpdateTexture(gpu, &area, texture.raw().data() + offset, texture.width() * 4);
+// True when every alpha byte of the rectangle's pixels equals `alpha`.
+bool alphaIs(const Texture& texture, const SDL_Rect& area, std::uint8_t alpha) {
+  const std::uint8_t* pixels = texture.raw().data();
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const std::uint8_t* row = pixels + (static_cast<std::size_t>(y) * texture.width() + area.x) * 4 + 3;
+    for (int x = 0; x < area.w; ++x)
+      if (row[static_cast<std::size_t>(x) * 4] != alpha) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -26,7 +27,22 @@ GpuTextureCache::~GpuTextureCache() {
   for (auto& [id, entry] : entries_) SDL_DestroyTexture(entry.gpu);
 }
 
-SDL_Texture* GpuTextureCache::acquire(Texture& texture, std::uint64_t frame) {
+void GpuTextureCache::upload(Entry& entry, const Texture& texture, IntRect rect) {
+  const int x0 = std::clamp(rect.x, 0, texture.width()), y0 = std::clamp(rect.y, 0, texture.height());
+  const int x1 = std::clamp(rect.x + rect.w, 0, texture.width());
+  const int y1 = std::clamp(rect.y + rect.h, 0, texture.height());
+  if (x1 <= x0 || y1 <= y0) return;
+  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+  const std::size_t offset = (static_cast<std::size_t>(y0) * texture.width() + x0) * 4;
+  SDL_UpdateTexture(entry.gpu, &area, texture.raw().data() + offset, texture.width() * 4);
+  uploadedBytes_ += static_cast<std::uint64_t>(area.w) * area.h * 4;
+  // Only what was sent is read again: a copy stays opaque (or transparent) while every
+  // rectangle sent to it is.
+  entry.opaque = entry.opaque && alphaIs(texture, area, 255);
+  entry.transparent = entry.transparent && alphaIs(texture, area, 0);
+}
+
+GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t frame) {
   auto it = entries_.find(texture.id());
   if (it == entries_.end()) {
     SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -34,23 +50,23 @@ SDL_Texture* GpuTextureCache::acquire(Texture& texture, std::uint64_t frame) {
     if (!gpu) {
       std::fprintf(stderr, "Warning: texture '%s' (%d x %d) not drawn: %s\n", texture.name.c_str(),
                    texture.width(), texture.height(), SDL_GetError());
-      return nullptr;
+      return {};
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
+    it = entries_.emplace(texture.id(), Entry{gpu, frame, bytes, true, true}).first;
     // A new copy (first draw, or drawn again after being released) needs every pixel.
     texture.takeDirtyRect();
-    upload(gpu, texture, {0, 0, texture.width(), texture.height()});
-    const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
-    it = entries_.emplace(texture.id(), Entry{gpu, frame, bytes}).first;
+    upload(it->second, texture, {0, 0, texture.width(), texture.height()});
     bytes_ += bytes;
     if (bytes_ > budgetBytes_) keepWithinBudget(frame);
   } else {
-    upload(it->second.gpu, texture, texture.takeDirtyRect());
+    upload(it->second, texture, texture.takeDirtyRect());
   }
-  it->second.lastUsed = frame;
-  SDL_SetTextureScaleMode(it->second.gpu,
-                          texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  return it->second.gpu;
+  Entry& entry = it->second;
+  entry.lastUsed = frame;
+  SDL_SetTextureScaleMode(entry.gpu, texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  return {entry.gpu, entry.opaque, entry.transparent};
 }
 
 template <class Drop>

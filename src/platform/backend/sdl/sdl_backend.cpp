@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -29,7 +30,7 @@ struct SdlBackend::State {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;   // off-screen: the frame itself
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* frame = nullptr;     // window: the logical frame, scaled into the window
+  SDL_Texture* readBack = nullptr;  // window: the logical screen drawn again when it is read
   bool vsync = false;
   bool fullscreen = false;
   bool backHeld = false;  // the back key is down
@@ -40,14 +41,17 @@ struct SdlBackend::State {
   std::map<SDL_JoystickID, SDL_GameController*> controllers;
   std::vector<int> vibrations;
   Uint64 lastFrameCounter = 0;
-  Uint64 lastPresentCounter = 0;
+  Uint64 lastSlotCounter = 0;
   bool presented = false;
+  // Window: the output size last drawn, and whether the window asked to be drawn again.
+  int shownWidth = 0, shownHeight = 0;
+  bool redrawWindow = true;
 
   ~State() {
     drawer.reset();
     audio.reset();
     for (auto& [id, controller] : controllers) SDL_GameControllerClose(controller);
-    if (frame) SDL_DestroyTexture(frame);
+    if (readBack) SDL_DestroyTexture(readBack);
 #ifdef __EMSCRIPTEN__
     // A browser page goes on showing its canvas after the program ends: the window, its renderer
     // and their drawing context stay with the page, which shows the last frame.
@@ -75,9 +79,6 @@ struct SdlBackend::State {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
-    if (!frame) fail("frame texture");
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
     showOpeningFrame(options.openingColor);
     audio = std::make_unique<OpenAlAudio>(true);
   }
@@ -136,19 +137,40 @@ struct SdlBackend::State {
         break;
       case SDL_CONTROLLERDEVICEADDED: addController(event.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED: removeController(event.cdevice.which); break;
+      // Shown again, resized, uncovered: what the window shows may be gone.
+      case SDL_WINDOWEVENT: redrawWindow = true; break;
       default: pointers.handle(event, windowSize); break;
     }
   }
 
   void waitForFrameSlot() {
-    // Without vsync, keep to about 60 frames a second instead of spinning.
+    // Without vsync, and in frames that show nothing new, keep to about 60 frames a second
+    // instead of spinning. The wait is made even when nothing is left of the slot: in the browser
+    // it is what hands the page back to the browser between frames.
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 slot = frequency / 60;
-    if (presented) {
-      const Uint64 elapsed = SDL_GetPerformanceCounter() - lastPresentCounter;
-      if (elapsed < slot) SDL_Delay(static_cast<Uint32>((slot - elapsed) * 1000 / frequency));
-    }
-    lastPresentCounter = SDL_GetPerformanceCounter();
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - lastSlotCounter;
+    SDL_Delay(presented && elapsed < slot ? static_cast<Uint32>((slot - elapsed) * 1000 / frequency) : 0);
+    lastSlotCounter = SDL_GetPerformanceCounter();
+  }
+
+  // The window's whole picture, straight into its framebuffer: the bars, then the logical
+  // screen in its letterbox.
+  void drawWindow(int width, int height) {
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1, 1);
+    // The bars around the play area.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    // The play area.
+    const Letterbox box = fitLetterbox(width, height);
+    drawer->replay({static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), box.scale});
+    if (!vsync) waitForFrameSlot();
+    SDL_RenderPresent(renderer);
+    shownWidth = width;
+    shownHeight = height;
+    redrawWindow = false;
   }
 };
 
@@ -186,24 +208,19 @@ void SdlBackend::pollInput(RawInput& out) {
 
 void SdlBackend::present(const DrawList& list) {
   State& s = *state_;
+  const bool changed = s.drawer->take(list);
   if (s.offscreen) {
-    s.drawer->draw(list);
-    s.presented = true;
-    return;
+    if (changed) s.drawer->replay({});
+  } else {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    if (changed || s.redrawWindow || w != s.shownWidth || h != s.shownHeight) {
+      s.drawWindow(w, h);
+    } else {
+      s.waitForFrameSlot();
+    }
   }
-  SDL_SetRenderTarget(s.renderer, s.frame);
-  s.drawer->draw(list);
-  SDL_SetRenderTarget(s.renderer, nullptr);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(s.renderer, &w, &h);
-  const Letterbox box = fitLetterbox(w, h);
-  SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
-  const SDL_FRect dst{box.x, box.y, box.width(), box.height()};
-  SDL_RenderCopyF(s.renderer, s.frame, nullptr, &dst);
-  if (!s.vsync) s.waitForFrameSlot();
-  SDL_RenderPresent(s.renderer);
+  s.drawer->endFrame();
   s.presented = true;
 }
 
@@ -211,10 +228,18 @@ bool SdlBackend::readScreen(std::vector<std::uint8_t>& rgba) {
   State& s = *state_;
   if (!s.presented) return false;
   rgba.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4);
-  if (!s.offscreen) SDL_SetRenderTarget(s.renderer, s.frame);
   const SDL_Rect all{0, 0, kScreenWidth, kScreenHeight};
+  if (s.offscreen) return SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGBA32, rgba.data(), kScreenWidth * 4) == 0;
+  // The window shows the screen at its own size: the logical screen is drawn again, only for
+  // this, into a texture of its own size.
+  if (!s.readBack) {
+    s.readBack = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+    if (!s.readBack) return false;
+  }
+  SDL_SetRenderTarget(s.renderer, s.readBack);
+  s.drawer->replay({});
   const bool ok = SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGBA32, rgba.data(), kScreenWidth * 4) == 0;
-  if (!s.offscreen) SDL_SetRenderTarget(s.renderer, nullptr);
+  SDL_SetRenderTarget(s.renderer, nullptr);
   return ok;
 }
 
@@ -249,5 +274,6 @@ const std::vector<int>& SdlBackend::vibrations() const { return state_->vibratio
 
 std::size_t SdlBackend::cachedTextureCount() const { return state_->drawer->cachedTextures(); }
 std::size_t SdlBackend::cachedTextureBytes() const { return state_->drawer->cachedTextureBytes(); }
+const FrameStats& SdlBackend::frameStats() const { return state_->drawer->stats(); }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/frame_stats.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -54,6 +55,8 @@ class SdlBackend : public Backend {
   // GPU copies of textures currently held, and the bytes of their pixels.
   std::size_t cachedTextureCount() const;
   std::size_t cachedTextureBytes() const;
+  // What the last frame cost to draw.
+  const FrameStats& frameStats() const;
 
  private:
   struct State;

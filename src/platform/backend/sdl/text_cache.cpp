@@ -56,6 +56,7 @@ const TextCache::Rendered* TextCache::acquire(const std::string& text, int pixel
     rendered.height = surface->h;
     SDL_FreeSurface(surface);
     if (!rendered.texture) return nullptr;
+    uploadedBytes_ += static_cast<std::uint64_t>(rendered.width) * rendered.height * 4;
     SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
     it = entries_.emplace(std::move(key), rendered).first;

@@ -33,6 +33,8 @@ class TextCache {
                           std::uint64_t frame);
   void releaseIdle(std::uint64_t frame);
   std::size_t size() const { return entries_.size(); }
+  // Bytes of rendered text pixels sent to the renderer so far.
+  std::uint64_t uploadedBytes() const { return uploadedBytes_; }
 
  private:
   using Key = std::tuple<std::string, int, std::uint32_t, TextAlign>;
@@ -44,6 +46,7 @@ class TextCache {
   bool fontFailed_ = false;
   std::map<int, TTF_Font*> fonts_;
   std::map<Key, Rendered> entries_;
+  std::uint64_t uploadedBytes_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,158 @@
+// What drawing a frame costs the renderer, through the real one (the off-screen software
+// renderer): the idle main menu and each stage of level 1 with the bot at work. Counters, per
+// frame: draw calls handed to the renderer, texture bytes uploaded, pixels blended against the
+// screen's pixel count (overdraw), pixels copied from the settled layer (the leading draws that
+// stay the same, drawn once) against the same count, and the share of frames whose picture
+// changed (the others need not be drawn again). The time is that of a whole frame: update, draw list and drawing.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_setup.h"
+#include "autoplay/bot.h"
+#include "core/GameManager.h"
+#include "core/scene_names.h"
+#include "level/level_dispatch.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/engine.h"
+#include "scenes/later_pictures.h"
+#include "tools/DragObjects.h"
+
+namespace loom::bench {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kSettleFrames = 600;  // at most, for a tool to come in or a screen to settle
+
+// The off-screen device with a player's input mixed in.
+class PlayedDevice : public eng::Backend {
+ public:
+  std::function<void(eng::RawInput&)> player;
+  eng::SdlBackend device{{.offscreen = true}};
+
+  void pollInput(eng::RawInput& out) override {
+    device.pollInput(out);
+    if (player) player(out);
+  }
+  void present(const eng::DrawList& list) override { device.present(list); }
+  bool readScreen(std::vector<std::uint8_t>& rgba) override { return device.readScreen(rgba); }
+  eng::AudioDevice& audio() override { return device.audio(); }
+  void vibrate(int milliseconds) override { device.vibrate(milliseconds); }
+  bool openAddress(const std::string& address) override { return device.openAddress(address); }
+};
+
+// A screen to measure: how it is reached with drawing off, and whether the bot plays it.
+struct Screen {
+  const char* name;
+  const char* scene;
+  std::vector<LevelOperation> stagesDone;  // level 1's stages ended before measuring
+  const char* tool;                        // the tool that waits to be dragged, or null
+};
+
+const Screen kScreens[] = {
+    {"menu", scenes::MainMenu, {}, nullptr},
+    {"level1:vacuum", "CarpetCleaningScene", {}, "CollisionObj"},
+    {"level1:brush", "CarpetCleaningScene", {LevelOperation::VacumeOut}, "DustBrush"},
+    {"level1:spray", "CarpetCleaningScene", {LevelOperation::VacumeOut, LevelOperation::BrushOut}, "Nozzle"},
+    {"level1:wiper", "CarpetCleaningScene",
+     {LevelOperation::VacumeOut, LevelOperation::BrushOut, LevelOperation::SaprayOut}, "Wiper"},
+    {"level1:blower", "CarpetCleaningScene",
+     {LevelOperation::VacumeOut, LevelOperation::BrushOut, LevelOperation::SaprayOut, LevelOperation::WiperOut},
+     "Blur"},
+    {"level1:complete", "CarpetCleaningScene",
+     {LevelOperation::VacumeOut, LevelOperation::BrushOut, LevelOperation::SaprayOut, LevelOperation::WiperOut,
+      LevelOperation::BlurOut},
+     nullptr},
+};
+
+class ScreenRig {
+ public:
+  explicit ScreenRig(const Screen& screen) {
+    GameManager::Instance().resetForTests();
+    engine_ = std::make_unique<eng::Engine>(device_);
+    engine_->log.echo = false;
+    engine_->prefs.setInt("Privacy", 1);  // a later start: the notice stays hidden
+    engine_->drawEnabled = false;
+    engine_->loadScene(screen.scene);
+    frame();
+    const bool level = std::string(screen.scene) != scenes::MainMenu;
+    if (level) waitForTool("CollisionObj");
+    for (LevelOperation done : screen.stagesDone) {
+      callLevelOperation(1, done);
+      frame();
+    }
+    if (screen.tool) ready_ = waitForTool(screen.tool);
+    else settle();
+    if (level) {
+      bot_ = std::make_unique<autoplay::Bot>(*engine_);
+      device_.player = [this](eng::RawInput& raw) { bot_->feed(raw); };
+    }
+    engine_->drawEnabled = true;
+    frame();  // uploads every texture once: measured frames start from a drawn one
+  }
+
+  bool ready() const { return ready_; }
+  const eng::FrameStats& stats() const { return device_.device.frameStats(); }
+
+  void frame() {
+    engine_->step(kFrame);
+    kit::laterPictures().afterFrame();
+  }
+
+ private:
+  bool waitForTool(const char* name) {
+    for (int i = 0; i < kSettleFrames; ++i) {
+      if (eng::SceneObject* o = engine_->find(name); o && o->get<DragObjects>()) return true;
+      frame();
+    }
+    return false;
+  }
+  // Lets the screen's entrance and the background pictures finish.
+  void settle() {
+    for (int i = 0; i < kSettleFrames / 2; ++i) frame();
+    kit::laterPictures().waitForWorker();
+  }
+
+  PlayedDevice device_;
+  std::unique_ptr<eng::Engine> engine_;
+  std::unique_ptr<autoplay::Bot> bot_;
+  bool ready_ = true;
+};
+
+void frameCost(benchmark::State& state, const Screen& screen) {
+  ScreenRig rig(screen);
+  if (!rig.ready()) state.SkipWithError((std::string("the tool ") + screen.tool + " never became draggable").c_str());
+  double drawCalls = 0, uploaded = 0, blended = 0, copied = 0, changed = 0;
+  for (auto _ : state) {
+    rig.frame();
+    const eng::FrameStats& s = rig.stats();
+    drawCalls += s.drawCalls;
+    uploaded += static_cast<double>(s.uploadedBytes);
+    blended += s.blendedPixels;
+    copied += s.copiedPixels;
+    changed += s.changed ? 1 : 0;
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = drawCalls / frames;
+  state.counters["upload_bytes"] = uploaded / frames;
+  state.counters["overdraw"] = blended / frames / (static_cast<double>(eng::kScreenWidth) * eng::kScreenHeight);
+  state.counters["settled_copy"] = copied / frames / (static_cast<double>(eng::kScreenWidth) * eng::kScreenHeight);
+  state.counters["changed_share"] = changed / frames;
+}
+
+const bool registered = [] {
+  app::registerScenes();
+  for (const Screen& screen : kScreens) {
+    benchmark::RegisterBenchmark((std::string("BM_FrameCost/") + screen.name).c_str(),
+                                 [&screen](benchmark::State& s) { frameCost(s, screen); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace loom::bench
