@@ -234,6 +234,8 @@ bool FrameDrawer::buildSettled(Placement at, std::size_t draws) {
     settled_.width = width;
     settled_.height = height;
     SDL_SetTextureBlendMode(settled_.texture, SDL_BLENDMODE_NONE);
+    // Copied pixel for pixel: the nearest texel is the exact one, and the cheapest to fetch.
+    SDL_SetTextureScaleMode(settled_.texture, SDL_ScaleModeNearest);
   }
   if (SDL_SetRenderTarget(renderer_, settled_.texture) != 0) return false;
   SDL_RenderSetScale(renderer_, 1, 1);

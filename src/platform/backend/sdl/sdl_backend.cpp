@@ -14,6 +14,14 @@
 #include "platform/backend/sdl/openal_audio.h"
 #include "platform/backend/sdl/pointer_tracker.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Hands the page back to the browser until its next animation frame: the browser shows the
+// canvas and does its own work in between, and the frames keep to the display's rate.
+EM_ASYNC_JS(void, waitForAnimationFrame, (), { await new Promise((done) => requestAnimationFrame(done)); });
+#endif
+
 namespace eng {
 
 namespace {
@@ -78,7 +86,12 @@ struct SdlBackend::State {
     if (!renderer) fail("renderer");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
+#ifdef __EMSCRIPTEN__
+    // A page's present never waits: its frames keep time by the browser's animation frames.
+    vsync = false;
+#else
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+#endif
     showOpeningFrame(options.openingColor);
     audio = std::make_unique<OpenAlAudio>(true);
   }
@@ -144,14 +157,17 @@ struct SdlBackend::State {
   }
 
   void waitForFrameSlot() {
+#ifdef __EMSCRIPTEN__
+    waitForAnimationFrame();
+#else
     // Without vsync, and in frames that show nothing new, keep to about 60 frames a second
-    // instead of spinning. The wait is made even when nothing is left of the slot: in the browser
-    // it is what hands the page back to the browser between frames.
+    // instead of spinning.
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 slot = frequency / 60;
     const Uint64 elapsed = SDL_GetPerformanceCounter() - lastSlotCounter;
-    SDL_Delay(presented && elapsed < slot ? static_cast<Uint32>((slot - elapsed) * 1000 / frequency) : 0);
+    if (presented && elapsed < slot) SDL_Delay(static_cast<Uint32>((slot - elapsed) * 1000 / frequency));
     lastSlotCounter = SDL_GetPerformanceCounter();
+#endif
   }
 
   // The window's whole picture, straight into its framebuffer: the bars, then the logical
