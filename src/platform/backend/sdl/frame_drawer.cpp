@@ -42,6 +42,11 @@ bool opaqueQuadOverScreen(const DrawCommand& command) {
   return std::abs(area - box) <= box * 1e-6;
 }
 
+// `count` vertices from `first` are the same bytes in both.
+bool sameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b, std::size_t first, std::size_t count) {
+  return count == 0 || std::memcmp(a.data() + first, b.data() + first, count * sizeof(SDL_Vertex)) == 0;
+}
+
 bool fullyTransparent(const DrawCommand& command) {
   return std::all_of(command.vertices.begin(), command.vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
 }
@@ -63,8 +68,7 @@ void FrameDrawer::Frame::reset() {
 
 bool FrameDrawer::Frame::samePicture(const Frame& o) const {
   return cleared == o.cleared && (!cleared || clear == o.clear) && draws == o.draws &&
-         vertices.size() == o.vertices.size() &&
-         std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0 &&
+         vertices.size() == o.vertices.size() && sameVertices(vertices, o.vertices, 0, vertices.size()) &&
          indices == o.indices;
 }
 
@@ -73,8 +77,7 @@ std::size_t FrameDrawer::Frame::leadingSame(const Frame& o) const {
   const std::size_t n = std::min(draws.size(), o.draws.size());
   for (std::size_t i = 0; i < n; ++i) {
     const Draw& d = draws[i];
-    if (d.updated || !(d == o.draws[i]) ||
-        std::memcmp(&vertices[d.firstVertex], &o.vertices[d.firstVertex], d.vertexCount * sizeof(SDL_Vertex)) != 0 ||
+    if (d.updated || !(d == o.draws[i]) || !sameVertices(vertices, o.vertices, d.firstVertex, d.vertexCount) ||
         !std::equal(indices.begin() + d.firstIndex, indices.begin() + d.firstIndex + d.indexCount,
                     o.indices.begin() + d.firstIndex))
       return i;
