@@ -1,5 +1,6 @@
 // The input-script reader on arbitrary files: no failure beyond a false result with a message,
-// and what it accepts is well formed: times finite, 0 or more and in order, points finite.
+// and what it accepts is well formed: times finite, 0 or more and in order, points finite,
+// fingers in range.
 #include <unistd.h>
 
 #include <cmath>
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool pointPlace = e.place == app::ScriptEvent::Place::World || e.place == app::ScriptEvent::Place::Screen;
     if (pointPlace && (!std::isfinite(e.point.x) || !std::isfinite(e.point.y))) __builtin_trap();
     if (e.type == app::ScriptEvent::Type::Back && e.place != app::ScriptEvent::Place::None) __builtin_trap();
+    if (e.finger < 0 || e.finger >= app::kScriptFingers) __builtin_trap();
   }
   return 0;
 }

@@ -90,6 +90,16 @@ bool parseScriptLine(const std::string& text, ScriptEvent& out, std::string& err
     error = "\"back\" takes no point";
     return false;
   }
+  out.finger = 0;
+  if (j.contains("finger")) {
+    const json& finger = j["finger"];
+    const bool touch = out.type == ScriptEvent::Type::Down || out.type == ScriptEvent::Type::Move || out.type == ScriptEvent::Type::Up;
+    if (!touch || !finger.is_number_integer() || finger.get<long long>() < 0 || finger.get<long long>() >= kScriptFingers) {
+      error = "\"finger\" is a whole number from 0 to " + std::to_string(kScriptFingers - 1) + ", for down, move and up";
+      return false;
+    }
+    out.finger = finger.get<int>();
+  }
   return true;
 }
 

@@ -68,7 +68,8 @@ ParseResult parseOptions(int argc, char** argv) {
                "hosts that end the program without notice (a browser tab)");
   cli.add_option("--input", o.inputPath,
                  "Scripted input: JSON lines ordered by \"t\" (unscaled seconds), types down, move, up, back, "
-                 "click; points as \"world\":[x,y] or \"screen\":[fx,fy]; click may name \"object\"")
+                 "click; points as \"world\":[x,y] or \"screen\":[fx,fy]; click may name \"object\"; down, move and up "
+                 "may name \"finger\":N (0 to 9)")
       ->type_name("FILE");
   cli.add_flag("--autoplay", o.autoplay,
                "Let the bot play through input: started in a level, that level; started elsewhere, the whole game "

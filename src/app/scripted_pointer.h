@@ -1,12 +1,16 @@
 #pragma once
-// Plays scripted input into the raw input of each frame. A press is always seen for at least
-// one frame before its release, so a click is a press in one frame and a release in the next.
+// Plays scripted input into the raw input of each frame, as a touch screen reports it: each
+// scripted finger is a touch, and the finger that went down first is the primary pointer. A
+// press is always seen for at least one frame before its release, so a click is a press in one
+// frame and a release in the next; after a press or a release the next pointer event waits for
+// the next frame.
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/input_script.h"
 #include "platform/backend/backend.h"
+#include "platform/touch_book.h"
 
 namespace app {
 
@@ -24,9 +28,10 @@ class ScriptedPointer {
   Locate locate_;
   std::size_t next_ = 0;
   bool used_ = false;  // the script has placed the pointer: it owns it from then on
-  bool held_ = false;
-  bool releaseNext_ = false;
-  eng::Vec2 pointer_;
+  eng::TouchBook touches_;
+  std::optional<int> clicked_;  // the finger of a click, released in the next frame
+  eng::Vec2 fingers_[kScriptFingers];  // where each finger was last placed
+  eng::Vec2 pointer_;                  // where the last event placed a finger
 };
 
 }  // namespace app

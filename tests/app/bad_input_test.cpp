@@ -60,6 +60,8 @@ void makeFixtures(const fs::path& folder, bool bigFile) {
   std::ofstream(folder / kNotUtf8Name) << "{";
   fs::create_directories(folder / "pkg");
   std::ofstream(folder / "pkg" / "ads.json") << R"({"packageName":"com.loom\n[error] fake\u001b[2J"})";
+  std::ofstream(folder / "eleventh-finger.jsonl") << "{\"t\":0,\"type\":\"down\",\"world\":[0,0],\"finger\":10}\n";
+  std::ofstream(folder / "clicking-finger.jsonl") << "{\"t\":0,\"type\":\"click\",\"world\":[0,0],\"finger\":1}\n";
   std::ofstream(folder / "far-world.jsonl") << "{\"t\":0.1,\"type\":\"down\",\"world\":[3e38,1]}\n";
   std::ofstream(folder / "far-screen.jsonl") << "{\"t\":0.1,\"type\":\"down\",\"screen\":[0.5,3e37]}\n";
   std::ofstream(folder / "unordered.jsonl") << "{\"t\":1,\"type\":\"back\"}\n\n{\"t\":0.5,\"type\":\"back\"}\n";
@@ -252,6 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"input a pipe", {"--input", "@fifo"}, 2, "--input"},
         BadInput{"input a device", {"--input", "/dev/zero"}, 2, "not a regular file"},
         BadInput{"input a folder", {"--input", "@dir"}, 2, "not a regular file"},
+        BadInput{"script finger past the tenth", {"--input", "@eleventh-finger.jsonl"}, 2,
+                 "line 1: \"finger\" is a whole number from 0 to 9, for down, move and up"},
+        BadInput{"script finger on a click", {"--input", "@clicking-finger.jsonl"}, 2, "line 1: \"finger\""},
         BadInput{"world point that leaves the float range on the screen",
                  {"--input", "@far-world.jsonl", "--frames", "20"},
                  0,

@@ -2,6 +2,8 @@
 // new strokes on press and re-entry, modes, the line tool and the throttled upload.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "canvas/line_walk.h"
 #include "canvas_fixture.h"
 
@@ -157,6 +159,33 @@ TEST_F(CanvasInput, TouchModeDrawsPerFingerAndIgnoresFingersPastTheSlots) {
   expectStroke(canvas, 10, 12, 30, 12);
   EXPECT_TRUE(sameBytes(canvas.pixels(), expected.bytes()));
   EXPECT_FALSE(canvas.wasTouching);
+}
+
+// A script line placing `finger` at the world point of canvas pixel (x, y) at time t.
+std::string fingerLine(double t, const char* type, int finger, eng::Vec2 world) {
+  return "{\"t\":" + std::to_string(t) + ",\"type\":\"" + type + "\",\"finger\":" + std::to_string(finger) +
+         ",\"world\":[" + std::to_string(world.x) + "," + std::to_string(world.y) + "]}\n";
+}
+
+// Scripted fingers reach the canvas as a touch screen's do: each draws its own stroke, joined
+// from its own last point and never to another finger's, and the canvas counts as touched until
+// the last finger lifts.
+TEST_F(CanvasInput, ScriptedFingersEachDrawTheirOwnStrokeUntilTheLastLifts) {
+  TavrinMasking& canvas = canvasWithBrush(3);
+  canvas.enableTouch = true;
+  playScript(fingerLine(0.01, "down", 0, worldAt(canvas, 10, 10)) + fingerLine(0.01, "down", 1, worldAt(canvas, 50, 40)) +
+             fingerLine(0.05, "move", 0, worldAt(canvas, 30, 10)) + fingerLine(0.05, "move", 1, worldAt(canvas, 50, 20)) +
+             "{\"t\":0.1,\"type\":\"up\",\"finger\":0}\n{\"t\":0.15,\"type\":\"up\",\"finger\":1}\n");
+  runSeconds(0.09);  // a press each frame, then both moves in one frame
+  EXPECT_TRUE(canvas.wasTouching);
+  runSeconds(0.05);  // finger 0 lifts
+  EXPECT_TRUE(canvas.wasTouching) << "finger 1 is still down";
+  runSeconds(0.05);  // finger 1 lifts
+  EXPECT_FALSE(canvas.wasTouching);
+  for (const auto& [x, y] : {std::pair{10, 10}, std::pair{30, 10}, std::pair{50, 40}, std::pair{50, 20}}) expectStamp(canvas, x, y);
+  expectStroke(canvas, 10, 10, 30, 10);
+  expectStroke(canvas, 50, 40, 50, 20);
+  EXPECT_TRUE(sameBytes(canvas.pixels(), expected.bytes()));
 }
 
 TEST_F(CanvasInput, CustomBrushModeStampsTheBrushImage) {

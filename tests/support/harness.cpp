@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include <fstream>
+#include <sstream>
 
 void Harness::SetUp() {
   engine_ = std::make_unique<eng::Engine>(backend_);
@@ -9,6 +10,7 @@ void Harness::SetUp() {
 }
 
 void Harness::TearDown() {
+  script_.reset();
   engine_.reset();
   prefsFolder_.reset();
 }
@@ -32,7 +34,31 @@ void Harness::load(const std::string& scene) {
 }
 
 void Harness::step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_->step(kDt);
+  for (int i = 0; i < frames; ++i) {
+    if (script_) script_->apply(engine_->clock.realTime() + kDt - scriptStart_, backend_.next);
+    engine_->step(kDt);
+  }
+}
+
+void Harness::playScript(const std::string& lines) {
+  std::vector<app::ScriptEvent> events;
+  std::istringstream in(lines);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    app::ScriptEvent event;
+    std::string why;
+    ASSERT_TRUE(app::parseScriptLine(line, event, why)) << "script line " << number << ": " << why;
+    event.line = number;
+    events.push_back(std::move(event));
+  }
+  scriptStart_ = engine_->clock.realTime();
+  script_ = std::make_unique<app::ScriptedPointer>(std::move(events), [this](const app::ScriptEvent& e) -> std::optional<eng::Vec2> {
+    if (e.place == app::ScriptEvent::Place::World) return toPixels(e.point);
+    if (e.place == app::ScriptEvent::Place::Screen) return eng::Vec2{e.point.x * eng::kScreenWidth, e.point.y * eng::kScreenHeight};
+    return std::nullopt;
+  });
 }
 
 void Harness::runSeconds(double seconds) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/scripted_pointer.h"
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
 #include "support/temp_file.h"
@@ -48,6 +49,9 @@ class Harness : public ::testing::Test {
   void click(eng::SceneObject& object);
   // Pointer at a screen pixel, origin top left (device coordinates).
   void pointerAtPixels(eng::Vec2 topLeft, bool held);
+  // Plays input-script lines, as --input reads them, into the frames that follow, as the program
+  // does: "t" counts from this call, world points go through the main camera.
+  void playScript(const std::string& lines);
 
   eng::SceneObject* find(const std::string& name) { return engine_->findIncludingInactive(name); }
 
@@ -64,4 +68,6 @@ class Harness : public ::testing::Test {
  private:
   eng::Vec2 toPixels(eng::Vec2 world);
   std::unique_ptr<TestFolder> prefsFolder_;
+  std::unique_ptr<app::ScriptedPointer> script_;
+  double scriptStart_ = 0;
 };

@@ -26,6 +26,35 @@ TEST_F(DragTest, OffCentrePressKeepsTheGripPointUnderTheFinger) {
   expectNear(brush.position(), {0, -2, 0});
 }
 
+// Scripted fingers reach the tool as a touch screen's do: the finger that went down first drags
+// it; a second finger moving or lifting elsewhere neither moves nor drops it; when the first
+// lifts, the tool is let go and glides home although the second is still down.
+TEST_F(DragTest, TheFirstFingerDragsAndASecondOneNeitherMovesNorDropsTheTool) {
+  eng::SceneObject& brush = tool("Tool", {2, 1, 0});
+  auto& drag = makeDraggable(brush);
+  playScript(R"({"t":0.01,"type":"down","finger":0,"world":[2.3,0.8]}
+{"t":0.01,"type":"down","finger":1,"world":[-4,-6]}
+{"t":0.01,"type":"move","finger":1,"world":[-3,-7]}
+{"t":0.01,"type":"move","finger":0,"world":[-1.7,3.8]}
+{"t":0.1,"type":"up","finger":1}
+{"t":0.2,"type":"move","finger":0,"world":[0.3,-2.2]}
+{"t":0.3,"type":"down","finger":1,"world":[-4,-6]}
+{"t":0.4,"type":"up","finger":0}
+)");
+  step(3);  // finger 0 presses, finger 1 presses, both move
+  expectNear(brush.position(), {-2, 4, 0});
+  EXPECT_FALSE(drag.check) << "held";
+  runSeconds(0.15);  // finger 1 lifted
+  EXPECT_FALSE(drag.check) << "still held by finger 0";
+  runSeconds(0.1);
+  expectNear(brush.position(), {0, -2, 0});
+  runSeconds(0.15);  // finger 1 down again, away from the tool, then finger 0 lifts
+  EXPECT_TRUE(drag.check) << "let go";
+  EXPECT_EQ(brush.get<eng::SpriteRenderer>()->sortingOrder, 5);
+  runSeconds(2);
+  expectNear(brush.position(), {2, 1, 0}, 0.01f);
+}
+
 TEST_F(DragTest, ReleaseRestoresTheLookAndGlidesHomeWithoutOvershooting) {
   eng::SceneObject& brush = tool("Tool", {2, 1, 0});
   auto& drag = makeDraggable(brush);

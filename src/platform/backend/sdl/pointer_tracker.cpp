@@ -1,13 +1,8 @@
 #include "platform/backend/sdl/pointer_tracker.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace eng {
 
 namespace {
-
-bool isLive(RawTouch::Phase phase) { return phase != RawTouch::Phase::Ended && phase != RawTouch::Phase::Canceled; }
 
 // Touches SDL makes up from the mouse, and mouse events it makes up from touches, would count twice.
 bool isSynthetic(const SDL_Event& event) {
@@ -26,36 +21,14 @@ bool isSynthetic(const SDL_Event& event) {
 
 void PointerTracker::beginFrame(const Letterbox& window) {
   window_ = window;
-  if (mouseTouch_ && !isLive(mouseTouch_->phase)) mouseTouch_.reset();
-  std::erase_if(fingers_, [](const auto& item) { return !isLive(item.second.phase); });
-  if (mouseTouch_) mouseTouch_->phase = RawTouch::Phase::Stationary;
-  for (auto& [finger, touch] : fingers_) touch.phase = RawTouch::Phase::Stationary;
+  touches_.beginFrame();
 }
 
 bool PointerTracker::accepts(const SDL_Event& event) const {
   if (isSynthetic(event)) return true;
-  if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
-    return !(mouseTouch_ && mouseTouch_->phase == RawTouch::Phase::Began);
-  }
-  if (event.type == SDL_FINGERUP) {
-    auto it = fingers_.find(event.tfinger.fingerId);
-    return it == fingers_.end() || it->second.phase != RawTouch::Phase::Began;
-  }
+  if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) return !touches_.beganThisFrame(kMouse);
+  if (event.type == SDL_FINGERUP) return !touches_.beganThisFrame(event.tfinger.fingerId);
   return true;
-}
-
-int PointerTracker::freeId() const {
-  for (int id = 0;; ++id) {
-    const bool taken = (mouseTouch_ && mouseTouch_->id == id) ||
-                       std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second.id == id; });
-    if (!taken) return id;
-  }
-}
-
-void PointerTracker::move(Touch& touch, Vec2 position) {
-  if (position == touch.position) return;
-  touch.position = position;
-  if (touch.phase == RawTouch::Phase::Stationary) touch.phase = RawTouch::Phase::Moved;
 }
 
 void PointerTracker::handle(const SDL_Event& event, Vec2 windowSize) {
@@ -63,34 +36,25 @@ void PointerTracker::handle(const SDL_Event& event, Vec2 windowSize) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
       mouse_ = window_.toLogical({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-      if (mouseTouch_ && isLive(mouseTouch_->phase)) move(*mouseTouch_, mouse_);
+      touches_.move(kMouse, mouse_);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       mouse_ = window_.toLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-      if (!mouseTouch_) mouseTouch_ = Touch{freeId(), mouse_, RawTouch::Phase::Began, nextOrder_++};
+      touches_.press(kMouse, mouse_, false);
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT || !mouseTouch_) break;
+      if (event.button.button != SDL_BUTTON_LEFT) break;
       mouse_ = window_.toLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-      mouseTouch_->position = mouse_;
-      mouseTouch_->phase = RawTouch::Phase::Ended;
+      touches_.release(kMouse, mouse_);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const Vec2 at = window_.toLogical({event.tfinger.x * windowSize.x, event.tfinger.y * windowSize.y});
-      auto it = fingers_.find(event.tfinger.fingerId);
-      if (event.type == SDL_FINGERDOWN) {
-        if (it == fingers_.end()) fingers_.emplace(event.tfinger.fingerId, Touch{freeId(), at, RawTouch::Phase::Began, nextOrder_++});
-      } else if (it != fingers_.end()) {
-        if (event.type == SDL_FINGERUP) {
-          it->second.position = at;
-          it->second.phase = RawTouch::Phase::Ended;
-        } else {
-          move(it->second, at);
-        }
-      }
+      if (event.type == SDL_FINGERDOWN) touches_.press(event.tfinger.fingerId, at);
+      else if (event.type == SDL_FINGERUP) touches_.release(event.tfinger.fingerId, at);
+      else touches_.move(event.tfinger.fingerId, at);
       break;
     }
     default: break;
@@ -99,23 +63,10 @@ void PointerTracker::handle(const SDL_Event& event, Vec2 windowSize) {
 
 void PointerTracker::fill(RawInput& out) const {
   out.pointerAvailable = true;
-  std::vector<const Touch*> touches;
-  if (mouseTouch_) touches.push_back(&*mouseTouch_);
-  for (const auto& [finger, touch] : fingers_) touches.push_back(&touch);
-  std::sort(touches.begin(), touches.end(), [](const Touch* a, const Touch* b) { return a->id < b->id; });
-  out.touches.clear();
-  for (const Touch* t : touches) out.touches.push_back(RawTouch{t->id, t->phase, t->position});
-
-  const Touch* firstFinger = nullptr;
-  for (const auto& [finger, touch] : fingers_) {
-    if (!firstFinger || touch.order < firstFinger->order) firstFinger = &touch;
-  }
-  if (firstFinger) {
-    out.pointer = firstFinger->position;
-    out.pointerHeld = isLive(firstFinger->phase);
-  } else {
+  touches_.fill(out.touches);
+  if (!touches_.firstFinger(out.pointer, out.pointerHeld)) {
     out.pointer = mouse_;
-    out.pointerHeld = mouseTouch_ && isLive(mouseTouch_->phase);
+    out.pointerHeld = touches_.live(kMouse);
   }
 }
 

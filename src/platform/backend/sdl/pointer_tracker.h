@@ -5,11 +5,11 @@
 // logical screen pixels through the letterbox.
 #include <SDL.h>
 
-#include <map>
-#include <optional>
+#include <limits>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/letterbox.h"
+#include "platform/touch_book.h"
 
 namespace eng {
 
@@ -25,20 +25,12 @@ class PointerTracker {
   void fill(RawInput& out) const;
 
  private:
-  struct Touch {
-    int id = 0;
-    Vec2 position;
-    RawTouch::Phase phase = RawTouch::Phase::Began;
-    std::uint64_t order = 0;  // when it began, to find the first touch
-  };
-  int freeId() const;
-  static void move(Touch& touch, Vec2 position);
+  // The mouse's touch among the fingers' (SDL's finger ids are its own numbers).
+  static constexpr TouchBook::Key kMouse = std::numeric_limits<TouchBook::Key>::min();
 
   Letterbox window_;
   Vec2 mouse_;
-  std::optional<Touch> mouseTouch_;
-  std::map<SDL_FingerID, Touch> fingers_;
-  std::uint64_t nextOrder_ = 0;
+  TouchBook touches_;
 };
 
 }  // namespace eng
