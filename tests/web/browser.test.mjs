@@ -89,10 +89,18 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-// A page in a browser context of its own, so that each test starts with empty storage.
+// A page in a browser context of its own, so that each test starts with empty storage. No wait
+// has a time limit: `until` bounds each by the frames the page draws (`window.pageFrames`).
 async function open(query, viewport = PHONE) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  page.setDefaultTimeout(0);
+  page.setDefaultNavigationTimeout(0);
+  await page.evaluateOnNewDocument(() => {
+    window.pageFrames = 0;
+    const count = () => { ++window.pageFrames; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+  });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   page.errors = errors;
@@ -104,8 +112,16 @@ async function open(query, viewport = PHONE) {
 const storedPreferences = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}'));
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
-async function finished(page, timeout = 60000) {
-  await page.waitForFunction(() => window.loomshine.exitCode !== null || window.loomshine.error, { timeout });
+// Waits while the page draws frames until `condition` (a function run in the page) holds; when
+// `frames` more frames have been drawn without it, fails naming `what`, the moment that never came.
+async function until(page, condition, what, frames = 36000) {
+  const bound = (await page.evaluate(() => window.pageFrames)) + frames;
+  await page.waitForFunction(`(${condition})() || window.pageFrames >= ${bound}`, { polling: 'raf' });
+  assert.ok(await page.evaluate(condition), `${what} had not happened ${frames} frames later`);
+}
+
+async function finished(page) {
+  await until(page, () => window.loomshine.exitCode !== null || window.loomshine.error !== null, 'the program\'s exit');
   const status = await page.evaluate(() => window.loomshine);
   assert.equal(status.error, null);
   assert.equal(status.exitCode, 0);
@@ -162,16 +178,12 @@ describe('the browser version', () => {
 
   test('a finger drags the vacuum while a second one taps, and the tap lets sound play', async () => {
     const page = await open(LEVEL1);
-    await page.waitForFunction(() => window.loomshine.firstFrameMs !== null);
+    await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame');
     // The opening, about 2 s of game time: the vacuum comes to its ring and waits to be dragged.
     // A slow frame counts at most 0.1 s, so wait for 2.5 s and for 25 frames, whichever is later.
-    await page.evaluate(() => {
-      window.framesSinceStart = 0;
-      const count = () => { ++window.framesSinceStart; requestAnimationFrame(count); };
-      requestAnimationFrame(count);
-    });
+    await page.evaluate(() => { window.openingFrom = window.pageFrames; });
     await pause(2500);
-    await page.waitForFunction(() => window.framesSinceStart >= 25, { timeout: 30000 });
+    await until(page, () => window.pageFrames >= window.openingFrom + 25, 'the 25th frame of the opening');
     const before = await screenshot(page);
     // Sound starts suspended in a phone's browser until a tap: stand in for that.
     await page.evaluate(() => Promise.all(window.loomshine.audioContexts.map((c) => c.suspend())));
@@ -192,7 +204,7 @@ describe('the browser version', () => {
     // The vacuum's head left its ring and follows the first finger to (520, 900).
     assert.ok(changedShare(before, held, [640, 1664, 790, 1720]) > 0.5, 'the head left its ring');
     assert.ok(changedShare(before, held, [450, 800, 600, 990]) > 0.3, 'the head is under the finger');
-    await page.waitForFunction(() => window.loomshine.audioContexts.every((c) => c.state === 'running'), { timeout: 5000 });
+    await until(page, () => window.loomshine.audioContexts.every((c) => c.state === 'running'), 'sound after the tap', 600);
     assert.ok((await page.evaluate(() => window.loomshine.audioContexts.length)) > 0);
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
@@ -200,11 +212,11 @@ describe('the browser version', () => {
 
   test('the bot finishes level 1 by touch, and the progress is there after a reload', async () => {
     const page = await open(`${LEVEL1}&autoplay`);
-    await page.waitForFunction(() => window.loomshine.firstFrameMs !== null);
+    await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame');
     const start = Date.now();
     // The level records its completion when the next button is pressed; the page keeps it.
-    await page.waitForFunction(() => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}').Level1 === 1,
-      { timeout: 120000, polling: 250 });
+    await until(page, () => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}').Level1 === 1,
+      'level 1 stored in the page\'s storage', 60 * 600);
     console.log(`level 1 finished ${((Date.now() - start) / 1000).toFixed(1)} s after the first frame`);
     assert.deepEqual(page.errors, []);
     // A reload while the game runs: the preferences come back from the browser's storage.
