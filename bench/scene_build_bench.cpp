@@ -17,6 +17,7 @@
 #include "app/scene_setup.h"
 #include "core/GameManager.h"
 #include "core/scene_names.h"
+#include "level/level_roster.h"
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
 #include "scenes/game_sounds.h"
@@ -28,7 +29,6 @@ namespace loom::bench {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr int kLevels = 24;
 
 // A fresh engine whose first frame builds `scene`.
 struct SceneRun {
@@ -125,7 +125,8 @@ BENCHMARK(BM_ColdStartFirstFrame_LoadingScreen)->Unit(benchmark::kMillisecond)->
 // One pair of cases per level scene the program registers.
 const bool registered = [] {
   app::registerScenes();
-  for (int level = 1; level <= kLevels; ++level) {
+  for (const LevelRow& row : levelRoster()) {
+    const int level = row.level;
     if (!eng::SceneRegistry::has(scenes::levelScene(level))) continue;
     for (bool cached : {true, false}) {
       const std::string name = "BM_LevelSceneBuild/level:" + std::to_string(level) + "/cached:" + (cached ? "1" : "0");

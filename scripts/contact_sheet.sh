@@ -28,12 +28,18 @@ shoot() {
     --screenshot-at "1.3:$work/$(printf %02d "$level")a.png" --screenshot "$work/$(printf %02d "$level")b.png" >/dev/null 2>&1
 }
 
-for level in $(seq 1 24); do shoot "$level" & (( level % 4 == 0 )) && wait; done
+# The game's levels: the level scenes it lists when asked for a scene it does not have.
+mapfile -t levels < <("$game" --headless --scene "" 2>&1 | grep '^Known scenes:' | grep -o 'CarpetCleaningScene[0-9]*' |
+  sed 's/^CarpetCleaningScene$/CarpetCleaningScene1/; s/^CarpetCleaningScene//' | sort -n)
+(( ${#levels[@]} > 0 )) || { echo "$game listed no level scenes" >&2; exit 1; }
+
+for level in "${levels[@]}"; do shoot "$level" & (( level % 4 == 0 )) && wait; done
 wait
 
 args=()
-for level in $(seq -w 1 24); do
-  args+=(-label "Level $((10#$level)) start" "$work/${level}a.png" -label "Level $((10#$level)) done" "$work/${level}b.png")
+for level in "${levels[@]}"; do
+  shot=$(printf %02d "$level")
+  args+=(-label "Level $level start" "$work/${shot}a.png" -label "Level $level done" "$work/${shot}b.png")
 done
 montage "${args[@]}" -tile 8x6 -geometry 180x320+5+5 -pointsize 16 -background '#2b1d14' -fill white "$work/sheet.png"
 # The screenshots carry the frame's alpha; the sheet is opaque, with a palette to keep it small.

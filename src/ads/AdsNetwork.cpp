@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "frontend/UnlockingMode.h"
 #include "level/LevelController.h"
+#include "level/level_roster.h"
 
 namespace loom {
 
@@ -13,7 +14,7 @@ namespace {
 template <class Call>
 void handOut(Call call) {
   const int level = GameManager::Instance().CarpetsSelection;
-  if (level >= 1 && level <= 24)
+  if (onRoster(level))
     if (LevelController* controller = levelController(level)) {
       call(*controller);
       return;

@@ -185,6 +185,9 @@ int run(const Options& o) {
   eng::catchStopSignals();
   if (!eng::SceneRegistry::has(o.scene)) {
     std::fprintf(stderr, "Error: --scene: unknown scene '%s'\n", shortened(o.scene).c_str());
+    std::string known;
+    for (const std::string& name : eng::SceneRegistry::names()) known += (known.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "Known scenes: %s\n", known.c_str());
     return kExitUnknownScene;
   }
   if (const std::optional<std::string> clash = outputOverOwnFile(o)) {
@@ -217,7 +220,7 @@ int run(const Options& o) {
   }
   // Started in a level, the bot plays that level and the game quits once it is back at the
   // level's grid; started anywhere else, the bot plays the whole game.
-  if (const loom::LevelRow* row = loom::levelRow(loom::scenes::levelOfScene(o.scene)); o.autoplay && row) {
+  if (const loom::LevelRow* row = loom::levelRow(loom::levelOfScene(o.scene)); o.autoplay && row) {
     auto bot = std::make_shared<loom::autoplay::Bot>(engine);
     backend.player = [bot, &engine, grid = std::string(row->grid)](eng::RawInput& raw) {
       bot->feed(raw);

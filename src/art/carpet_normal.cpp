@@ -1,5 +1,6 @@
-// Normal carpets (levels 1-10): modern, friendly, two or three colours each.
+// Normal carpets: modern, friendly, two or three colours each.
 #include <cmath>
+#include <iterator>
 
 #include "art/carpet_designs.h"
 #include "art/carpet_kit.h"
@@ -277,11 +278,12 @@ void level10(Image& img, Rect body) {  // triangle mosaic with a medallion
 
 }  // namespace
 
-void drawNormalCarpet(int level, Image& img, kit::Rect body) {
+void drawNormalCarpet(int design, Image& img, kit::Rect body) {
   using Design = void (*)(Image&, Rect);
   static constexpr Design designs[] = {level1, level2, level3, level4, level5,
                                        level6, level7, level8, level9, level10};
-  designs[level - 1](img, body);
+  static_assert(std::size(designs) == kNormalDesigns);
+  designs[design - 1](img, body);
 }
 
 }  // namespace art

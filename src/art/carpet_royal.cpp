@@ -1,4 +1,4 @@
-// Royal carpets (levels 11-19): central medallion, corner spandrels and nested borders.
+// Royal carpets: central medallion, corner spandrels and nested borders.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -33,7 +33,7 @@ struct RoyalStyle {
   Layout layout;
 };
 
-constexpr RoyalStyle kStyles[9] = {
+constexpr RoyalStyle kStyles[kRoyalDesigns] = {
     {0x9E1B22, 0x1B2A4A, 0xF3E6CC, 0xD4A534, 0x2E5E8C, 0x3A0C10, 16, 0, true, 1, Layout::Classic},
     {0x1B2A4A, 0x9E1B22, 0xF1E3C6, 0xD9AE43, 0xB83A32, 0x0D1526, 8, 1, false, 2, Layout::Star},
     {0xF0E2C4, 0x1F3357, 0xFFF6E2, 0xC9982E, 0xA3242B, 0x14203A, 12, 2, false, 1, Layout::Prayer},
@@ -435,8 +435,8 @@ void frameField(Image& f, const RoyalStyle& st) {
 
 }  // namespace
 
-void drawRoyalCarpet(int level, Image& img, Rect body) {
-  const RoyalStyle& st = kStyles[level - 11];
+void drawRoyalCarpet(int design, Image& img, Rect body) {
+  const RoyalStyle& st = kStyles[design - kFirstRoyalDesign];
   const Rgba field = hex(st.field), border = hex(st.border), ivory = hex(st.ivory), gold = hex(st.gold),
              accent = hex(st.accent), dark = hex(st.dark);
   fillRect(img, body.x, body.y, body.w, body.h, dark);

@@ -1,7 +1,8 @@
-// Special carpets (levels 20-24): round mandala, runner, star, an oval rug with a landscape, and a
+// Special carpets: round mandala, runner, star, an oval rug with a landscape, and a
 // patchwork hide.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "art/carpet.h"
@@ -241,10 +242,11 @@ void patchworkHide(Image& img) {
 
 }  // namespace
 
-void drawSpecialCarpet(int level, Image& img) {
+void drawSpecialCarpet(int design, Image& img) {
   using Design = void (*)(Image&);
   static constexpr Design designs[] = {mandala, runner, star, sceneRug, patchworkHide};
-  designs[level - 20](img);
+  static_assert(std::size(designs) == kSpecialDesigns);
+  designs[design - kFirstSpecialDesign](img);
 }
 
 }  // namespace art

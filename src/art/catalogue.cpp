@@ -11,7 +11,7 @@ namespace art {
 
 Catalogue catalogue() {
   Catalogue c;
-  for (int level = 1; level <= 24; ++level) c.emplace_back("carpet" + std::to_string(level), carpet(level));
+  for (int design = 1; design <= carpetDesigns(); ++design) c.emplace_back("carpet" + std::to_string(design), carpet(design));
   c.emplace_back("floor", floor());
   c.emplace_back("carpetShadow", carpetShadow());
   c.emplace_back("dustLayer", dustLayer());

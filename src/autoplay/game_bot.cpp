@@ -2,6 +2,7 @@
 
 #include "autoplay/adverts.h"
 #include "core/scene_names.h"
+#include "level/level_roster.h"
 #include "platform/packages/reward_calendar.h"
 
 namespace loom::autoplay {
@@ -57,7 +58,7 @@ void GameBot::feed(eng::RawInput& raw) {
       skipLevel_ = skipped_ = false;
     }
     scene_ = engine_.activeScene();
-    playing_ = scenes::levelOfScene(scene_);
+    playing_ = levelOfScene(scene_);
     levelBot_ = playing_ ? std::make_unique<Bot>(engine_) : nullptr;
     videoTries_ = 0;
     quietUntil_ = now + (playing_ && skipLevel_ ? kSkipAfter : kAfterNewScreen);

@@ -15,7 +15,7 @@ inline constexpr const char* Volume = "Volume";                // 1: sound effec
 inline constexpr const char* Vibration = "Vibration";          // 1: vibration on
 inline constexpr const char* CameraSize = "CameraSize";        // float: recorded camera size, 0 = none
 
-// "Level1" ... "Level24": the key of level n holds n once it is done, won or started.
+// "Level1", "Level2" ...: the key of level n holds n once it is done, won or started.
 inline std::string levelKey(int level) { return "Level" + std::to_string(level); }
 
 }  // namespace loom::keys

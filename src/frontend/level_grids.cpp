@@ -5,36 +5,22 @@
 #include "core/stored_keys.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/menu_actions.h"
+#include "level/level_roster.h"
 
 namespace loom {
 
 namespace {
 
-constexpr int kLastNormalOpener = 9;  // "Level"/"LevelN" of levels 1-9 open the next entry
-
-GridRow normal() {
-  GridRow row{scenes::NormalGrid, 1, 10, {}};
-  for (int n = 1; n <= kLastNormalOpener; ++n) {
-    row.rules.push_back({keys::levelKey(n), n, n});
-    row.rules.push_back({keys::Level, n, n});
-  }
-  return row;
-}
-
-// The royal carpets open by the daily rewards; "Level13" opens entry 8 and "Level19" entry 3,
-// so the eight claims open eight different entries.
-GridRow royal() {
-  return {scenes::RoyalGrid, 11, 9,
-          {{"Level11", 11, 1}, {"Level12", 12, 2}, {"Level13", 13, 8}, {"Level14", 14, 4}, {"Level15", 15, 5},
-           {"Level16", 16, 6}, {"Level17", 17, 7}, {"Level18", 18, 8}, {"Level19", 19, 3}}};
-}
-
-// Starting special level N writes "Level" and "LevelN" and opens level N + 1.
-GridRow special() {
-  GridRow row{scenes::SpecialGrid, 20, 5, {}};
-  for (int n = 20; n <= 23; ++n) {
-    row.rules.push_back({keys::Level, n, n - 19});
-    row.rules.push_back({keys::levelKey(n), n, n - 19});
+// A grid's entries are its mode's levels; a level's keys holding its number open the entry the
+// level's row names.
+GridRow gridOf(Mode mode) {
+  const ModeLevels levels = levelsOf(mode);
+  const LevelRow* first = levelRow(levels.first);
+  GridRow row{first ? first->grid : "", levels.first, levels.count, {}};
+  for (int level = levels.first; level <= levels.last(); ++level) {
+    const LevelRow& r = *levelRow(level);
+    if (r.opensLevel == 0) continue;
+    for (const std::string& key : r.openKeys) row.rules.push_back({key, level, r.opensLevel - levels.first});
   }
   return row;
 }
@@ -44,15 +30,15 @@ eng::Button* buttonOf(const eng::Ref<eng::SceneObject>& entry) { return entry ? 
 }  // namespace
 
 const GridRow& normalGridRow() {
-  static const GridRow row = normal();
+  static const GridRow row = gridOf(Mode::Normal);
   return row;
 }
 const GridRow& royalGridRow() {
-  static const GridRow row = royal();
+  static const GridRow row = gridOf(Mode::Royal);
   return row;
 }
 const GridRow& specialGridRow() {
-  static const GridRow row = special();
+  static const GridRow row = gridOf(Mode::Special);
   return row;
 }
 
@@ -119,8 +105,9 @@ void SelectModde2::onStart() {
 }
 
 void SelectModde2::Funt() {
+  // "Level" holding N shows entry N, level N + 1's, while the grid has one.
   const int last = engine().prefs.getInt(keys::Level);
-  if (last <= kLastNormalOpener) {
+  if (last < row().count) {
     showEntry(last);
     return;
   }

@@ -1,7 +1,7 @@
 #pragma once
-// The three level grids, one family: `SelectModde2` (normal carpets, levels 1-10),
-// `Mode3Selection` (royal, 11-19) and `Mode4selection` (special, 20-24). They share fields and
-// operations and differ only by their row of `GridRow`: size, first level, and the keys that
+// The three level grids, one family: `SelectModde2` (normal carpets), `Mode3Selection` (royal)
+// and `Mode4selection` (special). They share fields and operations and differ only by their row
+// of `GridRow`, made from the roster's levels of the mode: size, first level, and the keys that
 // open entries when the grid starts.
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// Fields and operations shared by the 24 level controllers. Each level has its own named
+// Fields and operations shared by the level controllers. Each level has its own named
 // class (GeneralCarpetScript for level 1, GeneralCarpet2Script ... for the others) with its
 // own static `instance`; all of them run the one stage-chain implementation, configured by
 // their level's table. Scene builders set the fields; unused fields stay empty.

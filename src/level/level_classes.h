@@ -1,5 +1,6 @@
 #pragma once
-// The controllers of levels 2 to 24, one class each; the digits in the name are the level number.
+// The controllers of the levels after the first, one class each; the digits in the name are the
+// level number.
 #include "level/GeneralCarpetScript.h"
 #include "level/NumberedController.h"
 

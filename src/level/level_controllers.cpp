@@ -1,6 +1,6 @@
 // The controllers register themselves by level number when they wake; the lookup reads the
 // registry, and a controller whose scene has gone reads as none.
-#include <array>
+#include <vector>
 
 #include "level/LevelController.h"
 #include "level/level_roster.h"
@@ -8,8 +8,9 @@
 namespace loom {
 
 namespace {
-std::array<eng::Ref<LevelController>, kLastLevel + 1>& registry() {
-  static std::array<eng::Ref<LevelController>, kLastLevel + 1> controllers;
+// Indexed by level number; entry 0 is unused.
+std::vector<eng::Ref<LevelController>>& registry() {
+  static std::vector<eng::Ref<LevelController>> controllers(levelRoster().size() + 1);
   return controllers;
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #include "level/level_roster.h"
 
-#include <array>
+#include <vector>
 
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
@@ -9,8 +9,8 @@ namespace loom {
 
 namespace {
 
-// A row with what its mode decides: the keys written at the start and by Forward, the grid,
-// and the vacuum-style quota of the chains that collect waste.
+// A row with what its mode decides: the keys written at the start and by Forward, the grid and
+// the keys that open the next entry of the grid.
 LevelRow row(int level, Chain chain, float slideSeconds) {
   LevelRow r;
   r.level = level;
@@ -23,16 +23,20 @@ LevelRow row(int level, Chain chain, float slideSeconds) {
     case Mode::Normal:
       r.forwardKeys = {keys::Level, keys::levelKey(level)};
       r.grid = scenes::NormalGrid;
+      r.openKeys = {keys::levelKey(level), keys::Level};
       break;
     case Mode::Royal:
       r.startKeys = {keys::Level};
       r.grid = scenes::RoyalGrid;
+      r.openKeys = {keys::levelKey(level)};  // written by the daily rewards' claims
       break;
     case Mode::Special:
       r.startKeys = {keys::Level, keys::levelKey(level)};
       r.grid = scenes::SpecialGrid;
+      r.openKeys = {keys::Level, keys::levelKey(level)};
       break;
   }
+  r.opensLevel = level + 1;  // the last level of a mode opens nothing (see makeRoster)
   return r;
 }
 
@@ -48,7 +52,7 @@ LevelRow scrap(int level) {
   return r;
 }
 
-// The soap chain's opening, by the soap table.
+// A soap-chain row: the brush's opening, where the soap tool rests, and whether the spray trails a thread.
 LevelRow soap(int level, float slideSeconds, eng::Vec3 brushStart, Moment waitingAfter, Moment brushSoundAt,
               eng::Vec3 soapToolPoint, bool sprayThread) {
   LevelRow r = row(level, Chain::Soap, slideSeconds);
@@ -82,7 +86,7 @@ LevelRow dustbin(int level, Moment vacuumSoundAt) {
   return r;
 }
 
-std::array<LevelRow, kLastLevel> makeRoster() {
+std::vector<LevelRow> makeRoster() {
   using M = Moment;
   constexpr eng::Vec3 rest = kToolRest, vrest = kVacuumRest;
 
@@ -114,7 +118,14 @@ std::array<LevelRow, kLastLevel> makeRoster() {
   LevelRow l9 = soap(9, 0.5f, rest, M::SlideStart, M::SlideStart, rest, true);
   l9.blowerExit = kShortExit;
 
-  return {
+  // The royal carpets open by the daily rewards: level 13's claim opens level 19 and level 19's
+  // opens level 14, so that the eight claims open eight different entries.
+  LevelRow l13 = vacuum(13);
+  l13.opensLevel = 19;
+  LevelRow l19 = vacuum(19);
+  l19.opensLevel = 14;
+
+  std::vector<LevelRow> rows{
       l1,
       soap(2, 1.0f, rest, M::Arrival, M::Arrival, vrest, true),
       l3,
@@ -127,31 +138,52 @@ std::array<LevelRow, kLastLevel> makeRoster() {
       soapMachine(10, M::SlideStart, 12),
       soap(11, 1.0f, rest, M::Arrival, M::Arrival, vrest, false),
       scrap(12),
-      vacuum(13),
+      l13,
       soap(14, 1.0f, rest, M::Arrival, M::Arrival, vrest, false),
       scrap(15),
       vacuum(16),
       soap(17, 1.0f, rest, M::Arrival, M::Arrival, vrest, false),
       scrap(18),
-      vacuum(19),
+      l19,
       dustbin(20, M::Arrival),
       dustbin(21, M::InWaiting),
       dustbin(22, M::InWaiting),
       dustbin(23, M::SlideStart),
       dustbin(24, M::InWaiting),
   };
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].opensLevel == rows[i].level + 1 && (i + 1 == rows.size() || rows[i + 1].mode != rows[i].mode))
+      rows[i].opensLevel = 0;
+  return rows;
 }
 
 }  // namespace
 
 std::span<const LevelRow> levelRoster() {
-  static const std::array<LevelRow, kLastLevel> roster = makeRoster();
+  static const std::vector<LevelRow> roster = makeRoster();
   return roster;
 }
 
 const LevelRow* levelRow(int level) {
-  if (level < kFirstLevel || level > kLastLevel) return nullptr;
-  return &levelRoster()[static_cast<std::size_t>(level - kFirstLevel)];
+  const std::span<const LevelRow> roster = levelRoster();
+  if (level < 1 || level > static_cast<int>(roster.size())) return nullptr;
+  return &roster[static_cast<std::size_t>(level - 1)];
+}
+
+ModeLevels levelsOf(Mode mode) {
+  ModeLevels levels;
+  for (const LevelRow& r : levelRoster())
+    if (r.mode == mode) {
+      if (levels.count == 0) levels.first = r.level;
+      ++levels.count;
+    }
+  return levels;
+}
+
+int levelOfScene(const std::string& scene) {
+  for (const LevelRow& r : levelRoster())
+    if (scenes::levelScene(r.level) == scene) return r.level;
+  return 0;
 }
 
 bool onRoster(int level) { return levelRow(level) != nullptr; }

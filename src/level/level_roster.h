@@ -1,8 +1,8 @@
 #pragma once
-// The level roster: one row per level, 1 to 24, and the only place that lists per-level facts.
-// The chain builders turn a row into the level's stage script; the tools, the dirt canvas, the
-// completion step and the scene builder read the rows (or the functions below) instead of
-// keeping level numbers of their own.
+// The level roster: one row per level, numbered from 1 without gaps, and the only place that
+// lists levels and their facts. The chain builders turn a row into the level's stage script; the
+// tools, the dirt canvas, the completion step, the grids, the ads and the scene builder read the
+// rows (or the functions below) instead of keeping level numbers or a level count of their own.
 #include <span>
 #include <string>
 #include <vector>
@@ -10,9 +10,6 @@
 #include "platform/math.h"
 
 namespace loom {
-
-inline constexpr int kFirstLevel = 1;
-inline constexpr int kLastLevel = 24;
 
 enum class Chain { Vacuum, Soap, SoapMachine, Scrap, Dustbin };
 enum class Mode { Normal, Royal, Special };
@@ -68,12 +65,28 @@ struct LevelRow {
   std::vector<std::string> startKeys;    // written with value N at the start, in order
   std::vector<std::string> forwardKeys;  // written with value N by Forward, in order
   const char* grid = "";                 // the grid Forward returns to
+
+  // The grid entry this level opens: the level of that entry (0: none), and the keys that open
+  // it once they hold N.
+  int opensLevel = 0;
+  std::vector<std::string> openKeys;
+};
+
+// The levels of one mode: consecutive, from `first`.
+struct ModeLevels {
+  int first = 0;
+  int count = 0;
+  int last() const { return first + count - 1; }
 };
 
 // Every row, level 1 first.
 std::span<const LevelRow> levelRoster();
-// The row of `level`, or nullptr outside 1..24.
+// The row of `level`, or nullptr for a level the roster does not have.
 const LevelRow* levelRow(int level);
+// The levels of `mode`.
+ModeLevels levelsOf(Mode mode);
+// The level whose scene is `scene`, or 0 for a scene that is not a level.
+int levelOfScene(const std::string& scene);
 
 // Questions the tools ask about the level being played (false outside the roster).
 bool chainIs(int level, Chain chain);

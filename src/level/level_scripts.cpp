@@ -1,6 +1,6 @@
 #include "level/level_scripts.h"
 
-#include <array>
+#include <vector>
 
 #include "level/chain_builders.h"
 
@@ -8,12 +8,12 @@ namespace loom {
 
 const LevelScript* levelScript(int level) {
   static const auto scripts = [] {
-    std::array<LevelScript, kLastLevel> all;
-    for (const LevelRow& row : levelRoster()) all[static_cast<std::size_t>(row.level - kFirstLevel)] = buildChain(row);
+    std::vector<LevelScript> all;
+    for (const LevelRow& row : levelRoster()) all.push_back(buildChain(row));
     return all;
   }();
   if (!onRoster(level)) return nullptr;
-  return &scripts[static_cast<std::size_t>(level - kFirstLevel)];
+  return &scripts[static_cast<std::size_t>(level - 1)];
 }
 
 }  // namespace loom

@@ -1,8 +1,8 @@
 #pragma once
 // The vocabulary in which a level's stage chain is written down. Every level controller runs the
 // same interpreter (StageChainController) over its level's script: for each operation a list of
-// steps, where the steps of a tween's `then` run when that tween completes. The 24 levels differ
-// only in their scripts, which the chain builders make from the level roster.
+// steps, where the steps of a tween's `then` run when that tween completes. The levels differ only
+// in their scripts, which the chain builders make from the level roster.
 #include <array>
 #include <string>
 #include <vector>

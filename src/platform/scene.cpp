@@ -25,4 +25,10 @@ const SceneBuilder* SceneRegistry::find(const std::string& name) {
   return it == table().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> SceneRegistry::names() {
+  std::vector<std::string> all;
+  for (const auto& [name, builder] : table()) all.push_back(name);
+  return all;
+}
+
 }  // namespace eng

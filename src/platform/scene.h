@@ -19,6 +19,8 @@ class SceneRegistry {
   static void add(const std::string& name, SceneBuilder builder);
   static const SceneBuilder* find(const std::string& name);
   static bool has(const std::string& name) { return find(name) != nullptr; }
+  // The names of every registered scene, in alphabetical order.
+  static std::vector<std::string> names();
   // Listeners hear the name of every scene once its builder has run (process-wide services,
   // such as caches that release what the new scene no longer uses, listen here).
   static void addBuiltListener(SceneListener listener);

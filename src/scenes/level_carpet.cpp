@@ -117,8 +117,9 @@ void buildCarpet(LevelBuild& b) {
                          kCarpetPixelsPerUnit),
       {"Background", 1});
   shadow.get<eng::SpriteRenderer>()->color = {1, 1, 1, kShadowOpacity};
-  const int level = b.row.level;
-  const art::Image& carpetPicture = kit::cachedImage("carpet-" + std::to_string(level), [level, cw, ch] { return art::carpet(level, cw, ch); });
+  const int design = v.carpetDesign;
+  const art::Image& carpetPicture =
+      kit::cachedImage("carpet-" + std::to_string(b.row.level), [design, cw, ch] { return art::carpet(design, cw, ch); });
   kit::spriteObject(b.engine, "Carpet", &carpets, {}, kit::toSprite(carpetPicture, kCarpetPixelsPerUnit), {"Default", 0});
   if (v.shaped) {
     b.outlineShare = outlineShare(carpetPicture);

@@ -1,4 +1,4 @@
-// The scene of every level, "CarpetCleaningScene" and "CarpetCleaningScene2" ... "CarpetCleaningScene24":
+// The scene of every level, "CarpetCleaningScene", "CarpetCleaningScene2" and so on:
 // a carpet on a wooden floor, strewn with its level's dirt; the level's tools come in from the
 // right one after another; the progress bar with its stars runs along the top. The parts every
 // level shares are built here; the tools come from the kit of their family, the carpet from the

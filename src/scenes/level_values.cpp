@@ -1,9 +1,9 @@
 #include "scenes/level_values.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "level/level_roster.h"
 #include "tools/tool_levels.h"
@@ -32,7 +32,7 @@ constexpr Vec2 kRunnerWasteSpots[] = {
 // `reach` squeezes the waste spots onto a shaped carpet; rectangular carpets scale them by
 // their size against level 1's. A carpet with waste spots of its own takes them as they stand.
 struct CarpetSize {
-  int level, w, h;
+  int level, design, w, h;
   bool shaped;
   Vec2 reach{0, 0};
   std::span<const Vec2> ownWasteSpots{};
@@ -40,15 +40,16 @@ struct CarpetSize {
 constexpr Vec2 kRound{0.85f, 0.72f};
 constexpr Vec2 kRunner{0.55f, 1.0f};
 constexpr Vec2 kOval{0.95f, 0.95f};
-// Proportions differ from level to level; the special carpets are shaped.
+// Level, carpet design (art::carpet), picture size, shaped. Proportions differ from level to
+// level; the special carpets are shaped.
 constexpr CarpetSize kCarpetSizes[] = {
-    {1, 860, 1240, false},  {2, 900, 1180, false},  {3, 820, 1280, false},  {4, 880, 1220, false},
-    {5, 860, 1160, false},  {6, 840, 1260, false},  {7, 900, 1240, false},  {8, 820, 1200, false},
-    {9, 880, 1280, false},  {10, 860, 1200, false}, {11, 900, 1260, false}, {12, 880, 1280, false},
-    {13, 920, 1240, false}, {14, 860, 1300, false}, {15, 900, 1220, false}, {16, 880, 1260, false},
-    {17, 920, 1280, false}, {18, 860, 1240, false}, {19, 900, 1300, false}, {20, 920, 920, true, kRound},
-    {21, 860, 1300, true, kRunner, kRunnerWasteSpots}, {22, 940, 940, true, kRound}, {23, 880, 1220, true, kOval},
-    {24, 900, 1240, true, kOval},
+    {1, 1, 860, 1240, false},  {2, 2, 900, 1180, false},  {3, 3, 820, 1280, false},  {4, 4, 880, 1220, false},
+    {5, 5, 860, 1160, false},  {6, 6, 840, 1260, false},  {7, 7, 900, 1240, false},  {8, 8, 820, 1200, false},
+    {9, 9, 880, 1280, false},  {10, 10, 860, 1200, false}, {11, 11, 900, 1260, false}, {12, 12, 880, 1280, false},
+    {13, 13, 920, 1240, false}, {14, 14, 860, 1300, false}, {15, 15, 900, 1220, false}, {16, 16, 880, 1260, false},
+    {17, 17, 920, 1280, false}, {18, 18, 860, 1240, false}, {19, 19, 900, 1300, false}, {20, 20, 920, 920, true, kRound},
+    {21, 21, 860, 1300, true, kRunner, kRunnerWasteSpots}, {22, 22, 940, 940, true, kRound}, {23, 23, 880, 1220, true, kOval},
+    {24, 24, 900, 1240, true, kOval},
 };
 
 Vec2 spread(const CarpetSize& size) {
@@ -59,6 +60,7 @@ Vec2 spread(const CarpetSize& size) {
 LevelSceneValues makeRow(const CarpetSize& size) {
   LevelSceneValues v;
   v.level = size.level;
+  v.carpetDesign = size.design;
   v.carpetWidthPx = size.w;
   v.carpetHeightPx = size.h;
   v.shaped = size.shaped;
@@ -86,12 +88,13 @@ LevelSceneValues makeRow(const CarpetSize& size) {
 
 const LevelSceneValues& levelSceneValues(int level) {
   static const auto rows = [] {
-    std::array<LevelSceneValues, kLastLevel> all;
-    for (const CarpetSize& size : kCarpetSizes) all[static_cast<std::size_t>(size.level - kFirstLevel)] = makeRow(size);
+    std::vector<LevelSceneValues> all(levelRoster().size());
+    for (const CarpetSize& size : kCarpetSizes)
+      if (onRoster(size.level)) all[static_cast<std::size_t>(size.level - 1)] = makeRow(size);
     return all;
   }();
-  if (!onRoster(level)) level = kFirstLevel;
-  return rows[static_cast<std::size_t>(level - kFirstLevel)];
+  if (!onRoster(level)) level = 1;
+  return rows[static_cast<std::size_t>(level - 1)];
 }
 
 }  // namespace loom

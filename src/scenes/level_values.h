@@ -11,6 +11,7 @@ namespace loom {
 
 struct LevelSceneValues {
   int level = 0;
+  int carpetDesign = 0;  // the design art::carpet draws
   int carpetWidthPx = 860;
   int carpetHeightPx = 1240;
   // A shaped carpet (round, star, runner, oval…) has no fringe rows: its layers cover the
@@ -55,7 +56,7 @@ struct LevelSceneValues {
   int layerHeightPx() const { return shaped ? carpetHeightPx : carpetHeightPx * 29 / 31; }
 };
 
-// The row of `level` (1..24); level 1's for anything else.
+// The row of `level` on the roster; level 1's for anything else.
 const LevelSceneValues& levelSceneValues(int level);
 
 }  // namespace loom

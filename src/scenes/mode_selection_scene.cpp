@@ -6,6 +6,7 @@
 #include "core/scene_names.h"
 #include "frontend/Selecrion1Script.h"
 #include "frontend/locked_button.h"
+#include "level/level_roster.h"
 #include "scenes/game_sounds.h"
 #include "scenes/menu_kit.h"
 #include "scenes/special_unlock.h"
@@ -26,24 +27,27 @@ constexpr Vec2 kModeButtonSize{780, 170};
 struct Showcase {
   const char* name;
   const char* caption;
-  int levels[3];
+  Mode mode;
 };
 
 constexpr Showcase kShowcases[3] = {
-    {"NormalDress", "Friendly everyday rugs", {2, 1, 3}},
-    {"RoyalDress", "Royal showpieces in gold", {12, 11, 13}},
-    {"SpecialDress", "Rare shapes and stories", {21, 20, 22}},
+    {"NormalDress", "Friendly everyday rugs", Mode::Normal},
+    {"RoyalDress", "Royal showpieces in gold", Mode::Royal},
+    {"SpecialDress", "Rare shapes and stories", Mode::Special},
 };
 
-// One carousel panel: three carpets of the family side by side, the middle one in front.
+// One carousel panel: the first three carpets of the mode side by side, its first in front
+// between its second and its third.
 SceneObject& showcase(eng::Engine& engine, SceneObject& parent, const Showcase& s) {
   SceneObject& panel = engine.create(s.name, &parent);
   const float xs[3] = {-240, 0, 240};
+  const int first = levelsOf(s.mode).first;
+  const int levels[3] = {first + 1, first, first + 2};
   for (int k : {0, 2, 1}) {  // the middle carpet last, on top
     const float scale = k == 1 ? 1.15f : 0.88f;
     kit::uiImage(engine, "Carpet" + std::to_string(k), panel, {xs[k], k == 1 ? 10.0f : -10.0f},
                  {kShowcaseCarpet.x * scale, kShowcaseCarpet.y * scale},
-                 menukit::carpetPicture(s.levels[k], static_cast<int>(kShowcaseCarpet.x), static_cast<int>(kShowcaseCarpet.y)))
+                 menukit::carpetPicture(levels[k], static_cast<int>(kShowcaseCarpet.x), static_cast<int>(kShowcaseCarpet.y)))
         .get<eng::Image>()->raycastTarget = false;
   }
   kit::uiText(engine, "Caption", panel, {0, -250}, {700, 70}, s.caption, 44, menukit::kInk);
@@ -72,14 +76,16 @@ void carousel(eng::Engine& engine, SceneObject& canvas, Selecrion1Script& script
   script.DressCount = 0;
 }
 
-// A wide button: the family's carpet at the left, its name and its levels beside it.
+// A wide button: the mode's first carpet at the left, its name and its levels beside it.
 eng::Button& modeButton(eng::Engine& engine, SceneObject& canvas, const char* name, float y, std::uint32_t colour,
-                        const char* label, const char* levels, int level, std::function<void()> onClick) {
+                        const char* label, Mode mode, std::function<void()> onClick) {
+  const ModeLevels range = levelsOf(mode);
+  const std::string levels = "levels " + std::to_string(range.first) + " to " + std::to_string(range.last());
   SceneObject& o = kit::uiButton(engine, name, canvas, {0, y}, kModeButtonSize,
                                  menukit::buttonLook(colour, static_cast<int>(kModeButtonSize.x),
                                                      static_cast<int>(kModeButtonSize.y), ""),
                                  std::move(onClick));
-  kit::uiImage(engine, "Thumb", o, {-300, 8}, {96, 128}, menukit::carpetPicture(level, 96, 128))
+  kit::uiImage(engine, "Thumb", o, {-300, 8}, {96, 128}, menukit::carpetPicture(range.first, 96, 128))
       .get<eng::Image>()->raycastTarget = false;
   kit::uiText(engine, "Label", o, {30, 28}, {540, 70}, label, 50, {1, 1, 1, 1});
   kit::uiText(engine, "Levels", o, {30, -32}, {520, 50}, levels, 34, {1, 1, 1, 0.85f});
@@ -118,11 +124,11 @@ void buildScene(eng::Engine& engine) {
   BackKey& back = addBackKey(engine);
   back.otherwise = [self] { self.call(&Selecrion1Script::BackToMenu); };
   carousel(engine, canvas, script);
-  modeButton(engine, canvas, "NormalCarpetBtn", -140, 0x3CB371, "NORMAL CARPETS", "levels 1 to 10", 1,
+  modeButton(engine, canvas, "NormalCarpetBtn", -140, 0x3CB371, "NORMAL CARPETS", Mode::Normal,
              [self] { self.call(&Selecrion1Script::NormalCarpet); });
-  modeButton(engine, canvas, "RoyalCarpetBtn", -350, 0x8E44AD, "ROYAL CARPETS", "levels 11 to 19", 11,
+  modeButton(engine, canvas, "RoyalCarpetBtn", -350, 0x8E44AD, "ROYAL CARPETS", Mode::Royal,
              [self] { self.call(&Selecrion1Script::RoyalCarpet); });
-  eng::Button& special = modeButton(engine, canvas, "SpecialCarpetBtn", -560, 0xF08A24, "SPECIAL CARPETS", "levels 20 to 24", 20,
+  eng::Button& special = modeButton(engine, canvas, "SpecialCarpetBtn", -560, 0xF08A24, "SPECIAL CARPETS", Mode::Special,
                                     [self] { self.call(&Selecrion1Script::SpecialCarpet); });
   special.interactable = false;  // opened at start when "SpecialCarpet" is 1
   script.SpecialBtn = special.ref<eng::Button>();

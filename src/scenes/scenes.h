@@ -12,7 +12,7 @@ void registerMainMenuScene();
 void registerModeSelectionScene();
 // "SelectionMode2", "SelectionMode3", "SelectionMode4": the three level grids.
 void registerLevelGridScenes();
-// "CarpetCleaningScene", "CarpetCleaningScene2" ... "CarpetCleaningScene24": every level of the roster.
+// "CarpetCleaningScene", "CarpetCleaningScene2" ...: every level of the roster.
 void registerLevelScenes();
 
 }  // namespace loom

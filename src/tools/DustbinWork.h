@@ -1,5 +1,5 @@
 #pragma once
-// The dustbin of levels 20 to 24 (an object named "DustBin"): a broken piece dropped on it
+// The dustbin of the dustbin chain's levels (an object named "DustBin"): a broken piece dropped on it
 // jumps in and shrinks away, stops being draggable, and is counted on the level controller's
 // `FillDustbin`; the third piece brings the vacuum in.
 #include "platform/engine.h"

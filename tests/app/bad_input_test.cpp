@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"timed screenshot without time", {"--screenshot-at", "shot.png"}, 2, "--screenshot-at"},
         BadInput{"timed screenshot bad time", {"--screenshot-at", "soon:shot.png"}, 2, "--screenshot-at"},
         BadInput{"unknown scene", {"--scene", "NoSuchScene"}, 3, "NoSuchScene"},
+        BadInput{"unknown scene lists the known ones", {"--scene", "NoSuchScene"}, 3,
+                 "Known scenes: CarpetCleaningScene, CarpetCleaningScene10, CarpetCleaningScene11,"},
         BadInput{"frame time not a number", {"--dt", "nan"}, 2, "--dt"},
         BadInput{"frame time infinite", {"--dt", "inf"}, 2, "--dt"},
         BadInput{"seconds not a number", {"--seconds", "nan"}, 2, "--seconds"},

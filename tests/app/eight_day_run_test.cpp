@@ -1,5 +1,5 @@
 // Eight whole-game bot runs on eight consecutive days with one preference file: each run claims
-// that day's reward, and by the last run every one of the 24 levels has been finished. A level
+// that day's reward, and by the last run every level has been finished. A level
 // counts as finished when its trace shows the end of it: the next button coming up (played to
 // its end) or the reward panel (skipped by video), then the loading screen, then the level's own
 // grid, which is where only an ending leads.
@@ -52,7 +52,7 @@ std::map<int, Ending> levelsFinished(const std::filesystem::path& trace) {
       continue;
     }
     if (loading && name == loom::levelRow(level)->grid) finished.emplace(level, ending);
-    level = loom::scenes::levelOfScene(name);
+    level = loom::levelOfScene(name);
     ended = false;
     loading = false;
   }

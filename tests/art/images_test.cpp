@@ -83,12 +83,12 @@ TEST(Carpets, SameArgumentsGiveSameBytes) {
   EXPECT_NE(art::dustLayer(200, 300, 4).rgba, art::dustLayer(200, 300, 5).rgba);
 }
 
-TEST(Carpets, EveryLevelLooksVisiblyDifferent) {
+TEST(Carpets, EveryDesignLooksVisiblyDifferent) {
   std::vector<art::Image> carpets;
-  for (int level = 1; level <= 24; ++level) carpets.push_back(art::carpet(level, 172, 248));
-  for (int a = 0; a < 24; ++a)
-    for (int b = a + 1; b < 24; ++b)
-      EXPECT_GT(meanDifference(carpets[a], carpets[b]), 12) << "levels " << a + 1 << " and " << b + 1;
+  for (int design = 1; design <= art::carpetDesigns(); ++design) carpets.push_back(art::carpet(design, 172, 248));
+  for (std::size_t a = 0; a < carpets.size(); ++a)
+    for (std::size_t b = a + 1; b < carpets.size(); ++b)
+      EXPECT_GT(meanDifference(carpets[a], carpets[b]), 12) << "designs " << a + 1 << " and " << b + 1;
 }
 
 TEST(Carpets, RectangularBodiesAreSolidAndShapedOnesLeaveTransparentCorners) {
@@ -105,9 +105,9 @@ TEST(Carpets, RectangularBodiesAreSolidAndShapedOnesLeaveTransparentCorners) {
   }
 }
 
-TEST(Carpets, LevelsOutsideTheRosterAreClamped) {
+TEST(Carpets, DesignsOutsideTheRangeAreClamped) {
   EXPECT_EQ(art::carpet(0, 100, 140).rgba, art::carpet(1, 100, 140).rgba);
-  EXPECT_EQ(art::carpet(99, 100, 140).rgba, art::carpet(24, 100, 140).rgba);
+  EXPECT_EQ(art::carpet(99, 100, 140).rgba, art::carpet(art::carpetDesigns(), 100, 140).rgba);
 }
 
 TEST(Dirt, DustCoversTheWholeCarpetInsideItsSoftEdge) {

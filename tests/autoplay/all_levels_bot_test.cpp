@@ -1,7 +1,7 @@
 // The bot plays every level of the game headless, through the program's own command line, the
 // way `loomshine --headless --scene CarpetCleaningSceneN --autoplay` does: each level must end
 // at the loading screen within two minutes of game time, every exit operation of its chain must
-// have run exactly once, and the progress keys must be stored. The 24 runs go in parallel.
+// have run exactly once, and the progress keys must be stored. The runs go in parallel.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -19,6 +19,7 @@
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "support/temp_file.h"
+#include "level/level_roster.h"
 
 namespace {
 
@@ -107,7 +108,8 @@ TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOther
   }
   expectedRoute.insert(expectedRoute.end(), {"SelectionMode2", "SelectionMode1", "SelectionMode3", "CarpetCleaningScene11",
                                              "SelectionMode3", "CarpetCleaningScene12", "SelectionMode3", "SelectionMode1"});
-  for (int level = 20; level <= 24; ++level) {
+  const loom::ModeLevels special = loom::levelsOf(loom::Mode::Special);
+  for (int level = special.first; level <= special.last(); ++level) {
     expectedRoute.push_back("SelectionMode4");
     expectedRoute.push_back(loom::scenes::levelScene(level));
   }

@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "level/level_classes.h"
 #include "tools/AttacherObjects.h"
+#include "level/level_roster.h"
 
 namespace leveltest {
 
@@ -126,8 +127,8 @@ void build(eng::Engine& e, int level) {
 std::string anyLevelScene(int level) { return "AnyLevel" + std::to_string(level); }
 
 void registerAnyLevelScenes() {
-  for (int level = 1; level <= 24; ++level)
-    eng::SceneRegistry::add(anyLevelScene(level), [level](eng::Engine& e) { build(e, level); });
+  for (const loom::LevelRow& row : loom::levelRoster())
+    eng::SceneRegistry::add(anyLevelScene(row.level), [level = row.level](eng::Engine& e) { build(e, level); });
 }
 
 }  // namespace leveltest

@@ -1,5 +1,5 @@
-// The stage chains of all 24 levels against their timelines, written out from the level tables
-// of the game design: the exits in order, every slide (target, time, easing), the bar marks,
+// The stage chain of every level against its timeline, written out by hand level by level: the
+// exits in order, every slide (target, time, easing), the bar marks,
 // the stage markers and threads when each tool becomes draggable, the sound objects, the
 // completion jingle, the loop channels and the keys.
 #include <unistd.h>

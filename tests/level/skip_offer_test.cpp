@@ -7,6 +7,7 @@
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "support/recording_ads.h"
+#include "level/level_roster.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ TEST_F(SkipOfferTest, YesAsksForTheVideoOnlineAndShowsTheConnectionPanelOffline)
 
 // Only levels 1-5 and 11 click; only levels 3-7 free the settings button on a load failure.
 TEST_F(SkipOfferTest, ClicksAndTheFailureRuleFollowTheLevel) {
-  for (int level = 1; level <= 24; ++level) {
+  for (const loom::LevelRow& row : loom::levelRoster()) {
+    const int level = row.level;
     SCOPED_TRACE(level);
     start(level);
     controller->WatchVideo();

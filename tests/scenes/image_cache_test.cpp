@@ -9,6 +9,7 @@
 #include "scenes/image_cache.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
+#include "level/level_roster.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST(ImageCache, RegisteringTheLevelsDrawsNothingAndALevelDrawsOnlyItsOwnCarpet)
   engine.loadScene(loom::scenes::levelScene(1));
   engine.step(1.0 / 60);
   EXPECT_TRUE(cache.holds("carpet-1"));
-  for (int level = 2; level <= 24; ++level) EXPECT_FALSE(cache.holds("carpet-" + std::to_string(level))) << level;
+  for (int level = 2; level <= static_cast<int>(loom::levelRoster().size()); ++level) EXPECT_FALSE(cache.holds("carpet-" + std::to_string(level))) << level;
   cache.clear();
 }
 

@@ -15,6 +15,7 @@
 #include "tools/NozelCollision3.h"
 #include "tools/WaterSaprayCollision.h"
 #include "tools/tool_levels.h"
+#include "level/level_roster.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ using loom::StageChainController;
 class LevelScenes : public LevelSceneHarness {};
 
 TEST_F(LevelScenes, EachLevelBuildsItsOwnControllerWithEveryFieldItsChainUsesSet) {
-  for (int level = 1; level <= 24; ++level) {
+  for (const loom::LevelRow& row : loom::levelRoster()) {
+    const int level = row.level;
     SCOPED_TRACE("level " + std::to_string(level));
     StageChainController* c = open(level);
     ASSERT_NE(c, nullptr);
@@ -109,7 +111,9 @@ TEST_F(LevelScenes, ToolsAndLayersCarryTheNamesKindsAndHandlersOfTheirLevels) {
 // Mirrored like the waste, the pieces of the even levels would lie beside the bin and the
 // stage would be over in a second.
 TEST_F(LevelScenes, EveryDustbinLevelLaysItsPiecesAcrossTheCarpetFromTheBin) {
-  for (int level = 20; level <= 24; ++level) {
+  for (const loom::LevelRow& row : loom::levelRoster()) {
+    if (row.chain != loom::Chain::Dustbin) continue;
+    const int level = row.level;
     SCOPED_TRACE("level " + std::to_string(level));
     StageChainController* c = open(level);
     ASSERT_NE(c, nullptr);
@@ -148,7 +152,8 @@ TEST_F(LevelScenes, NoStraightPassOfTheVacuumHeadPicksUpAWholeQuotaOfWaste) {
     for (const eng::Vec2& p : c) e = {std::min(e.lo, along(p)), std::max(e.hi, along(p))};
     return e;
   };
-  for (int level = 1; level <= 24; ++level) {
+  for (const loom::LevelRow& row : loom::levelRoster()) {
+    const int level = row.level;
     const int quota = loom::tool_levels::wasteQuota(level);
     if (quota == 0) continue;
     SCOPED_TRACE("level " + std::to_string(level));
@@ -216,7 +221,8 @@ namespace {
 // the praise has room in its card.
 TEST_F(LevelScenes, TheCompletionCardAndNextButtonSitInTheFreeBandBelowEveryCarpet) {
   constexpr float kBannerTop = 160;
-  for (int level = 1; level <= 24; ++level) {
+  for (const loom::LevelRow& row : loom::levelRoster()) {
+    const int level = row.level;
     SCOPED_TRACE("level " + std::to_string(level));
     ASSERT_NE(open(level), nullptr);
     eng::SceneObject& carpet = *find("Carpet");
