@@ -15,7 +15,10 @@
 #include "frontend/LoadingMenu.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
+#include "scenes/game_sounds.h"
 #include "scenes/image_cache.h"
+#include "scenes/later_pictures.h"
+#include "scenes/menu_kit.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -70,6 +73,11 @@ TEST(SceneChangeSoak, TwoHundredLoadsThroughTheLoadingScreenKeepMemoryAtTheLevel
     for (int frame = 0; frame < 10 && engine.activeScene() != target; ++frame) engine.step(kFrameTime);
     ASSERT_EQ(engine.activeScene(), target) << "load " << load + 1;
     for (int frame = 0; frame < kFramesInScene; ++frame) engine.step(kFrameTime);
+    // What the scene left to the background is finished first, so that the figures do not
+    // depend on how far the worker threads got on a busy machine.
+    loom::kit::laterPictures().waitForWorker();
+    loom::finishGameSounds();
+    loom::menukit::finishBackgroundMusic();
     samples.push_back({residentBytes(), device.cachedTextureBytes(), loom::kit::imageCache().stats().bytes});
     ASSERT_GT(samples.back().textureBytes, 0u) << "the scene is drawn through texture copies";
   }
