@@ -38,10 +38,19 @@ target_link_libraries(loom_device_libraries INTERFACE SDL2::SDL2-static SDL2_ttf
 target_link_options(loom_device_libraries INTERFACE -lopenal)
 
 # The program as loomshine.js + loomshine.wasm + loomshine.data (the font), loaded by web/index.html.
+# The font is cut to the printable ASCII the game's texts are written in (a character outside it
+# would draw as a missing glyph), at the path the program opens it from.
 function(loom_browser_program target)
   set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+  set(subset "${CMAKE_BINARY_DIR}/font/DejaVuSans-Bold.ttf")
+  # Debian's python3-fonttools is found by the system's own interpreter.
+  add_custom_command(OUTPUT "${subset}"
+    COMMAND /usr/bin/python3 -m fontTools.subset "${font}" --unicodes=U+0020-007E "--output-file=${subset}"
+    DEPENDS "${font}" COMMENT "Cutting the font to the game's characters" VERBATIM)
+  add_custom_target(${target}_font DEPENDS "${subset}")
+  add_dependencies(${target} ${target}_font)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
-    -sEXPORTED_RUNTIME_METHODS=FS -sEXIT_RUNTIME=1 "--preload-file=${font}@${font}")
-  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+    -sEXPORTED_RUNTIME_METHODS=FS -sEXIT_RUNTIME=1 "--preload-file=${subset}@${font}")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${subset}")
 endfunction()

@@ -110,9 +110,6 @@
     onRuntimeInitialized: () => setInterval(keepPreferences, 500),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    setStatus: (text) => {
-      if (text && page.firstFrameMs === null) status.textContent = text;
-    },
     onExit: (code) => {
       page.exitCode = code;
       keepPreferences();

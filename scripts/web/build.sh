@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/site (index.html, loomshine.js, .wasm and .data).
-# The C libraries come from the per-machine cache (see libraries.sh), built first if missing.
+# Builds the browser version into build-web/site: the program (loomshine.js, .wasm, .data) named
+# by its content, the page, the offline worker and the icons, each compressed beside itself (see
+# ship.mjs). The C libraries come from the per-machine cache (see libraries.sh), built first if
+# missing; the icons are drawn by the native icon tool, built in the native build folder (build/,
+# or LOOM_NATIVE_BUILD), which is configured the way scripts/test.sh does if it is not yet.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/deps.sh
 source scripts/web/libraries.sh
 source scripts/phase_time.sh
-ensure_packages "${LOOM_WEB_PACKAGES[@]}"
+ensure_packages "${LOOM_PACKAGES[@]}" "${LOOM_WEB_PACKAGES[@]}"
 # The compiler's own scripts find their node modules here.
 export NODE_PATH=/usr/share/nodejs
 jobs=${LOOM_JOBS:-$(nproc)}
@@ -17,6 +20,20 @@ timed_phase "browser build: configure" emcmake cmake -S . -B build-web -G Ninja 
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DLOOM_WEB_PREFIX="$LOOM_WEB_PREFIX" >/dev/null
 timed_phase "browser build" cmake --build build-web -j"$jobs" --target loomshine
-mkdir -p build-web/site
-cp web/index.html web/page.js web/manifest.webmanifest build-web/loomshine.js build-web/loomshine.wasm build-web/loomshine.data build-web/site/
+
+native=${LOOM_NATIVE_BUILD:-build}
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  timed_phase "icon tool: configure" cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+fi
+timed_phase "icon tool" cmake --build "$native" -j"$jobs" --target loom_icon
+mkdir -p build-web/icons
+# The carpet's woven grain costs a full-colour PNG dearly: a palette of 256 colours keeps the look
+# at a third of the bytes (512 px: 217 kB against 74 kB).
+for size in 192 512; do
+  "$native/loom_icon" "$size" "build-web/icons/drawn-$size.png"
+  pngquant --quality=70-95 --speed=1 --strip --force --output "build-web/icons/icon-$size.png" "build-web/icons/drawn-$size.png"
+done
+
+timed_phase "site" node scripts/web/ship.mjs build-web/site build-web/loomshine web build-web/icons/icon-192.png build-web/icons/icon-512.png
 echo "Browser version built in build-web/site"

@@ -1,16 +1,19 @@
 // The browser version in headless Chromium: its frame against the headless program's, the
-// letterbox, touch, sound after a tap, the bot finishing level 1, and the progress kept across a
-// reload. Run by scripts/web/test.sh, which passes the built site, the native program and the
+// letterbox, touch, sound after a tap, the bot finishing level 1, the progress kept across a
+// reload, and the site: what a first and a repeat visit download, playing offline, a new build
+// taking over, and what makes it installable. Run by scripts/web/test.sh, which passes the built site, the native program and the
 // browser driver's folder in LOOM_WEB_SITE, LOOM_BINARY and LOOM_WEB_NODE_MODULES.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { serve } from '../../scripts/web/serve.mjs';
+import { ship } from '../../scripts/web/ship.mjs';
 import { decodePng } from './png.mjs';
 
 const require = createRequire(join(process.env.LOOM_WEB_NODE_MODULES, 'noop.js'));
@@ -89,11 +92,11 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-// A page in a browser context of its own, so that each test starts with empty storage. No wait
-// has a time limit: `until` bounds each by the frames the page draws (`window.pageFrames`).
-async function open(query, viewport = PHONE) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
+// A page in a browser context of its own, so that each test starts with empty storage (or in
+// `context`), on the shared server or the one at `address`. No wait has a time limit: `until`
+// bounds each by the frames the page draws (`window.pageFrames`).
+async function open(query, viewport = PHONE, { address = base, context = null } = {}) {
+  const page = await (context || (await browser.createBrowserContext())).newPage();
   page.setDefaultTimeout(0);
   page.setDefaultNavigationTimeout(0);
   await page.evaluateOnNewDocument(() => {
@@ -105,7 +108,7 @@ async function open(query, viewport = PHONE) {
   page.on('pageerror', (e) => errors.push(e.message));
   page.errors = errors;
   await page.setViewport(viewport);
-  await page.goto(base + '?' + query);
+  await page.goto(address + '?' + query);
   return page;
 }
 
@@ -228,5 +231,131 @@ describe('the browser version', () => {
     console.log(`frame rate while the bot plays: ${(state.frames / state.realTime).toFixed(1)} frames a second`);
     assert.equal((await storedPreferences(page)).Level1, 1);
     await page.browserContext().close();
+  });
+});
+
+// A server of its own for one test: an address of its own (so an offline worker of its own),
+// counting the bytes it sends and the paths it is asked for.
+async function ownServer(site, port = 0) {
+  const server = await serve(site, port);
+  const sockets = new Set();
+  server.on('connection', (socket) => sockets.add(socket));
+  server.paths = [];
+  server.on('request', (request) => server.paths.push(new URL(request.url, 'http://host').pathname));
+  server.sentBytes = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  server.url = `http://127.0.0.1:${server.address().port}/`;
+  // The network gone: no new connections and none of the open ones.
+  server.stop = () => new Promise((done) => {
+    server.close(done);
+    server.closeAllConnections();
+  });
+  return server;
+}
+
+const controlled = (page) => until(page, () => navigator.serviceWorker.controller !== null, 'the offline worker taking the page over');
+const SHORT_RUN = `${LEVEL1}&frames=30&dt=${STEP}`;
+const heading = (page) => page.evaluate(() => document.querySelector('#status h1').textContent);
+
+describe('the site', () => {
+  test('a first visit downloads the game compressed, a repeat visit almost nothing', async () => {
+    const server = await ownServer(process.env.LOOM_WEB_SITE);
+    try {
+      const page = await open(SHORT_RUN, PHONE, { address: server.url });
+      await finished(page);
+      await controlled(page);
+      const first = server.sentBytes();
+      console.log(`first visit: ${first} bytes sent`);
+      assert.ok(first <= 1200000, `the first visit sent ${first} bytes`);
+      // What the browser made of the program's files: brotli, decoded to the sizes the page expects.
+      const program = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => /loomshine\.[0-9a-f]+\./.test(entry.name))
+        .map(({ name, encodedBodySize, decodedBodySize }) => ({ name, encodedBodySize, decodedBodySize })));
+      const files = await page.evaluate(() => JSON.parse(document.getElementById('program-files').textContent));
+      assert.deepEqual(program.map(({ name }) => new URL(name).pathname.slice(1)).sort(),
+        Object.values(files).map(({ url }) => url).sort());
+      for (const { name, encodedBodySize, decodedBodySize } of program) {
+        const { bytes } = Object.values(files).find(({ url }) => name.endsWith(url));
+        assert.equal(decodedBodySize, bytes, name);
+        assert.ok(encodedBodySize < bytes * 0.7, `${name}: ${encodedBodySize} bytes for ${bytes}`);
+      }
+
+      const before = { bytes: server.sentBytes(), paths: server.paths.length };
+      await page.reload();
+      await finished(page);
+      const repeat = server.sentBytes() - before.bytes;
+      const asked = server.paths.slice(before.paths);
+      console.log(`repeat visit: ${repeat} bytes sent for ${asked.join(' ')}`);
+      assert.ok(repeat <= 30000, `the repeat visit sent ${repeat} bytes`);
+      assert.deepEqual(asked.filter((path) => /\.(wasm|data)$|loomshine\..*\.js$/.test(path)), []);
+      await page.browserContext().close();
+    } finally {
+      await server.stop();
+    }
+  });
+
+  test('with the network gone a reload plays from the offline worker, and a new build takes over', async () => {
+    const work = mkdtempSync(join(tmpdir(), 'loomshine-site-'));
+    let server = await ownServer(process.env.LOOM_WEB_SITE);
+    const port = server.address().port;
+    try {
+      const page = await open(SHORT_RUN, PHONE, { address: server.url });
+      await finished(page);
+      await controlled(page);
+      await server.stop();
+      await page.reload();
+      await finished(page);
+
+      // The next build: the same program, a page that says which build it is.
+      const pageFolder = join(work, 'web');
+      cpSync(join(dirname(fileURLToPath(import.meta.url)), '../../web'), pageFolder, { recursive: true });
+      const index = join(pageFolder, 'index.html');
+      writeFileSync(index, readFileSync(index, 'utf8').replace('<h1>Loomshine</h1>', '<h1>Loomshine, next</h1>'));
+      const site = process.env.LOOM_WEB_SITE;
+      const { build } = ship(join(work, 'site'), join(site, '../loomshine'), pageFolder,
+        ['icon-192.png', 'icon-512.png'].map((name) => join(site, name)));
+      server = await ownServer(join(work, 'site'), port);
+      await page.reload();
+      await finished(page);
+      assert.equal(await heading(page), 'Loomshine, next');
+      await page.evaluate((name) => { window.newCache = name; }, `loomshine-${build}`);
+      await until(page, () => {
+        caches.keys().then((names) => { window.cacheNames = names.join(); });
+        return window.cacheNames === window.newCache;
+      }, 'the new build\'s cache in place of the old one\'s');
+      await server.stop();
+      await page.reload();
+      await finished(page);
+      assert.equal(await heading(page), 'Loomshine, next');
+      await page.browserContext().close();
+    } finally {
+      await server.stop();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
+
+  test('the game can be installed: manifest, icons of their stated sizes, offline worker', async () => {
+    // A private window offers no installing: the browser's own profile, at an address of the
+    // test's own, which no other test visits.
+    const server = await ownServer(process.env.LOOM_WEB_SITE);
+    try {
+      const page = await open(SHORT_RUN, PHONE, { address: server.url, context: browser.defaultBrowserContext() });
+      await finished(page);
+      await controlled(page);
+      const cdp = await page.createCDPSession();
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+      const manifest = await (await fetch(new URL('manifest.webmanifest', server.url))).json();
+      assert.equal(manifest.display, 'standalone');
+      assert.equal(manifest.orientation, 'portrait');
+      assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+      for (const icon of manifest.icons) {
+        const png = Buffer.from(await (await fetch(new URL(icon.src, server.url))).arrayBuffer());
+        // The picture's own width and height, from its header.
+        assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+      }
+      await page.close();
+    } finally {
+      await server.stop();
+    }
   });
 });
