@@ -49,8 +49,17 @@ function(loom_browser_program target)
     DEPENDS "${font}" COMMENT "Cutting the font to the game's characters" VERBATIM)
   add_custom_target(${target}_font DEPENDS "${subset}")
   add_dependencies(${target} ${target}_font)
+  # The frame loop yields to the browser inside SDL's present; the asynchrony pass instruments
+  # every function that might be on the stack then, which, through calls by pointer, is nearly
+  # all of them. These never call back into the frame loop: procedural pictures, the JSON and
+  # command-line libraries, the font renderer, the decompressor. Left instrumented they cost
+  # about 9 % of the wasm (450 kB raw, 50 kB brotli); a function listed here must never lead to
+  # a present.
+  set(never_yield "${CMAKE_BINARY_DIR}/never-yield.txt")
+  file(WRITE "${never_yield}"
+    "art::*\nnlohmann::*\nCLI::*\n*itanium_demangle*\nTT_*\ncff_*\ncf2_*\nFT_*\ninflate*\n")
   target_link_options(${target} PRIVATE
-    -sASYNCIFY -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
+    -sASYNCIFY "-sASYNCIFY_REMOVE=@${never_yield}" -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
     -sEXPORTED_RUNTIME_METHODS=FS -sEXIT_RUNTIME=1 "--preload-file=${subset}@${font}")
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${subset}")
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${subset};${never_yield}")
 endfunction()

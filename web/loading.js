@@ -15,7 +15,7 @@
     received += bytes;
     const share = Math.min(1, received / total);
     const percent = Math.floor(share * 100);
-    bar.style.transform = `scaleX(${share})`;
+    bar.style.width = `${share * 100}%`;
     label.textContent = share < 1 ? `Loading… ${percent} %` : 'Starting…';
     status.setAttribute('aria-valuenow', String(percent));
   }

@@ -1,6 +1,7 @@
 // Makes the site that is served from the browser build's output and the page's own files:
 // - the program's script, wasm and data are copied under names made of a hash of their content;
-// - the page (index.html) is told those names and their sizes, for the loader and its progress;
+// - the page (index.html) is told those names and their sizes, for the loader and its progress,
+//   and starts their downloads from its head;
 // - the offline worker (sw.js) is told the build and every file of the site, to keep them;
 // - every file that compresses gets a brotli (FILE.br) and a gzip (FILE.gz) copy beside it.
 // Usage: node ship.mjs SITE PROGRAM PAGE_FOLDER [MORE_FILES...], where PROGRAM is the build's
@@ -12,7 +13,7 @@ import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { contentHash, contentName, isCompressible, isContentNamed } from './site_names.mjs';
 
 const PROGRAM_PARTS = { script: '.js', wasm: '.wasm', data: '.data' };
-const PROGRAM_FILES_MARK = /(<script id="program-files" type="application\/json">)[^<]*(<\/script>)/;
+const PROGRAM_FILES_MARK = /<!-- program files:[^>]*-->/;
 const SITE_MARK = /const SITE = \{\};/;
 
 // `text` with the one place that `mark` matches replaced by what `replace` makes of the match.
@@ -52,8 +53,10 @@ export function ship(site, program, pageFolder, moreFiles = []) {
     copyFileSync(join(pageFolder, name), join(site, name));
   }
   const page = readFileSync(join(pageFolder, 'index.html'), 'utf8');
-  put('index.html', replaceOnce(page, PROGRAM_FILES_MARK,
-    (all, open, close) => open + JSON.stringify(programFiles) + close, 'index.html'));
+  // The downloads start as the page's head is read, before its scripts have arrived.
+  const preloads = Object.values(programFiles).map(({ url }) => `<link rel="preload" href="${url}" as="fetch" crossorigin>`);
+  const list = `<script id="program-files" type="application/json">${JSON.stringify(programFiles)}</script>`;
+  put('index.html', replaceOnce(page, PROGRAM_FILES_MARK, () => [...preloads, list].join('\n'), 'index.html'));
 
   // The build is named by everything the worker keeps, so any change makes a new worker.
   const files = readdirSync(site).sort();

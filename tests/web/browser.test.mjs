@@ -271,6 +271,8 @@ describe('the site', () => {
         .filter((entry) => /loomshine\.[0-9a-f]+\./.test(entry.name))
         .map(({ name, encodedBodySize, decodedBodySize }) => ({ name, encodedBodySize, decodedBodySize })));
       const files = await page.evaluate(() => JSON.parse(document.getElementById('program-files').textContent));
+      // The loading screen's bar counted every byte of them.
+      assert.equal(await page.evaluate(() => document.getElementById('status').getAttribute('aria-valuenow')), '100');
       assert.deepEqual(program.map(({ name }) => new URL(name).pathname.slice(1)).sort(),
         Object.values(files).map(({ url }) => url).sort());
       for (const { name, encodedBodySize, decodedBodySize } of program) {
