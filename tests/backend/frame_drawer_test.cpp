@@ -135,6 +135,13 @@ TEST_F(DrawerCuts, DrawsThatStaySettleIntoOneLayerThatTheirChangesUndo) {
   carpet->applyRect({8, 8, 1, 1});
   EXPECT_EQ(frame(i++).copiedPixels, 0);
   EXPECT_TRUE(screen == drawnAlone(list));
+  // So does a texel of the floor, the opaque layer that covers the screen.
+  for (int k = 0; k < kSettleFrames + 2; ++k) frame(i++);
+  EXPECT_GT(backend.frameStats().copiedPixels, 0);
+  floor->setPixel(3, 3, {0, 255, 0, 255});
+  floor->applyRect({3, 3, 1, 1});
+  EXPECT_EQ(frame(i++).copiedPixels, 0);
+  EXPECT_TRUE(screen == drawnAlone(list));
   // The carpet moves: the same.
   for (int k = 0; k < kSettleFrames + 2; ++k) frame(i++);
   EXPECT_GT(backend.frameStats().copiedPixels, 0);

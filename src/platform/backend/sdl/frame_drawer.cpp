@@ -150,12 +150,12 @@ void FrameDrawer::takeTriangles(const DrawCommand& command) {
   if (command.texture) {
     // The draw list only borrows textures for reading; taking the dirty rectangle is the one
     // bookkeeping write the upload protocol needs, on a texture the engine owns as non-const.
-    const std::uint64_t uploadedBefore = textures_.uploadedBytes();
     const GpuTextureCache::Copy copy = textures_.acquire(*command.texture, frame_);
     if (!copy.gpu || copy.transparent) return;
     draw.texture = copy.gpu;
     draw.scaleMode = command.texture->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-    draw.updated = textures_.uploadedBytes() != uploadedBefore;
+    // Also when the pixels went up earlier in the frame (the cover's, while it was looked for).
+    draw.updated = copy.updated;
   }
   draw.firstVertex = taking_.vertices.size();
   draw.vertexCount = command.vertices.size();

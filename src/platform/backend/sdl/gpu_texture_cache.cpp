@@ -43,6 +43,7 @@ void GpuTextureCache::upload(Entry& entry, const Texture& texture, IntRect rect)
 }
 
 GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t frame) {
+  const std::uint64_t uploadedBefore = uploadedBytes_;
   auto it = entries_.find(texture.id());
   if (it == entries_.end()) {
     SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -65,8 +66,9 @@ GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t f
   }
   Entry& entry = it->second;
   entry.lastUsed = frame;
+  if (uploadedBytes_ != uploadedBefore) entry.updatedFrame = frame;
   SDL_SetTextureScaleMode(entry.gpu, texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  return {entry.gpu, entry.opaque, entry.transparent};
+  return {entry.gpu, entry.opaque, entry.transparent, entry.updatedFrame == frame};
 }
 
 template <class Drop>

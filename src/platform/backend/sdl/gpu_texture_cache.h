@@ -25,6 +25,7 @@ class GpuTextureCache {
     SDL_Texture* gpu = nullptr;
     bool opaque = false;       // every pixel has alpha 255
     bool transparent = false;  // every pixel has alpha 0
+    bool updated = false;      // pixels were sent to it in this frame
   };
 
   // `budgetBytes`: bytes of pixels the copies may hold together before the least recently drawn go.
@@ -48,6 +49,7 @@ class GpuTextureCache {
     std::uint64_t lastUsed = 0;
     std::size_t bytes = 0;
     bool opaque = false, transparent = false;
+    std::uint64_t updatedFrame = 0;  // the last frame that sent it pixels
   };
   template <class Drop>
   void releaseWhere(Drop drop);
