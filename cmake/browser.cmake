@@ -49,9 +49,9 @@ function(loom_browser_program target)
     DEPENDS "${font}" COMMENT "Cutting the font to the game's characters" VERBATIM)
   add_custom_target(${target}_font DEPENDS "${subset}")
   add_dependencies(${target} ${target}_font)
-  # The frame loop yields to the browser inside SDL's present; the asynchrony pass instruments
-  # every function that might be on the stack then, which, through calls by pointer, is nearly
-  # all of them. These never call back into the frame loop: procedural pictures, the JSON and
+  # The frame loop yields to the browser once a frame, in the backend's present; the asynchrony
+  # pass instruments every function that might be on the stack then, which, through calls by
+  # pointer, is nearly all of them. These never call back into the frame loop: procedural pictures, the JSON and
   # command-line libraries, the font renderer, the decompressor. Left instrumented they cost
   # about 9 % of the wasm (450 kB raw, 50 kB brotli); a function listed here must never lead to
   # a present.
