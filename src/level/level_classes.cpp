@@ -41,8 +41,10 @@ constexpr std::array<Adder, 24> kAdders{
 
 }  // namespace
 
+bool hasLevelController(int level) { return level >= 1 && level <= static_cast<int>(kAdders.size()); }
+
 StageChainController* addLevelController(eng::SceneObject& object, int level) {
-  if (level < 1 || level > static_cast<int>(kAdders.size())) return nullptr;
+  if (!hasLevelController(level)) return nullptr;
   return kAdders[static_cast<std::size_t>(level - 1)](object);
 }
 

@@ -30,7 +30,9 @@ class GeneralCarpet22Script final : public NumberedController<GeneralCarpet22Scr
 class GeneralCarpet23Script final : public NumberedController<GeneralCarpet23Script, 23> {};
 class GeneralCarpet24Script final : public NumberedController<GeneralCarpet24Script, 24> {};
 
-// Adds the controller class of `level` (1..24) to `object`; nullptr outside the roster.
+// Adds the controller class of `level` to `object`; nullptr for a level without one.
 StageChainController* addLevelController(eng::SceneObject& object, int level);
+// Whether `level` has a controller class.
+bool hasLevelController(int level);
 
 }  // namespace loom

@@ -13,6 +13,7 @@
 #include "level/level_fields.h"
 #include "frontend/video_notice.h"
 #include "scenes/level_build.h"
+#include "scenes/level_check.h"
 #include "scenes/package_skin.h"
 #include "scenes/level_layout.h"
 #include "scenes/scenes.h"
@@ -253,11 +254,18 @@ void buildLevel(eng::Engine& engine, int level) {
 
 }  // namespace
 
+bool registerLevelScene(const LevelRow& row, eng::Log& log) {
+  const std::vector<std::string> gaps = levelGaps(row);
+  for (const std::string& gap : gaps) log.error(gap + "; the level is left out");
+  if (!gaps.empty()) return false;
+  const int level = row.level;
+  eng::SceneRegistry::add(scenes::levelScene(level), [level](eng::Engine& engine) { buildLevel(engine, level); });
+  return true;
+}
+
 void registerLevelScenes() {
-  for (const LevelRow& row : levelRoster()) {
-    const int level = row.level;
-    eng::SceneRegistry::add(scenes::levelScene(level), [level](eng::Engine& engine) { buildLevel(engine, level); });
-  }
+  eng::Log log;  // the game's start, before any engine: gaps go to stderr
+  for (const LevelRow& row : levelRoster()) registerLevelScene(row, log);
 }
 
 }  // namespace loom

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -73,7 +74,7 @@ LevelSceneValues makeRow(const CarpetSize& size) {
   const LevelRow& row = *levelRow(size.level);
   const std::size_t wastes = row.chain == Chain::Scrap ? 6 : static_cast<std::size_t>(tool_levels::wasteQuota(size.level));
   if (size.ownWasteSpots.empty())
-    for (std::size_t i = 0; i < wastes; ++i) v.wastePlaces.push_back(place(kWasteSpots[i]));
+    for (std::size_t i = 0; i < std::min(wastes, std::size(kWasteSpots)); ++i) v.wastePlaces.push_back(place(kWasteSpots[i]));
   else
     v.wastePlaces.assign(size.ownWasteSpots.begin(), size.ownWasteSpots.begin() + std::min(wastes, size.ownWasteSpots.size()));
   if (row.chain == Chain::Dustbin)
@@ -86,15 +87,20 @@ LevelSceneValues makeRow(const CarpetSize& size) {
 
 }  // namespace
 
-const LevelSceneValues& levelSceneValues(int level) {
+const LevelSceneValues* findLevelSceneValues(int level) {
   static const auto rows = [] {
-    std::vector<LevelSceneValues> all(levelRoster().size());
+    std::vector<LevelSceneValues> all;
     for (const CarpetSize& size : kCarpetSizes)
-      if (onRoster(size.level)) all[static_cast<std::size_t>(size.level - 1)] = makeRow(size);
+      if (onRoster(size.level)) all.push_back(makeRow(size));
     return all;
   }();
-  if (!onRoster(level)) level = 1;
-  return rows[static_cast<std::size_t>(level - 1)];
+  const auto found = std::find_if(rows.begin(), rows.end(), [level](const LevelSceneValues& v) { return v.level == level; });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+const LevelSceneValues& levelSceneValues(int level) {
+  if (const LevelSceneValues* values = findLevelSceneValues(level)) return *values;
+  return *findLevelSceneValues(1);
 }
 
 }  // namespace loom

@@ -56,7 +56,10 @@ struct LevelSceneValues {
   int layerHeightPx() const { return shaped ? carpetHeightPx : carpetHeightPx * 29 / 31; }
 };
 
-// The row of `level` on the roster; level 1's for anything else.
+// The row of `level`, or nullptr for a level off the roster or missing from the table.
+const LevelSceneValues* findLevelSceneValues(int level);
+// The row of `level`; level 1's for a level without one (the start-up check refuses a roster
+// level that has none, so no level is built from another's row).
 const LevelSceneValues& levelSceneValues(int level);
 
 }  // namespace loom

@@ -1,8 +1,11 @@
 #pragma once
 // Registration of the game's scenes with the engine's scene registry. Every scene builder of
 // src/scenes declares its registration function here.
+#include "platform/log.h"
 
 namespace loom {
+
+struct LevelRow;
 
 // "LoadingMenu": the loading screen between any two screens.
 void registerLoadingScene();
@@ -12,7 +15,10 @@ void registerMainMenuScene();
 void registerModeSelectionScene();
 // "SelectionMode2", "SelectionMode3", "SelectionMode4": the three level grids.
 void registerLevelGridScenes();
-// "CarpetCleaningScene", "CarpetCleaningScene2" ...: every level of the roster.
+// "CarpetCleaningScene", "CarpetCleaningScene2" ...: every level of the roster that passes the
+// start-up check of its tables (scenes/level_check.h).
 void registerLevelScenes();
+// The scene of one roster level, if the check finds no gap; each gap is an error line in `log`.
+bool registerLevelScene(const LevelRow& row, eng::Log& log);
 
 }  // namespace loom
