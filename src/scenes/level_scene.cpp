@@ -183,11 +183,11 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   SettingPopup& pause = settingsPanel(engine, *c.SettingBtn, &back);
   back.otherwise = [popup = pause.ref<SettingPopup>()] { popup.call(&SettingPopup::settingPanelOpen); };
 
-  StageChainController* controller = &built.controller;
+  const eng::Ref<LevelController> controller = built.controller.ref<LevelController>();
   auto skipIcon = uiPicture("icon-skip", [] { return art::icon(art::Icon::Skip, 96); });
   SceneObject& skip = kit::uiButton(engine, "SkipLevel", hud, kSkipPosition, {190, 92},
                                     buttonLook("button-skip", 0xF08A24, 190, 92, "SKIP", skipIcon),
-                                    [controller] { controller->WatchVideo(); });
+                                    [controller] { controller.call(&LevelController::WatchVideo); });
   c.SkipLevel = skip.ref();
 
   // Completion: a card of praise and the big next button, below the carpet.
@@ -196,7 +196,7 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   SceneObject& next = kit::uiButton(engine, "NextBtn", canvas, places.next, kNextSize,
                                     buttonLook("button-next", 0x3CB371, static_cast<int>(kNextSize.x),
                                                static_cast<int>(kNextSize.y), "NEXT", nextIcon),
-                                    [controller] { controller->NextFunction(); });
+                                    [controller] { controller.call(&LevelController::NextFunction); });
   next.localScale = {places.scale, places.scale, 1};
   SceneObject& praise = kit::uiImage(engine, "Praise", next, (places.praise - places.next) * (1 / places.scale), kPraiseSize,
                                      uiPicture("praise-card", [] {
@@ -211,20 +211,20 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   // The skip offer: question, no connection, reward granted.
   SceneObject& ask = popup(engine, canvas, "PermissionForAd", "Skip this level?", "Watch a short video\nto skip ahead.", "Skip");
   kit::uiButton(engine, "YesBtn", ask, {-190, -220}, {320, 120}, buttonLook("button-yes", 0x3CB371, 320, 120, "YES"),
-                [controller] { controller->WatchVideo_yes(); });
+                [controller] { controller.call(&LevelController::WatchVideo_yes); });
   back.addPanel(ask, *kit::uiButton(engine, "NoBtn", ask, {190, -220}, {320, 120}, buttonLook("button-no", 0xE0574F, 320, 120, "NO"),
-                                     [controller] { controller->WatchVideo_No(); })
+                                     [controller] { controller.call(&LevelController::WatchVideo_No); })
                           .get<eng::Button>());
   c.PermissionForAd = ask.ref();
   SceneObject& offline = popup(engine, canvas, "CheckInternet", VideoNotice::kOfflineTitle, VideoNotice::kOfflineMessage);
   addVideoNotice(offline);
   back.addPanel(offline, *kit::uiButton(engine, "OkBtn", offline, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
-                                         [controller] { controller->Ok_CheckInternet(); })
+                                         [controller] { controller.call(&LevelController::Ok_CheckInternet); })
                               .get<eng::Button>());
   c.CheckInternet = offline.ref();
   SceneObject& rewarded = popup(engine, canvas, "youAreRewarded", "Level skipped!", "Thanks for watching.\nOn to the next carpet.");
   back.addPanel(rewarded, *kit::uiButton(engine, "OkBtn", rewarded, {0, -220}, {320, 120}, buttonLook("button-ok", 0x3E8EDE, 320, 120, "OK"),
-                                          [controller] { controller->ok_RewardedPannel(); })
+                                          [controller] { controller.call(&LevelController::ok_RewardedPannel); })
                                .get<eng::Button>());
   c.youAreRewarded = rewarded.ref();
 }
