@@ -48,23 +48,23 @@ class PlayedDevice : public eng::Backend {
 struct Screen {
   const char* name;
   const char* scene;
-  std::vector<LevelOperation> stagesDone;  // level 1's stages ended before measuring
+  std::vector<Operation> stagesDone;  // level 1's stages ended before measuring
   const char* tool;                        // the tool that waits to be dragged, or null
 };
 
 const Screen kScreens[] = {
     {"menu", scenes::MainMenu, {}, nullptr},
     {"level1:vacuum", "CarpetCleaningScene", {}, "CollisionObj"},
-    {"level1:brush", "CarpetCleaningScene", {LevelOperation::VacumeOut}, "DustBrush"},
-    {"level1:spray", "CarpetCleaningScene", {LevelOperation::VacumeOut, LevelOperation::BrushOut}, "Nozzle"},
+    {"level1:brush", "CarpetCleaningScene", {Operation::VacumeOut}, "DustBrush"},
+    {"level1:spray", "CarpetCleaningScene", {Operation::VacumeOut, Operation::BrushOut}, "Nozzle"},
     {"level1:wiper", "CarpetCleaningScene",
-     {LevelOperation::VacumeOut, LevelOperation::BrushOut, LevelOperation::SaprayOut}, "Wiper"},
+     {Operation::VacumeOut, Operation::BrushOut, Operation::SaprayOut}, "Wiper"},
     {"level1:blower", "CarpetCleaningScene",
-     {LevelOperation::VacumeOut, LevelOperation::BrushOut, LevelOperation::SaprayOut, LevelOperation::WiperOut},
+     {Operation::VacumeOut, Operation::BrushOut, Operation::SaprayOut, Operation::WiperOut},
      "Blur"},
     {"level1:complete", "CarpetCleaningScene",
-     {LevelOperation::VacumeOut, LevelOperation::BrushOut, LevelOperation::SaprayOut, LevelOperation::WiperOut,
-      LevelOperation::BlurOut},
+     {Operation::VacumeOut, Operation::BrushOut, Operation::SaprayOut, Operation::WiperOut,
+      Operation::BlurOut},
      nullptr},
 };
 
@@ -80,7 +80,7 @@ class ScreenRig {
     frame();
     const bool level = std::string(screen.scene) != scenes::MainMenu;
     if (level) waitForTool("CollisionObj");
-    for (LevelOperation done : screen.stagesDone) {
+    for (Operation done : screen.stagesDone) {
       callLevelOperation(1, done);
       frame();
     }

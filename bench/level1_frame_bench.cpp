@@ -33,7 +33,7 @@ class Level1BrushStage {
     registerLevelScenes();
     engine_->loadScene("CarpetCleaningScene");
     runUntilDraggable("CollisionObj");  // the vacuum head
-    callLevelOperation(1, LevelOperation::VacumeOut);
+    callLevelOperation(1, Operation::VacumeOut);
     runUntilDraggable("DustBrush");
     // Measured frames must all be stroke frames: the layer never completes here.
     if (eng::SceneObject* dust = engine_->find("MaskingDust")) {

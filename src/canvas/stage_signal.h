@@ -8,6 +8,6 @@ namespace loom {
 
 // `erasing` is the layer kind (IsRemove); `stageMarker` is GameManager's Carpet1.
 // Empty when the level, kind and marker have no entry: the layer then completes silently.
-std::optional<LevelOperation> canvasStageSignal(int level, bool erasing, int stageMarker);
+std::optional<Operation> canvasStageSignal(int level, bool erasing, int stageMarker);
 
 }  // namespace loom

@@ -4,17 +4,20 @@
 
 namespace loom {
 
-void callLevelOperation(int level, LevelOperation operation) {
+void callLevelOperation(int level, Operation operation) {
   LevelController* controller = levelController(level);
   if (!controller) return;
   switch (operation) {
-    case LevelOperation::VacumeOut: controller->VacumeOut(); break;
-    case LevelOperation::BrushOut: controller->BrushOut(); break;
-    case LevelOperation::SoapMachioneWorkOut: controller->SoapMachioneWorkOut(); break;
-    case LevelOperation::SaprayOut: controller->SaprayOut(); break;
-    case LevelOperation::WiperOut: controller->WiperOut(); break;
-    case LevelOperation::BlurOut: controller->BlurOut(); break;
-    case LevelOperation::VacumeCome: controller->VacumeCome(); break;
+    case Operation::VacumeOut: controller->VacumeOut(); break;
+    case Operation::BrushOut: controller->BrushOut(); break;
+    case Operation::SoapMachioneWorkOut: controller->SoapMachioneWorkOut(); break;
+    case Operation::SaprayOut: controller->SaprayOut(); break;
+    case Operation::WiperOut: controller->WiperOut(); break;
+    case Operation::BlurOut: controller->BlurOut(); break;
+    case Operation::VacumeCome: controller->VacumeCome(); break;
+    case Operation::Start:
+    case Operation::Waiting:
+    case Operation::Waiting1: break;
   }
 }
 

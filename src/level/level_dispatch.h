@@ -6,20 +6,12 @@
 //
 // Implemented by the level code in src/level/level_dispatch.cpp, a file that defines nothing else,
 // so that a test executable can supply its own recording definition instead.
+#include "level/operations.h"
 
 namespace loom {
 
-// Exit operations of a stage, named as on the level controllers.
-enum class LevelOperation {
-  VacumeOut,
-  BrushOut,
-  SoapMachioneWorkOut,
-  SaprayOut,
-  WiperOut,
-  BlurOut,
-  VacumeCome,
-};
-
-void callLevelOperation(int level, LevelOperation operation);
+// Calls a stage's exit operation; the controller's own steps (Start, Waiting, Waiting1) are not
+// called from outside and do nothing here.
+void callLevelOperation(int level, Operation operation);
 
 }  // namespace loom

@@ -8,26 +8,11 @@
 #include <vector>
 
 #include "level/LevelController.h"
+#include "level/operations.h"
 #include "platform/math.h"
 #include "platform/tween/easing.h"
 
 namespace loom {
-
-// The operations a script defines; Start runs when the controller starts.
-enum class Operation {
-  Start,
-  Waiting,
-  VacumeOut,
-  Waiting1,
-  BrushOut,
-  SoapMachioneWorkOut,
-  SaprayOut,
-  WiperOut,
-  BlurOut,
-  VacumeCome,
-};
-inline constexpr int kOperationCount = 10;
-const char* operationName(Operation op);
 
 using ObjectField = LevelController::ObjectRef LevelController::*;
 using ParticleField = LevelController::ParticleRef LevelController::*;

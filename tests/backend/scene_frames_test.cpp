@@ -88,7 +88,7 @@ TEST_F(SceneFrames, Level1IsDrawnAsAWholeListWouldBeWhileTheBotCleansIt) {
   device_.bot = &bot;
   // The opening and the vacuum's stage, then the brush's: waste pieces go, a dirt layer is stroked.
   run(420);
-  loom::callLevelOperation(1, loom::LevelOperation::VacumeOut);
+  loom::callLevelOperation(1, loom::Operation::VacumeOut);
   run(240);
   expectSamePictures();
 }

@@ -68,7 +68,7 @@ TEST_F(CanvasCoverage, ErasingLayerCompletesAtThresholdLessOne) {
   ASSERT_NE(removed, lines.end());
   ASSERT_NE(std::next(removed), lines.end());
   EXPECT_EQ(std::next(removed)->text, "Doneeee");
-  EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{1, LevelOperation::BrushOut}}));
+  EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{1, Operation::BrushOut}}));
 
   // A second crossing after completion does nothing more.
   for (int i = 0; i < 60; ++i) canvas.DrawCircle(50, 50);
@@ -121,18 +121,18 @@ TEST_F(CanvasCoverage, PaintingLayerCompletesAtThresholdAndShowsThePicture) {
   EXPECT_TRUE(log().contains("Completed"));
   EXPECT_FALSE(log().contains("Doneeee"));
   EXPECT_TRUE(sameBytes(canvas.pixels(), canvas.clearPixels()));
-  EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{4, LevelOperation::SoapMachioneWorkOut}}));
+  EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{4, Operation::SoapMachioneWorkOut}}));
 }
 
 TEST_F(CanvasCoverage, SignalByLevelKindAndMarker) {
   struct Case { int level; bool erasing; int marker; std::vector<LevelCall> calls; };
   const Case cases[] = {
-      {2, true, 0, {{2, LevelOperation::BrushOut}}},
-      {2, true, 2, {{2, LevelOperation::WiperOut}}},
+      {2, true, 0, {{2, Operation::BrushOut}}},
+      {2, true, 2, {{2, Operation::WiperOut}}},
       {2, true, 1, {}},
-      {1, true, 1, {{1, LevelOperation::WiperOut}}},
+      {1, true, 1, {{1, Operation::WiperOut}}},
       {1, false, 1, {}},
-      {8, false, 1, {{8, LevelOperation::VacumeOut}}},
+      {8, false, 1, {{8, Operation::VacumeOut}}},
       {30, true, 0, {}},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,6 @@ std::vector<LevelCall>& recordedLevelCalls() {
   return calls;
 }
 
-void callLevelOperation(int level, LevelOperation operation) { recordedLevelCalls().push_back({level, operation}); }
+void callLevelOperation(int level, Operation operation) { recordedLevelCalls().push_back({level, operation}); }
 
 }  // namespace loom

@@ -7,7 +7,7 @@
 
 namespace loom {
 
-using LevelCall = std::pair<int, LevelOperation>;
+using LevelCall = std::pair<int, Operation>;
 std::vector<LevelCall>& recordedLevelCalls();
 
 }  // namespace loom

@@ -6,8 +6,8 @@
 namespace loom {
 namespace {
 
-using Op = LevelOperation;
-using Signal = std::optional<LevelOperation>;
+using Op = Operation;
+using Signal = std::optional<Operation>;
 
 struct Row {
   std::vector<int> levels;

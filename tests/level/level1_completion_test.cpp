@@ -9,7 +9,7 @@
 namespace leveltest {
 namespace {
 
-using loom::LevelOperation;
+using loom::Operation;
 
 class Level1Completion : public Level1Scene {
  protected:
@@ -17,15 +17,15 @@ class Level1Completion : public Level1Scene {
 
   void playToTheEnd() {
     runOpening();
-    loom::callLevelOperation(1, LevelOperation::VacumeOut);
+    loom::callLevelOperation(1, Operation::VacumeOut);
     runUntilDraggable("Brush");
-    loom::callLevelOperation(1, LevelOperation::BrushOut);
+    loom::callLevelOperation(1, Operation::BrushOut);
     runUntilDraggable("Watersapray");
-    loom::callLevelOperation(1, LevelOperation::SaprayOut);
+    loom::callLevelOperation(1, Operation::SaprayOut);
     runUntilDraggable("Wiper");
-    loom::callLevelOperation(1, LevelOperation::WiperOut);
+    loom::callLevelOperation(1, Operation::WiperOut);
     runUntilDraggable("AirBlur");
-    loom::callLevelOperation(1, LevelOperation::BlurOut);
+    loom::callLevelOperation(1, Operation::BlurOut);
     ASSERT_TRUE(runUntil([&] { return object("NextBtn").activeSelf(); }, 1));
   }
 };
@@ -34,26 +34,26 @@ TEST_F(Level1Completion, TheVacuumTheSprayAndTheBlowerEachGetAThreadThatTheirSta
   runOpening();
   EXPECT_EQ(liveThreads(), 1);
   EXPECT_TRUE(threadFollows());
-  loom::callLevelOperation(1, LevelOperation::VacumeOut);
+  loom::callLevelOperation(1, Operation::VacumeOut);
   runUntilDraggable("Brush");
   EXPECT_EQ(liveThreads(), 0);
   EXPECT_FALSE(threadFollows());
 
-  loom::callLevelOperation(1, LevelOperation::BrushOut);
+  loom::callLevelOperation(1, Operation::BrushOut);
   ASSERT_TRUE(runUntil([&] { return liveThreads() == 1; }, 1));
   EXPECT_NEAR(object("Brush").localPosition.x, 23.6f, 1e-4f) << "created once the brush has left, as the spray sets off";
   EXPECT_FALSE(draggable("Watersapray"));
   runUntilDraggable("Watersapray");
-  loom::callLevelOperation(1, LevelOperation::SaprayOut);
+  loom::callLevelOperation(1, Operation::SaprayOut);
   step();
   EXPECT_EQ(liveThreads(), 0);
   EXPECT_FALSE(threadFollows());
 
   runUntilDraggable("Wiper");
-  loom::callLevelOperation(1, LevelOperation::WiperOut);
+  loom::callLevelOperation(1, Operation::WiperOut);
   runUntilDraggable("AirBlur");
   EXPECT_EQ(liveThreads(), 1);
-  loom::callLevelOperation(1, LevelOperation::BlurOut);
+  loom::callLevelOperation(1, Operation::BlurOut);
   runSeconds(1);
   EXPECT_EQ(liveThreads(), 1) << "the blower's thread stays after the level";
   EXPECT_TRUE(threadFollows());
@@ -63,7 +63,7 @@ TEST_F(Level1Completion, TheVacuumTheSprayAndTheBlowerEachGetAThreadThatTheirSta
 // What each exit does to the sounds: its tool's sound object goes off at once, one loop channel
 // of the sound manager is emptied, and the next tool's sound object comes on when it arrives.
 struct ExitSounds {
-  LevelOperation exit;
+  Operation exit;
   const char* soundOff;
   bool stopsOtherLoop;  // SoundManager's second loop channel rather than the first
   const char* nextTool;
@@ -72,11 +72,11 @@ struct ExitSounds {
 
 TEST_F(Level1Completion, EachExitSilencesItsToolAndEmptiesItsLoopChannel) {
   const ExitSounds exits[] = {
-      {LevelOperation::VacumeOut, "VacumeSound", false, "Brush", "BrushSound"},
-      {LevelOperation::BrushOut, "BrushSound", false, "Watersapray", "ShowerSound"},
-      {LevelOperation::SaprayOut, "ShowerSound", true, "Wiper", "WiperSound"},
-      {LevelOperation::WiperOut, "WiperSound", false, "AirBlur", "AirBlurSound"},
-      {LevelOperation::BlurOut, "AirBlurSound", true, nullptr, nullptr},
+      {Operation::VacumeOut, "VacumeSound", false, "Brush", "BrushSound"},
+      {Operation::BrushOut, "BrushSound", false, "Watersapray", "ShowerSound"},
+      {Operation::SaprayOut, "ShowerSound", true, "Wiper", "WiperSound"},
+      {Operation::WiperOut, "WiperSound", false, "AirBlur", "AirBlurSound"},
+      {Operation::BlurOut, "AirBlurSound", true, nullptr, nullptr},
   };
   loom::SoundManager& sounds = *loom::SoundManager::instance;
   const auto hum = sounds.LevelCompleteSound;

@@ -10,7 +10,7 @@ namespace leveltest {
 namespace {
 
 using loom::GameManager;
-using loom::LevelOperation;
+using loom::Operation;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -50,7 +50,7 @@ TEST_F(Level1Timeline, OpeningSetsTheMarkersAndMakesTheHeadDraggableJustBeforeTh
 
 TEST_F(Level1Timeline, TheBarStaysAtTheFirstMarkThroughTheBrushStageAndMovesWhenTheSprayArrives) {
   runOpening();
-  loom::callLevelOperation(1, LevelOperation::VacumeOut);
+  loom::callLevelOperation(1, Operation::VacumeOut);
   step();
   EXPECT_EQ(find("VacumeMoveObj"), nullptr);
   EXPECT_EQ(find("StartPoint"), nullptr);
@@ -61,7 +61,7 @@ TEST_F(Level1Timeline, TheBarStaysAtTheFirstMarkThroughTheBrushStageAndMovesWhen
   EXPECT_FLOAT_EQ(barFill(), 0.2f);
   EXPECT_TRUE(object("Watersapray").activeSelf());
 
-  loom::callLevelOperation(1, LevelOperation::BrushOut);
+  loom::callLevelOperation(1, Operation::BrushOut);
   EXPECT_FALSE(draggable("Brush"));
   ASSERT_TRUE(runUntil([&] { return draggable("Watersapray"); }, 2));
   EXPECT_FLOAT_EQ(barFill(), 0.2f) << "nothing moved the bar before the spray arrived";
@@ -169,7 +169,7 @@ TEST_F(Level1Timeline, AnExitCalledAfterTheLevelSceneHasGoneDoesNothing) {
   EXPECT_EQ(loom::levelController(1), nullptr);
   EXPECT_FALSE(loom::GeneralCarpetScript::instance);
   log().clear();
-  loom::callLevelOperation(1, LevelOperation::BrushOut);
+  loom::callLevelOperation(1, Operation::BrushOut);
   step(5);
   EXPECT_TRUE(log().lines().empty());
   EXPECT_EQ(engine().activeScene(), kElsewhere);

@@ -11,7 +11,7 @@
 namespace leveltest {
 namespace {
 
-using Op = loom::LevelOperation;
+using Op = loom::Operation;
 
 class LevelEdgeCases : public Harness {
  protected:

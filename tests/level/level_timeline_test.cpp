@@ -24,7 +24,7 @@ namespace leveltest {
 namespace {
 
 using loom::GameManager;
-using Op = loom::LevelOperation;
+using Op = loom::Operation;
 
 struct Slide {
   std::string object;
@@ -220,6 +220,9 @@ std::string stageTool(int level, Op exit) {
     case Op::WiperOut: return "Wiper";
     case Op::BlurOut: return "AirBlur";
     case Op::VacumeCome: return "dUSTBIN";
+    case Op::Start:
+    case Op::Waiting:
+    case Op::Waiting1: break;  // not exits
   }
   return {};
 }
