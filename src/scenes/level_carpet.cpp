@@ -39,7 +39,7 @@ float outlineShare(const art::Image& carpet) {
 struct Layers {
   LevelBuild& b;
   const LevelSceneValues& v;
-  const art::Image& carpet;
+  const art::Image& carpet;  // held by the build while the layers are made
   int w() const { return v.layerWidthPx(); }
   int h() const { return v.layerHeightPx(); }
   float worldW() const { return static_cast<float>(w()) / kCarpetPixelsPerUnit; }
@@ -47,13 +47,13 @@ struct Layers {
 
   // A layer picture, shared by every rectangular carpet of its size and made per level for
   // shaped ones.
-  const art::Image& image(const std::string& base, const std::function<art::Image()>& draw) {
+  kit::Picture image(const std::string& base, const std::function<art::Image()>& draw) {
     if (!v.shaped) return kit::cachedImage(base + (w() == 860 && h() == 1160 ? "" : "-" + std::to_string(w()) + "x" + std::to_string(h())), draw);
     const art::Image& outline = carpet;
     return kit::cachedImage(b.levelKey(base), [&] { return cutToOutline(draw(), outline); });
   }
   // A layer picture made from this level's carpet itself (so it is the level's own).
-  const art::Image& fromCarpet(const std::string& base, art::Image (*look)(const art::Image&, int, int)) {
+  kit::Picture fromCarpet(const std::string& base, art::Image (*look)(const art::Image&, int, int)) {
     return kit::cachedImage(b.levelKey(base), [&] { return look(carpet, w(), h()); });
   }
   eng::SpritePtr sprite(const std::string& base, const std::function<art::Image()>& draw) {
@@ -118,15 +118,15 @@ void buildCarpet(LevelBuild& b) {
       {"Background", 1});
   shadow.get<eng::SpriteRenderer>()->color = {1, 1, 1, kShadowOpacity};
   const int design = v.carpetDesign;
-  const art::Image& carpetPicture =
+  const kit::Picture carpetPicture =
       kit::cachedImage("carpet-" + std::to_string(b.row.level), [design, cw, ch] { return art::carpet(design, cw, ch); });
   kit::spriteObject(b.engine, "Carpet", &carpets, {}, kit::toSprite(carpetPicture, kCarpetPixelsPerUnit), {"Default", 0});
   if (v.shaped) {
-    b.outlineShare = outlineShare(carpetPicture);
+    b.outlineShare = outlineShare(*carpetPicture);
     shadow.setActive(false);  // the shadow is a rectangle; a shaped carpet lies flat without it
   }
 
-  Layers layers{b, v, carpetPicture};
+  Layers layers{b, v, *carpetPicture};
   const bool ketchupChain = !b.chainIs(Chain::Soap) && !b.chainIs(Chain::SoapMachine);
   if (ketchupChain)
     c.Ketchup = layers.stain("Ketchup", v.ketchupPlace,
@@ -212,7 +212,7 @@ void buildCarpet(LevelBuild& b) {
 
   if (!b.chainIs(Chain::Dustbin)) {
     // The clean look, brightened in by the blower where its air passes (CleanSweep).
-    const art::Image& look = layers.fromCarpet("clean-look", art::cleanLook);
+    const kit::Picture look = layers.fromCarpet("clean-look", art::cleanLook);
     eng::SpritePtr picture = kit::toSprite(look, kCarpetPixelsPerUnit);
     SceneObject& clean = kit::spriteObject(b.engine, "CleanCarpet", &carpets, {}, picture, {"Default", 7});
     clean.tag = "clean";

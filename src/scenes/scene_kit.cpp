@@ -9,8 +9,8 @@
 
 namespace loom::kit {
 
-const art::Image& cachedImage(const std::string& key, const std::function<art::Image()>& draw) {
-  return imageCache().get(key, draw);
+Picture cachedImage(const std::string& key, const std::function<art::Image()>& draw) {
+  return imageCache().share(key, draw);
 }
 
 eng::ClipPtr toClip(const art::Pcm& pcm, std::string name) {
@@ -22,15 +22,18 @@ eng::ClipPtr toClip(const art::Pcm& pcm, std::string name) {
   return clip;
 }
 
-eng::TexturePtr toTexture(const art::Image& image, std::string name) {
-  auto texture = std::make_shared<eng::Texture>(image.w, image.h);
-  if (image.w > 0 && image.h > 0) texture->loadRaw(image.rgba);
+eng::TexturePtr toTexture(Picture image, std::string name) {
+  auto texture = std::make_shared<eng::Texture>(image->w, image->h);
+  if (image->w > 0 && image->h > 0) {
+    const std::span<const std::uint8_t> bytes = image->rgba;
+    texture->shareRaw(std::move(image), bytes);
+  }
   texture->name = std::move(name);
   return texture;
 }
 
-eng::SpritePtr toSprite(const art::Image& image, float pixelsPerUnit, eng::Vec2 pivot) {
-  return eng::makeSprite(toTexture(image), pixelsPerUnit, pivot);
+eng::SpritePtr toSprite(Picture image, float pixelsPerUnit, eng::Vec2 pivot) {
+  return eng::makeSprite(toTexture(std::move(image)), pixelsPerUnit, pivot);
 }
 
 eng::SpritePtr sprite(const std::string& key, const std::function<art::Image()>& draw, float pixelsPerUnit,

@@ -18,12 +18,15 @@ inline constexpr float kCardTitleInset = 90;
 
 // Procedural pictures are drawn when a scene first asks for them and kept under `key` in a
 // cache bounded by bytes (scenes/image_cache.h); scenes loaded again reuse what is still kept.
-// The reference stays valid while the scene that asked for it is being built.
-const art::Image& cachedImage(const std::string& key, const std::function<art::Image()>& draw);
+// The picture stays alive while it is held, also after the cache has let it go.
+using Picture = std::shared_ptr<const art::Image>;
+Picture cachedImage(const std::string& key, const std::function<art::Image()>& draw);
 
 eng::ClipPtr toClip(const art::Pcm& pcm, std::string name);
-eng::TexturePtr toTexture(const art::Image& image, std::string name = {});
-eng::SpritePtr toSprite(const art::Image& image, float pixelsPerUnit = 100, eng::Vec2 pivot = {0.5f, 0.5f});
+// A texture that shares the picture's bytes until it is written, so a cached picture is not held
+// twice.
+eng::TexturePtr toTexture(Picture image, std::string name = {});
+eng::SpritePtr toSprite(Picture image, float pixelsPerUnit = 100, eng::Vec2 pivot = {0.5f, 0.5f});
 // A cached picture as a sprite: drawn on first use, converted on every call.
 eng::SpritePtr sprite(const std::string& key, const std::function<art::Image()>& draw, float pixelsPerUnit = 100,
                       eng::Vec2 pivot = {0.5f, 0.5f});

@@ -13,15 +13,38 @@ std::atomic<std::uint64_t> nextTextureId{1};
 
 Texture::Texture(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)),
-      pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0), dirty_{0, 0, width_, height_},
+      dirty_{0, 0, width_, height_},
       id_(nextTextureId++) {}
 
 void Texture::fillOnFirstUse(std::function<void(std::span<std::uint8_t>)> fill) {
+  sharedOwner_ = nullptr;
+  shared_ = {};
   fill_ = std::move(fill);
   apply();
 }
 
-std::vector<std::uint8_t>& Texture::filled() const {
+void Texture::shareRaw(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != byteCount()) throw std::invalid_argument("Texture::shareRaw: size mismatch");
+  fill_ = nullptr;
+  std::vector<std::uint8_t>().swap(pixels_);
+  sharedOwner_ = std::move(owner);
+  shared_ = bytes;
+  apply();
+}
+
+std::span<const std::uint8_t> Texture::raw() const {
+  if (sharedOwner_) return shared_;
+  return owned();
+}
+
+std::vector<std::uint8_t>& Texture::owned() const {
+  if (sharedOwner_) {
+    pixels_.assign(shared_.begin(), shared_.end());
+    sharedOwner_ = nullptr;
+    shared_ = {};
+  } else if (pixels_.empty()) {
+    pixels_.assign(byteCount(), 0);
+  }
   if (fill_) {
     auto fill = std::move(fill_);
     fill_ = nullptr;
@@ -31,9 +54,11 @@ std::vector<std::uint8_t>& Texture::filled() const {
 }
 
 void Texture::loadRaw(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != pixels_.size()) throw std::invalid_argument("Texture::loadRaw: size mismatch");
+  if (bytes.size() != byteCount()) throw std::invalid_argument("Texture::loadRaw: size mismatch");
   fill_ = nullptr;  // replaced whole
-  std::memcpy(pixels_.data(), bytes.data(), bytes.size());
+  sharedOwner_ = nullptr;
+  shared_ = {};
+  pixels_.assign(bytes.begin(), bytes.end());
   apply();
 }
 
@@ -44,12 +69,12 @@ IntRect Texture::clip(IntRect rect) const {
 }
 
 void Texture::loadRawRect(std::span<const std::uint8_t> bytes, IntRect rect) {
-  if (bytes.size() != pixels_.size()) throw std::invalid_argument("Texture::loadRawRect: size mismatch");
+  if (bytes.size() != byteCount()) throw std::invalid_argument("Texture::loadRawRect: size mismatch");
   const IntRect changed = clip(rect);
   const std::size_t rowBytes = static_cast<std::size_t>(changed.w) * 4;
   for (int y = changed.y; y < changed.y + changed.h; ++y) {
     const std::size_t at = (static_cast<std::size_t>(y) * width_ + changed.x) * 4;
-    std::memcpy(filled().data() + at, bytes.data() + at, rowBytes);
+    std::memcpy(owned().data() + at, bytes.data() + at, rowBytes);
   }
   applyRect(changed);
 }
@@ -63,19 +88,19 @@ void Texture::applyRect(IntRect rect) {
 
 void Texture::apply() {
   dirty_ = {0, 0, width_, height_};
-  uploadedBytes_ += pixels_.size();
+  uploadedBytes_ += byteCount();
 }
 
 Color32 Texture::pixel(int x, int y) const {
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
-  const std::uint8_t* p = &filled()[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  const std::uint8_t* p = &raw()[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::setPixel(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  std::uint8_t* p = &filled()[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  std::uint8_t* p = &owned()[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
   dirty_ = dirty_.united({x, y, 1, 1});
 }

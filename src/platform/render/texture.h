@@ -24,8 +24,14 @@ class Texture {
   bool readable = true;
 
   // Raw bytes, row by row, 4 per pixel.
-  std::span<const std::uint8_t> raw() const { return filled(); }
-  std::span<std::uint8_t> rawMutable() { return filled(); }
+  std::span<const std::uint8_t> raw() const;
+  // Writable bytes: shared contents are copied into the texture's own first.
+  std::span<std::uint8_t> rawMutable() { return owned(); }
+  // Contents shared with `owner` until something writes them (copy on write), so that a picture
+  // kept elsewhere is not held twice: `bytes` must be width x height x 4 bytes that stay unchanged
+  // while `owner` lives. Marks everything for upload.
+  void shareRaw(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes);
+  bool sharesRaw() const { return static_cast<bool>(sharedOwner_); }
   // Contents made later: `fill` writes every byte the first time anything reads the pixels (an
   // upload, raw(), pixel()), on the reading thread, once. For pictures that need not be ready
   // when their texture is made: a hidden panel's, drawn in the background or when first shown.
@@ -51,11 +57,15 @@ class Texture {
   std::uint64_t id() const { return id_; }
 
  private:
-  std::vector<std::uint8_t>& filled() const;
+  // The texture's own bytes: made (zero) on first use, filled, or copied from shared contents.
+  std::vector<std::uint8_t>& owned() const;
+  std::size_t byteCount() const { return static_cast<std::size_t>(width_) * height_ * 4; }
 
   IntRect clip(IntRect rect) const;  // the part of `rect` inside the texture
   int width_, height_;
-  mutable std::vector<std::uint8_t> pixels_;
+  mutable std::vector<std::uint8_t> pixels_;  // empty while shared or not yet used
+  mutable std::shared_ptr<const void> sharedOwner_;
+  mutable std::span<const std::uint8_t> shared_;
   mutable std::function<void(std::span<std::uint8_t>)> fill_;
   IntRect dirty_;
   std::uint64_t uploadedBytes_ = 0;
