@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_source.h"
+#include "platform/freed_memory.h"
 #include "platform/render/draw_list_builder.h"
 
 namespace eng {
@@ -130,6 +131,7 @@ void Engine::applyPendingLoad() {
   (*SceneRegistry::find(name))(*this);
   buildingScene_ = false;
   SceneRegistry::notifyBuilt(name);
+  releaseFreedMemory();
   trace.record("scene", {{"name", name}});
 }
 
