@@ -4,9 +4,6 @@
 // first frame as a fresh process.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -22,8 +19,7 @@
 #include "platform/engine.h"
 #include "scenes/game_sounds.h"
 #include "scenes/image_cache.h"
-
-extern char** environ;
+#include "program_run.h"
 
 namespace loom::bench {
 namespace {
@@ -76,23 +72,14 @@ void coldStart(benchmark::State& state, const std::string& scene) {
   const std::string prefs = "/tmp/loom-bench-prefs-" + std::to_string(getpid()) + ".json";
   std::vector<std::string> args = {LOOM_BINARY, "--headless", "--frames", "1", "--prefs", prefs, "--trace", "/dev/stdout"};
   if (!scene.empty()) args.insert(args.end(), {"--scene", scene});
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
   for (auto _ : state) {
     int out[2];
-    if (pipe(out) != 0) {
+    if (pipe2(out, O_CLOEXEC) != 0) {
       state.SkipWithError("no pipe");
       break;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const bool started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = startProgram(args, out[1]);
+    const bool started = pid > 0;
     close(out[1]);
     std::string trace;
     char chunk[4096];
