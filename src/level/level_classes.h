@@ -30,6 +30,35 @@ class GeneralCarpet22Script final : public NumberedController<GeneralCarpet22Scr
 class GeneralCarpet23Script final : public NumberedController<GeneralCarpet23Script, 23> {};
 class GeneralCarpet24Script final : public NumberedController<GeneralCarpet24Script, 24> {};
 
+// Every level's controller class, in any order: a new level adds its class above and here.
+template <class... Controllers>
+struct ControllerClasses {};
+using LevelClasses = ControllerClasses<
+    GeneralCarpetScript,
+    GeneralCarpet2Script,
+    GeneralCarpet3Script,
+    GeneralCarpet4Script,
+    GeneralCarpet5Script,
+    GeneralCarpet6Script,
+    GeneralCarpet7Script,
+    GeneralCarpet8Script,
+    GeneralCarpet9Script,
+    GeneralCarpet10Script,
+    GeneralCarpet11Script,
+    GeneralCarpet12Script,
+    GeneralCarpet13Script,
+    GeneralCarpet14Script,
+    GeneralCarpet15Script,
+    GeneralCarpet16Script,
+    GeneralCarpet17Script,
+    GeneralCarpet18Script,
+    GeneralCarpet19Script,
+    GeneralCarpet20Script,
+    GeneralCarpet21Script,
+    GeneralCarpet22Script,
+    GeneralCarpet23Script,
+    GeneralCarpet24Script>;
+
 // Adds the controller class of `level` to `object`; nullptr for a level without one.
 StageChainController* addLevelController(eng::SceneObject& object, int level);
 // Whether `level` has a controller class.

@@ -27,7 +27,7 @@ std::vector<std::string> levelGaps(const LevelRow& row, const LevelSceneValues* 
   std::vector<std::string> gaps;
   if (!hasController)
     gaps.push_back(level + "no controller class; add GeneralCarpet" + std::to_string(row.level) +
-                   "Script to src/level/level_classes.h and to kAdders in src/level/level_classes.cpp");
+                   "Script to src/level/level_classes.h, its class and its entry in LevelClasses");
   if (!values) {
     gaps.push_back(level + "no scene values; add its row to kCarpetSizes in src/scenes/level_values.cpp");
     return gaps;
