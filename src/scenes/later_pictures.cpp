@@ -1,7 +1,6 @@
 #include "scenes/later_pictures.h"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "art/rows.h"
@@ -11,9 +10,9 @@
 
 namespace loom::kit {
 
-const art::Image& LaterPicture::image() {
+const std::shared_ptr<const art::Image>& LaterPicture::image() {
   std::call_once(once_, [this] { image_ = imageCache().share(key_, draw_); });
-  return *image_;
+  return image_;
 }
 
 // The cache is made first so that it outlives the worker, which draws into it.
@@ -93,12 +92,12 @@ eng::SpritePtr spriteDrawnLater(const std::string& key, int w, int h, std::funct
   if (imageCache().holds(key)) return sprite(key, draw, pixelsPerUnit, pivot);
   auto texture = std::make_shared<eng::Texture>(w, h);
   texture->name = key;
-  texture->fillOnFirstUse([picture = laterPictures().ask(key, std::move(draw)), w, h](std::span<std::uint8_t> bytes) {
-    const art::Image& image = picture->image();
-    if (image.w != w || image.h != h)
-      throw std::logic_error("picture '" + picture->key() + "' is " + std::to_string(image.w) + " x " +
-                             std::to_string(image.h) + ", its texture " + std::to_string(w) + " x " + std::to_string(h));
-    std::memcpy(bytes.data(), image.rgba.data(), bytes.size());
+  texture->fillOnFirstUse([picture = laterPictures().ask(key, std::move(draw)), w, h] {
+    const std::shared_ptr<const art::Image>& image = picture->image();
+    if (image->w != w || image->h != h)
+      throw std::logic_error("picture '" + picture->key() + "' is " + std::to_string(image->w) + " x " +
+                             std::to_string(image->h) + ", its texture " + std::to_string(w) + " x " + std::to_string(h));
+    return eng::Texture::SharedBytes{image, image->rgba};
   });
   return eng::makeSprite(std::move(texture), pixelsPerUnit, pivot);
 }

@@ -23,7 +23,7 @@ class LaterPicture {
   LaterPicture(std::string key, std::function<art::Image()> draw) : key_(std::move(key)), draw_(std::move(draw)) {}
   const std::string& key() const { return key_; }
   // The picture, drawn now on this thread unless it has been drawn or another thread is drawing it.
-  const art::Image& image();
+  const std::shared_ptr<const art::Image>& image();
 
  private:
   std::string key_;

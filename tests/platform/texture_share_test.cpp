@@ -1,7 +1,6 @@
 // A texture that shares a picture's bytes reads them in place and copies them only when written.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -72,17 +71,32 @@ TEST(TextureShare, EveryWriteCopiesFirstAndLeavesThePictureAlone) {
   }
 }
 
-TEST(TextureShare, APictureOfAnotherSizeIsRefusedAndLaterContentsReplaceTheShare) {
+TEST(TextureShare, APictureOfAnotherSizeIsRefusedAndContentsMadeLaterAreSharedToo) {
   const auto bytes = picture();
   Texture texture(2, 2);
   EXPECT_THROW(texture.shareRaw(bytes, *bytes), std::invalid_argument);
   EXPECT_FALSE(texture.sharesRaw());
 
   Texture later = sharing(bytes);
-  later.fillOnFirstUse([](std::span<std::uint8_t> out) { std::fill(out.begin(), out.end(), 7); });
+  const auto made = std::make_shared<const Bytes>(3 * 2 * 4, 7);
+  int calls = 0;
+  later.fillOnFirstUse([&] {
+    ++calls;
+    return Texture::SharedBytes{made, *made};
+  });
   EXPECT_FALSE(later.sharesRaw());
-  EXPECT_EQ(bytes.use_count(), 1);
+  EXPECT_EQ(bytes.use_count(), 1) << "contents made later replace the share";
+  EXPECT_EQ(calls, 0);
   EXPECT_EQ(later.pixel(0, 0), (Color32{7, 7, 7, 7}));
+  EXPECT_EQ(later.raw().data(), made->data()) << "what was made later is shared, not copied";
+  later.setPixel(0, 0, {1, 2, 3, 4});
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(*made, Bytes(3 * 2 * 4, 7));
+  EXPECT_EQ(later.pixel(0, 0), (Color32{1, 2, 3, 4}));
+
+  Texture wrongSize(3, 2);
+  wrongSize.fillOnFirstUse([&made] { return Texture::SharedBytes{made, std::span(*made).first(4)}; });
+  EXPECT_THROW(wrongSize.raw(), std::invalid_argument);
 }
 
 TEST(TextureShare, AFreshTextureReadsZero) {

@@ -16,10 +16,10 @@ Texture::Texture(int width, int height)
       dirty_{0, 0, width_, height_},
       id_(nextTextureId++) {}
 
-void Texture::fillOnFirstUse(std::function<void(std::span<std::uint8_t>)> fill) {
+void Texture::fillOnFirstUse(std::function<SharedBytes()> make) {
   sharedOwner_ = nullptr;
   shared_ = {};
-  fill_ = std::move(fill);
+  fill_ = std::move(make);
   apply();
 }
 
@@ -32,23 +32,31 @@ void Texture::shareRaw(std::shared_ptr<const void> owner, std::span<const std::u
   apply();
 }
 
+void Texture::madeLater() const {
+  if (!fill_) return;
+  auto make = std::move(fill_);
+  fill_ = nullptr;
+  SharedBytes made = make();
+  if (made.bytes.size() != byteCount()) throw std::invalid_argument("Texture::fillOnFirstUse: size mismatch");
+  std::vector<std::uint8_t>().swap(pixels_);
+  sharedOwner_ = std::move(made.owner);
+  shared_ = made.bytes;
+}
+
 std::span<const std::uint8_t> Texture::raw() const {
+  madeLater();
   if (sharedOwner_) return shared_;
   return owned();
 }
 
 std::vector<std::uint8_t>& Texture::owned() const {
+  madeLater();
   if (sharedOwner_) {
     pixels_.assign(shared_.begin(), shared_.end());
     sharedOwner_ = nullptr;
     shared_ = {};
   } else if (pixels_.empty()) {
     pixels_.assign(byteCount(), 0);
-  }
-  if (fill_) {
-    auto fill = std::move(fill_);
-    fill_ = nullptr;
-    fill(pixels_);
   }
   return pixels_;
 }

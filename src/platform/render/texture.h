@@ -32,10 +32,16 @@ class Texture {
   // while `owner` lives. Marks everything for upload.
   void shareRaw(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes);
   bool sharesRaw() const { return static_cast<bool>(sharedOwner_); }
-  // Contents made later: `fill` writes every byte the first time anything reads the pixels (an
-  // upload, raw(), pixel()), on the reading thread, once. For pictures that need not be ready
-  // when their texture is made: a hidden panel's, drawn in the background or when first shown.
-  void fillOnFirstUse(std::function<void(std::span<std::uint8_t>)> fill);
+  // Bytes shared with the owner that keeps them alive.
+  struct SharedBytes {
+    std::shared_ptr<const void> owner;
+    std::span<const std::uint8_t> bytes;
+  };
+  // Contents made later: `make` is called the first time anything reads the pixels (an upload,
+  // raw(), pixel()), on the reading thread, once, and its bytes are shared as by shareRaw(). For
+  // pictures that need not be ready when their texture is made: a hidden panel's, drawn in the
+  // background or when first shown.
+  void fillOnFirstUse(std::function<SharedBytes()> make);
   bool waitingForFill() const { return static_cast<bool>(fill_); }
   // Replace the whole contents (size must match) and mark everything for upload.
   void loadRaw(std::span<const std::uint8_t> bytes);
@@ -57,7 +63,9 @@ class Texture {
   std::uint64_t id() const { return id_; }
 
  private:
-  // The texture's own bytes: made (zero) on first use, filled, or copied from shared contents.
+  // Runs a pending fillOnFirstUse().
+  void madeLater() const;
+  // The texture's own bytes: made (zero) on first use or copied from shared contents.
   std::vector<std::uint8_t>& owned() const;
   std::size_t byteCount() const { return static_cast<std::size_t>(width_) * height_ * 4; }
 
@@ -66,7 +74,7 @@ class Texture {
   mutable std::vector<std::uint8_t> pixels_;  // empty while shared or not yet used
   mutable std::shared_ptr<const void> sharedOwner_;
   mutable std::span<const std::uint8_t> shared_;
-  mutable std::function<void(std::span<std::uint8_t>)> fill_;
+  mutable std::function<SharedBytes()> fill_;
   IntRect dirty_;
   std::uint64_t uploadedBytes_ = 0;
   std::uint64_t id_;
