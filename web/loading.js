@@ -67,7 +67,8 @@
     getPreloadedPackage: () => dataBuffer,
   });
 
-  Promise.all([script, data]).then(([text, buffer]) => {
+  // Only a tab that may run the game starts the program (page.js: one tab at a time).
+  Promise.all([script, data, window.loomshine.mayRun]).then(([text, buffer]) => {
     dataBuffer = buffer;
     const element = document.createElement('script');
     element.src = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/device.h"
 #include "platform/packages/ad_mediation.h"
 
 namespace eng {
@@ -21,7 +22,8 @@ struct AdsConfig {
   std::string bannerUnitId = "YOUR_AD_UNIT_ID";
   std::string intersitialUnitId = "YOUR_AD_UNIT_ID";
   std::string rewardedUnitId = "YOUR_AD_UNIT_ID";
-  std::string PackageName;
+  // A web page has no store package of its own to configure: there it is the game's own.
+  std::string PackageName = eng::kInBrowser ? LOOM_APP_ID : "";
   bool TestMode = false;
   bool bannerUsed = true;
   bool intersitialUsed = true;

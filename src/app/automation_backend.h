@@ -37,6 +37,7 @@ class AutomationBackend : public eng::Backend {
   void vibrate(int milliseconds) override { device_.vibrate(milliseconds); }
   bool openAddress(const std::string& address) override { return device_.openAddress(address); }
   void setFullscreen(bool on) override { device_.setFullscreen(on); }
+  void leave() override { device_.leave(); }
   double measuredFrameTime() override { return device_.measuredFrameTime(); }
 
  private:

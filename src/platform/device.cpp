@@ -10,6 +10,11 @@ void Device::vibrate() {
   backend_.vibrate(400);
 }
 
+void Device::quit() {
+  if (!quitRequested_) backend_.leave();
+  quitRequested_ = true;
+}
+
 void Device::openAddress(const std::string& address) {
   log_.info("Opening address " + address);
   if (!backend_.openAddress(address)) log_.warning("Nothing on this device can open " + address);

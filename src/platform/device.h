@@ -8,6 +8,9 @@ namespace eng {
 class Backend;
 class Log;
 
+// The game runs as a web page (the browser build) rather than as an installed program.
+inline constexpr bool kInBrowser = LOOM_IN_BROWSER != 0;
+
 enum class Reachability { NotReachable, CarrierData, LocalNetwork };
 
 class Device {
@@ -22,7 +25,8 @@ class Device {
   // Asks the device to open the address; a device that cannot is reported with a warning.
   void openAddress(const std::string& address);
   std::string applicationIdentifier = LOOM_APP_ID;
-  void quit() { quitRequested_ = true; }
+  // Ends the game at the end of this frame, as the player asked.
+  void quit();
   bool quitRequested() const { return quitRequested_; }
 
  private:

@@ -47,6 +47,7 @@ void buildRoom(eng::Engine& engine) {
   SceneObject& floor = kit::spriteObject(engine, "Floor", nullptr, {kCameraPosition.x, kCameraPosition.y, 0},
                                          picture("floor", [] { return art::floor(1100, 1960); }), {"Background", 0});
   floor.localScale = {1.0f, 1.0f, 1};
+  floor.get<eng::SpriteRenderer>()->fillsWindow = true;
 }
 
 // The tools of the level's chain, in the order they come in (the hose points follow it).

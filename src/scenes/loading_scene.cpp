@@ -90,7 +90,7 @@ void build(eng::Engine& engine) {
 
   eng::SceneObject& canvas = engine.create("Canvas");
   canvas.add<eng::ScreenCanvas>();
-  image(engine, canvas, "Backdrop", {}, {eng::kScreenWidth, eng::kScreenHeight}, kBackdrop);
+  image(engine, canvas, "Backdrop", {}, {eng::kScreenWidth, eng::kScreenHeight}, kBackdrop).fillsWindow = true;
   text(engine, canvas, "Title", {0, 690, 0}, "Loomshine", 120);
   text(engine, canvas, "Tagline", {0, 580, 0}, "a fresh carpet is on its way", 46).color = kBarTrack;
   image(engine, canvas, "Carpet", {0, 60, 0}, kCarpetSize, {1, 1, 1, 1}, carpetSprite());

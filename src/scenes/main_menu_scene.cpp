@@ -50,9 +50,12 @@ void hero(eng::Engine& engine, SceneObject& canvas) {
 }
 
 SceneObject& privacyNotice(eng::Engine& engine, SceneObject& canvas, PrivacyPolicy& policy) {
-  SceneObject& box = menukit::card(engine, canvas, "PrivacyBox", {880, 920}, "Your privacy",
-                                   "We use your device's advertising\nidentifier to show ads that keep\nthe game free. "
-                                   "Your progress\nstays on this device.\n\nPlease accept to continue.");
+  // A web page has no advertising identifier of the device to use.
+  const char* notice = eng::kInBrowser ? "We show ads that keep the game\nfree. Your progress stays in\nthis browser, on this device."
+                                         "\n\nPlease accept to continue."
+                                       : "We use your device's advertising\nidentifier to show ads that keep\nthe game free. "
+                                         "Your progress\nstays on this device.\n\nPlease accept to continue.";
+  SceneObject& box = menukit::card(engine, canvas, "PrivacyBox", {880, 920}, "Your privacy", notice);
   kit::uiImage(engine, "NoticeIcon", box, {0, 470}, {150, 150},
                menukit::picture("notice-badge", [] {
                  art::Image img = art::button(0x3E8EDE, 150, 150);

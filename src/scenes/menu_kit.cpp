@@ -41,6 +41,7 @@ eng::SceneObject& menuScene(eng::Engine& engine, std::uint32_t backdropTop, std:
       kit::uiImage(engine, "Backdrop", canvas, {0, 0}, {eng::kScreenWidth, eng::kScreenHeight},
                    picture(key, [=] { return art::menuBackdrop(540, 960, backdropTop, backdropBottom); }));
   backdrop.get<eng::Image>()->raycastTarget = false;
+  backdrop.get<eng::Image>()->fillsWindow = true;
   return canvas;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/backdrop.h"
 #include "platform/backend/sdl/letterbox.h"
 
 namespace eng {
@@ -51,6 +54,83 @@ TEST(Letterbox, EmptyWindowGivesAUsableIdentity) {
   const Letterbox box = fitLetterbox(0, 0);
   EXPECT_FLOAT_EQ(box.scale, 1);
   EXPECT_EQ(box.toLogical({5, 7}), Vec2(5, 7));
+}
+
+TEST(Letterbox, KeepsClearOfTheSafeAreaInsets) {
+  struct Case {
+    int windowW, windowH;
+    Insets insets;
+    float x, y, scale;
+  };
+  for (const Case& c : {
+           Case{1080, 2400, {100, 0, 60, 0}, 0, 260, 1},              // bars larger than the insets: as centred
+           Case{1080, 1920, {96, 0, 0, 0}, 27, 96, 0.95f},            // a notch on an exact fit shrinks the screen
+           Case{1920, 1080, {0, 0, 0, 48}, 680.25f, 0, 0.5625f},      // sideways, a notch on the left
+       }) {
+    const Letterbox box = fitLetterbox(c.windowW, c.windowH, c.insets);
+    EXPECT_NEAR(box.scale, c.scale, 1e-5) << c.windowW << "x" << c.windowH;
+    EXPECT_NEAR(box.x, c.x, 1e-2) << c.windowW << "x" << c.windowH;
+    EXPECT_NEAR(box.y, c.y, 1e-2) << c.windowW << "x" << c.windowH;
+  }
+}
+
+// Which shares of the picture the backdrop shows at a window point, or none where it shows nothing.
+std::optional<Vec2> backdropShownAt(const std::vector<BackdropPiece>& pieces, Vec2 p) {
+  for (const BackdropPiece& piece : pieces) {
+    const Rect& r = piece.window;
+    if (p.x < r.x || p.x >= r.x + r.w || p.y < r.y || p.y >= r.y + r.h) continue;
+    return Vec2{piece.s0 + (piece.s1 - piece.s0) * (p.x - r.x) / r.w, piece.t0 + (piece.t1 - piece.t0) * (p.y - r.y) / r.h};
+  }
+  return std::nullopt;
+}
+
+// The backdrop fills the bars and nothing under the screen; the picture runs on without a jump
+// across the screen's edges and across the mirrored copies' edges.
+TEST(Backdrop, FillsTheBarsWithThePictureRunningOnAcrossEveryEdge) {
+  struct Case {
+    const char* shape;
+    int windowW, windowH;
+    Rect place;
+  };
+  for (const Case& c : {
+           Case{"exact fit", 540, 960, {0, 0, kScreenWidth, kScreenHeight}},
+           Case{"tall phone", 1080, 2398, {0, 0, kScreenWidth, kScreenHeight}},
+           Case{"landscape", 1920, 1080, {0, 0, kScreenWidth, kScreenHeight}},
+           Case{"tablet, floor larger than the screen", 1640, 2360, {-10, -20, 1100, 1960}},
+           Case{"wide window, level floor", 1000, 560, {-4.3f, -9.9f, 1088.7f, 1939.8f}},
+       }) {
+    SCOPED_TRACE(c.shape);
+    const Letterbox box = fitLetterbox(c.windowW, c.windowH);
+    const std::vector<BackdropPiece> pieces = backdropPieces(c.place, box, c.windowW, c.windowH);
+    const Rect screen{box.x, box.y, box.width(), box.height()};
+    float area = 0;
+    for (const BackdropPiece& piece : pieces) {
+      area += piece.window.w * piece.window.h;
+      // The renderer refuses texture coordinates outside [0, 1], even by a rounding error.
+      for (float share : {piece.s0, piece.s1, piece.t0, piece.t1}) {
+        EXPECT_GE(share, 0.0f);
+        EXPECT_LE(share, 1.0f);
+      }
+    }
+    EXPECT_NEAR(area, c.windowW * c.windowH - screen.w * screen.h, 1.0f);
+    // One window pixel moves the picture by at most one pixel's share of a copy, either way.
+    const float step = 1.0f, most = 1.01f * step / (c.place.w * box.scale);
+    for (float y = 0.5f; y < c.windowH; y += 7) {
+      for (float x = 0.5f; x + step < c.windowW; x += 7) {
+        const auto inScreenAt = [&](float px) {
+          return px >= screen.x && px < screen.x + screen.w && y >= screen.y && y < screen.y + screen.h;
+        };
+        const bool inScreen = inScreenAt(x);
+        const std::optional<Vec2> here = backdropShownAt(pieces, {x, y});
+        ASSERT_EQ(here.has_value(), !inScreen) << x << ", " << y;
+        const std::optional<Vec2> next = backdropShownAt(pieces, {x + step, y});
+        if (here && next) EXPECT_LE(std::abs(next->x - here->x), most) << x << ", " << y;
+        // Just outside the screen's left edge, the picture goes on from where the frame shows it.
+        if (here && inScreenAt(x + step))
+          EXPECT_NEAR(here->x, -c.place.x / c.place.w, 2 * most) << y;
+      }
+    }
+  }
 }
 
 }  // namespace

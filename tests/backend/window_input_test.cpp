@@ -137,6 +137,25 @@ TEST_F(WindowInput, QuitAndVibrationAreReported) {
   EXPECT_EQ(backend.vibrations(), std::vector<int>{400});
 }
 
+// A window nobody can see sleeps in its next frame's input until it is shown again; closing it
+// then still ends the game, and what arrived meanwhile is not lost.
+TEST_F(WindowInput, AHiddenWindowSleepsUntilItIsClosedAndKeepsWhatArrived) {
+  SDL_Window* window = nullptr;
+  for (Uint32 id = 1; id < 1000; ++id)  // the newest window is this test's
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) window = w;
+  ASSERT_NE(window, nullptr);
+  SDL_HideWindow(window);
+  ASSERT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);
+  mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  frame();
+  EXPECT_TRUE(input.quitRequested);
+  EXPECT_TRUE(input.pointerHeld);
+  EXPECT_EQ(input.pointer, Vec2(200, 400));
+}
+
 TEST_F(WindowInput, WindowFramesReadBackAtLogicalSize) {
   DrawList list;
   list.clearColor = {1, 2, 3, 255};

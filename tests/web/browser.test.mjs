@@ -1,6 +1,7 @@
 // The browser version in headless Chromium: its frame against the headless program's, the
-// letterbox, touch, sound after a tap, the bot finishing level 1, the progress kept across a
-// reload, and the site: what a first and a repeat visit download, playing offline, a new build
+// letterbox and the room's backdrop around it on screens of several shapes, touch, sound after a
+// tap, the bot finishing level 1, the progress kept across a reload, one game across tabs, the
+// back gesture and the exit, a hidden tab at rest, and the site: what a first and a repeat visit download, playing offline, a new build
 // taking over, and what makes it installable. Run by scripts/web/test.sh, which passes the built site, the native program and the
 // browser driver's folder in LOOM_WEB_SITE, LOOM_BINARY and LOOM_WEB_NODE_MODULES.
 import assert from 'node:assert/strict';
@@ -93,9 +94,10 @@ after(async () => {
 });
 
 // A page in a browser context of its own, so that each test starts with empty storage (or in
-// `context`), on the shared server or the one at `address`. No wait has a time limit: `until`
+// `context`), on the shared server or the one at `address`; `prepare` runs in the page before its
+// own scripts; `insets` stand for a screen's safe-area insets. No wait has a time limit: `until`
 // bounds each by the frames the page draws (`window.pageFrames`).
-async function open(query, viewport = PHONE, { address = base, context = null } = {}) {
+async function open(query, viewport = PHONE, { address = base, context = null, prepare = null, insets = null } = {}) {
   const page = await (context || (await browser.createBrowserContext())).newPage();
   page.setDefaultTimeout(0);
   page.setDefaultNavigationTimeout(0);
@@ -104,16 +106,48 @@ async function open(query, viewport = PHONE, { address = base, context = null } 
     const count = () => { ++window.pageFrames; requestAnimationFrame(count); };
     requestAnimationFrame(count);
   });
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  page.errors = errors;
+  page.errors = [];
+  page.messages = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  page.on('console', (m) => page.messages.push(m.text()));
   await page.setViewport(viewport);
+  if (prepare) await page.evaluateOnNewDocument(prepare);
+  if (insets) await (await page.createCDPSession()).send('Emulation.setSafeAreaInsetsOverride', { insets });
   await page.goto(address + '?' + query);
   return page;
 }
 
 const storedPreferences = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}'));
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// One frame drawn by `page` (a tab in front: a hidden one draws none).
+const nextFrame = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(done)));
+
+// Waits until the game has run `count` more frames, bounded by the frames the page draws.
+async function framesPass(page, count, frames = 36000) {
+  const target = (await page.evaluate(() => Module.host.frames)) + count;
+  for (let drawn = 0; (await page.evaluate(() => Module.host.frames)) < target; ++drawn) {
+    assert.ok(drawn < frames, `the game had not run ${count} more frames ${frames} frames later`);
+    await nextFrame(page);
+  }
+}
+
+// Waits until the game has written a line to the console `count` times, bounded by frames.
+async function logged(page, line, count = 1, frames = 36000) {
+  const seen = () => page.messages.filter((m) => m.includes(line)).length;
+  for (let drawn = 0; seen() < count; ++drawn) {
+    assert.ok(drawn < frames, `"${line}" was logged ${seen()} times, not ${count}, ${frames} frames later`);
+    await nextFrame(page);
+  }
+}
+
+// `until` for a tab that may be hidden behind `front`: bounded by the frames `front` draws.
+async function untilBehind(page, front, condition, what, frames = 36000) {
+  for (let drawn = 0; !(await page.evaluate(condition)); ++drawn) {
+    assert.ok(drawn < frames, `${what} had not happened ${frames} frames later`);
+    await nextFrame(front);
+  }
+}
 
 // Waits while the page draws frames until `condition` (a function run in the page) holds; when
 // `frames` more frames have been drawn without it, fails naming `what`, the moment that never came.
@@ -130,6 +164,19 @@ async function finished(page) {
   assert.equal(status.exitCode, 0);
   assert.deepEqual(page.errors, []);
   return status;
+}
+
+// Mean colour of the pixels in `box` ([x0, y0, x1, y1]), every `step`th in each direction.
+function mean(image, [x0, y0, x1, y1], step = 1) {
+  const sum = [0, 0, 0];
+  let n = 0;
+  for (let y = y0; y < y1; y += step) {
+    for (let x = x0; x < x1; x += step) {
+      for (let c = 0; c < 3; ++c) sum[c] += image.rgba[(y * image.width + x) * 4 + c];
+      ++n;
+    }
+  }
+  return sum.map((v) => v / n);
 }
 
 async function screenshot(page) {
@@ -150,31 +197,27 @@ describe('the browser version', () => {
     console.log(`frame: ${(share * 100).toFixed(2)} % of the blocks differ by more than 24, at most by ${largest.toFixed(1)}`);
     assert.ok(share < 0.005 && largest < 48, `${share} of the blocks differ by more than 24, the largest by ${largest}`);
     console.log(`first frame ${(await page.evaluate(() => window.loomshine.firstFrameMs)).toFixed(0)} ms after navigation`);
+    // The browser build names its own package: the advertising wrapper has no complaint.
+    assert.ok(page.messages.some((m) => m.includes('Package Name IS :com.loomshine.game')), 'the package name is logged');
     await page.browserContext().close();
   });
 
-  test('a wide window shows the portrait frame letterboxed between black bars', async () => {
+  test('a wide window shows the portrait frame with the room\'s floor filling the bars', async () => {
     const page = await open(`${LEVEL1}&frames=${FRAMES}&dt=${STEP}`, { width: 1280, height: 720 });
     await finished(page);
     const shot = await screenshot(page);
     // 720 / 1920 of the frame's width is 405 pixels, centred.
     const left = Math.round((1280 - 405) / 2);
-    const mean = (image, [x0, y0, x1, y1], step = 1) => {
-      const sum = [0, 0, 0];
-      let n = 0;
-      for (let y = y0; y < y1; y += step) {
-        for (let x = x0; x < x1; x += step) {
-          for (let c = 0; c < 3; ++c) sum[c] += image.rgba[(y * image.width + x) * 4 + c];
-          ++n;
-        }
-      }
-      return sum.map((v) => v / n);
-    };
+    const native = nativeFrame(FRAMES);
+    // The bars show the floor the frame shows left of the carpet, mirrored outward: its colours,
+    // nothing black.
+    const floor = mean(native, [0, 400, 100, 1600], 2);
     for (const bar of [[0, 0, left - 2, 720], [left + 407, 0, 1280, 720]]) {
-      assert.ok(mean(shot, bar).every((v) => v < 1), `bar ${bar} is black`);
+      const colour = mean(shot, bar);
+      colour.forEach((v, c) => assert.ok(Math.abs(v - floor[c]) < 30, `bar ${bar}, channel ${c}: ${v} against the floor's ${floor[c]}`));
     }
     const frame = mean(shot, [left + 2, 2, left + 403, 718]);
-    const expected = mean(nativeFrame(FRAMES), [0, 0, WIDTH, HEIGHT], 2);
+    const expected = mean(native, [0, 0, WIDTH, HEIGHT], 2);
     frame.forEach((v, c) => assert.ok(Math.abs(v - expected[c]) < 6, `channel ${c}: ${v} against ${expected[c]}`));
     await page.browserContext().close();
   });
@@ -230,6 +273,175 @@ describe('the browser version', () => {
     assert.equal(state.prefs.Level, 1);
     console.log(`frame rate while the bot plays: ${(state.frames / state.realTime).toFixed(1)} frames a second`);
     assert.equal((await storedPreferences(page)).Level1, 1);
+    await page.browserContext().close();
+  });
+  test('on a phone, a small phone and a tablet the room fills the screen; a landscape phone asks to be turned', async () => {
+    const shapes = [
+      { name: 'phone', width: 412, height: 915, deviceScaleFactor: 2.625 },
+      { name: 'small-phone', width: 360, height: 740, deviceScaleFactor: 2 },
+      { name: 'tablet', width: 820, height: 1180, deviceScaleFactor: 2 },
+      { name: 'landscape-phone', width: 915, height: 412, deviceScaleFactor: 2.625, isLandscape: true },
+    ];
+    // LOOM_WEB_SHOTS names a folder for the pictures (docs/ keeps them).
+    const shots = process.env.LOOM_WEB_SHOTS;
+    // The pictures show the level settled; the check needs only its room.
+    const frames = shots ? FRAMES : 20;
+    for (const shape of shapes) {
+      const page = await open(`${LEVEL1}&frames=${frames}&dt=${STEP}`, { ...shape, isMobile: true, hasTouch: true });
+      await finished(page);
+      const { canvasWidth, cssWidth, turnShown } = await page.evaluate(() => ({
+        canvasWidth: canvas.width, cssWidth: canvas.clientWidth,
+        turnShown: getComputedStyle(document.getElementById('turn')).display !== 'none',
+      }));
+      // Beyond twice the page's pixels the canvas only costs frames.
+      assert.ok(canvasWidth <= 2 * cssWidth + 1, `${shape.name}: canvas ${canvasWidth} pixels wide for ${cssWidth} of the page`);
+      const shot = await screenshot(page);
+      if (shots) {
+        const clip = { x: 0, y: 0, width: shape.width, height: shape.height, scale: 1 / shape.deviceScaleFactor };
+        writeFileSync(join(shots, `web-${shape.name}.png`), await page.screenshot({ clip }));
+      }
+      assert.equal(turnShown, shape.name === 'landscape-phone', `${shape.name}: the picture asking to turn the phone`);
+      if (!turnShown) {
+        // Where the frame leaves room (above and below on phones, beside it on the tablet), the floor is seen, not black.
+        const edge = shape.name === 'tablet' ? [0, 0, 20, shot.height] : [0, 0, shot.width, 20];
+        assert.ok(mean(shot, edge, 2).some((v) => v > 60), `${shape.name}: the edge ${edge} is black`);
+      }
+      await page.browserContext().close();
+    }
+  });
+
+  test('on a notched phone the frame keeps clear of the safe-area insets', async () => {
+    const notched = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+    const page = await open(`${LEVEL1}&frames=${FRAMES}&dt=${STEP}`, notched, { insets: { top: 48, right: 0, bottom: 24, left: 0 } });
+    await finished(page);
+    assert.deepEqual(await page.evaluate(() => Module.host.safeArea), [48, 0, 24, 0]);
+    // The frame fits the 360 x 568 between the insets: the settings and skip buttons at its top
+    // come out below the notch, where the headless program's frame has them.
+    const scale = (640 - 48 - 24) / HEIGHT, left = (360 - WIDTH * scale) / 2;
+    const shot = await screenshot(page);
+    const native = nativeFrame(FRAMES);
+    const onPage = ([x0, y0, x1, y1]) => [x0 * scale + left, y0 * scale + 48, x1 * scale + left, y1 * scale + 48]
+      .map((v) => Math.round(v * notched.deviceScaleFactor));
+    for (const [what, box] of [['settings', [950, 60, 1040, 140]], ['skip', [900, 195, 1030, 245]], ['carpet', [300, 800, 700, 1100]]]) {
+      const expected = mean(native, box), seen = mean(shot, onPage(box));
+      expected.forEach((v, c) => assert.ok(Math.abs(seen[c] - v) < 25, `${what}, channel ${c}: ${seen[c]} against ${v}`));
+    }
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('only one tab runs the game; another takes it over with the newest progress, and a stale copy never overwrites it', async () => {
+    const first = await open('');
+    await until(first, () => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}').ConsentSet === 1,
+      'the first tab\'s first save');
+    const second = await open('', PHONE, { context: first.browserContext() });
+    await until(second, () => window.loomshine.screen === 'elsewhere', 'the second tab\'s notice');
+    assert.equal(await second.evaluate(() => window.loomshine.started), false);
+    // A copy of the game in a browser without locks reads the preferences as they are now.
+    const stale = await open('', PHONE, {
+      context: first.browserContext(),
+      prepare: () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }),
+    });
+    await until(stale, () => window.loomshine.firstFrameMs !== null, 'the stale copy\'s first frame');
+
+    // The first tab earns something: the privacy notice is accepted.
+    await first.bringToFront();
+    await first.touchscreen.tap(270, 630);  // ACCEPT, at half the logical pixels
+    await until(first, () => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}').Privacy === 1,
+      'the accepted notice\'s save');
+    // The stale copy changes a setting of its own older preferences, as a player turning the
+    // music off would: it may not write them, and it stops.
+    await stale.evaluate(() => {
+      const prefs = JSON.parse(Module.FS.readFile('/data/prefs.json', { encoding: 'utf8' }));
+      Module.FS.writeFile('/data/prefs.json', JSON.stringify({ ...prefs, Music: 0 }));
+    });
+    await untilBehind(stale, first, () => window.loomshine.screen === 'elsewhere', 'the stale copy\'s stop');
+    const kept = await storedPreferences(first);
+    assert.equal(kept.Privacy, 1);
+    assert.notEqual(kept.Music, 0);
+
+    // The second tab takes over: the first saves and stops, the second starts from what it saved.
+    await second.bringToFront();
+    await second.click('#take-over');
+    await untilBehind(first, second, () => window.loomshine.screen === 'elsewhere' && !window.loomshine.running,
+      'the first tab\'s stop');
+    await until(second, () => window.loomshine.firstFrameMs !== null, 'the second tab\'s first frame');
+    const taken = await second.evaluate(() => JSON.parse(Module.FS.readFile('/data/prefs.json', { encoding: 'utf8' })));
+    assert.equal(taken.Privacy, 1);
+    for (const page of [first, second, stale]) assert.deepEqual(page.errors, []);
+    await first.browserContext().close();
+  });
+
+  test('history back and Escape are the back key, going back one screen; vibration reaches the browser; YES saves and thanks the player, who may start again', async () => {
+    const accepted = () => {
+      if (!localStorage.getItem('loomshine.prefs')) localStorage.setItem('loomshine.prefs', '{"Privacy":1}');
+      window.vibrations = [];
+      navigator.vibrate = (milliseconds) => window.vibrations.push(milliseconds) > 0;
+    };
+    // History back goes back one screen: from the mode selection to the main menu.
+    const page = await open('scene=SelectionMode1', PHONE, { prepare: accepted });
+    await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame');
+    await framesPass(page, 3);
+    await page.evaluate(() => history.back());
+    await logged(page, 'Cmaera Vlaue');  // the main menu has started
+    // Taps at half the logical pixels, a few frames apart so that each is a press and a release.
+    const tap = async (x, y) => {
+      await page.touchscreen.tap(x, y);
+      await framesPass(page, 3);
+    };
+    // Settings, then the vibration switch off and on again: switching it on vibrates once.
+    await tap(420, 775);
+    await tap(370, 532);
+    await tap(370, 532);
+    await until(page, () => window.vibrations.length > 0, 'the vibration');
+    assert.deepEqual(await page.evaluate(() => window.vibrations), [400]);
+    await tap(445, 285);  // closes the settings
+    const address = page.url();
+    // On the main menu the back key asks whether to leave; the page stays where it is.
+    await page.evaluate(() => history.back());
+    await logged(page, 'Exit Button Pressed');
+    assert.equal(page.url(), address);
+    await tap(360, 565);  // NO
+    await page.keyboard.press('Escape');
+    await logged(page, 'Exit Button Pressed', 2);
+    await page.touchscreen.tap(180, 565);  // YES: the game ends, so no frames follow
+    await until(page, () => window.loomshine.screen === 'thanks', 'the thanks screen');
+    assert.equal(await page.evaluate(() => window.loomshine.exitCode), 0);
+    assert.equal((await storedPreferences(page)).ConsentSet, 1);  // saved on the way out
+    await Promise.all([page.waitForNavigation(), page.click('#play-again')]);
+    await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame of the game started again');
+    assert.equal(await page.evaluate(() => window.loomshine.screen), null);
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('a hidden tab draws no frames until it is shown again', async () => {
+    const page = await open(LEVEL1);
+    await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame');
+    await page.evaluate(() => {
+      window.drawCalls = 0;
+      for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+        for (const name of ['drawArrays', 'drawElements']) {
+          const draw = context.prototype[name];
+          context.prototype[name] = function (...args) {
+            ++window.drawCalls;
+            return draw.apply(this, args);
+          };
+        }
+      }
+    });
+    await until(page, () => window.drawCalls > 0, 'a draw call');
+    // Another tab in front hides this one; the game goes to sleep at its next frame.
+    const front = await page.browserContext().newPage();
+    await untilBehind(page, front, () => window.loomshine.sleeping, 'the hidden game\'s sleep');
+    const before = await page.evaluate(() => (window.drawsBefore = window.drawCalls));
+    for (let i = 0; i < 120; ++i) await nextFrame(front);
+    assert.equal(await page.evaluate(() => window.drawCalls), before, 'frames were drawn while hidden');
+    await front.close();
+    await page.bringToFront();
+    await until(page, () => window.drawCalls > window.drawsBefore, 'a frame drawn once shown again');
+    assert.equal(await page.evaluate(() => window.loomshine.sleeping), false);
+    assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
 });

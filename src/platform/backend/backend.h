@@ -2,6 +2,7 @@
 // The one small interface between the engine and a device: it takes a finished draw list,
 // plays sound commands and reports raw input. The engine builds everything else.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,21 @@ struct DrawCommand {
   TextAlign align = TextAlign::Center;
 };
 
+// The picture a window shows around the logical screen where its shape differs from the
+// screen's: one textured quad of the frame (the room's floor, a menu's backdrop), repeated
+// mirrored outward from where the frame draws it, so that it runs on across the edges.
+struct Backdrop {
+  Texture* texture = nullptr;  // null: a plain colour
+  Rect place;                  // logical screen pixels, origin top left, y down
+  Vec2 uv0, uv1;               // texture coordinates of the place's top-left and bottom-right corners
+  Color32 color{255, 255, 255, 255};
+};
+
 struct DrawList {
   Color32 clearColor{20, 16, 14, 255};
   std::vector<DrawCommand> commands;
+  // The first drawn picture that fills the window; none leaves the surround the clear colour.
+  std::optional<Backdrop> backdrop;
   // Scenes loaded so far: when it changes, textures the new scene does not draw belong to the
   // scene that went and the backend frees its copies of them.
   std::uint64_t sceneLoads = 0;
@@ -103,6 +116,8 @@ class Backend {
   // Returns false when nothing on this device could open the address.
   virtual bool openAddress(const std::string& address) = 0;
   virtual void setFullscreen(bool) {}
+  // The game is about to end because the player chose to leave it (the device's quit).
+  virtual void leave() {}
   // Seconds since the previous call, as measured by the device (headless: not used).
   virtual double measuredFrameTime() { return 1.0 / 60.0; }
 };

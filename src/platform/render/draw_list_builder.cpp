@@ -142,6 +142,22 @@ void drawParticles(const ParticleSystem& ps, const WorldView& view, DrawList& ou
   out.commands.push_back(std::move(cmd));
 }
 
+// The quad just drawn as the window's backdrop, unless an earlier picture already is.
+void takeBackdrop(std::size_t commandsBefore, DrawList& out) {
+  if (out.backdrop || out.commands.size() == commandsBefore) return;
+  const DrawCommand& quad = out.commands.back();
+  Backdrop b;
+  b.texture = quad.texture;
+  b.color = quad.vertices[0].color;
+  // The quad's corners in order: top left, top right, bottom right, bottom left.
+  const Vertex& topLeft = quad.vertices[0];
+  const Vertex& bottomRight = quad.vertices[2];
+  b.place = {topLeft.pos.x, topLeft.pos.y, bottomRight.pos.x - topLeft.pos.x, bottomRight.pos.y - topLeft.pos.y};
+  b.uv0 = topLeft.uv;
+  b.uv1 = bottomRight.uv;
+  out.backdrop = b;
+}
+
 // UI: an element's rectangle is in screen pixels with the origin at the bottom left.
 Vec2 uiToPixels(Vec2 screen) { return {screen.x, kScreenHeight - screen.y}; }
 
@@ -195,7 +211,11 @@ void drawUiTree(const SceneObject& o, DrawList& out) {
   else if (button && button->pressed()) tint = {0.85f, 0.85f, 0.85f, 1};
   for (const auto& c : o.components()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (auto* img = dynamic_cast<const Image*>(c.get())) drawImage(*img, tint, out);
+    if (auto* img = dynamic_cast<const Image*>(c.get())) {
+      const std::size_t before = out.commands.size();
+      drawImage(*img, tint, out);
+      if (img->fillsWindow) takeBackdrop(before, out);
+    }
     else if (auto* txt = dynamic_cast<const Text*>(c.get())) drawText(*txt, out);
   }
   for (const SceneObject* ch : o.children()) drawUiTree(*ch, out);
@@ -205,6 +225,7 @@ void drawUiTree(const SceneObject& o, DrawList& out) {
 
 void buildDrawList(Engine& engine, DrawList& out) {
   out.commands.clear();
+  out.backdrop.reset();
   Camera* cam = engine.mainCamera();
   if (cam) {
     out.clearColor = toColor32(cam->background);
@@ -220,7 +241,11 @@ void buildDrawList(Engine& engine, DrawList& out) {
       return a->object().position().z > b->object().position().z;
     });
     for (Renderer* r : renderers) {
-      if (auto* s = dynamic_cast<SpriteRenderer*>(r)) drawSprite(*s, view, out);
+      if (auto* s = dynamic_cast<SpriteRenderer*>(r)) {
+        const std::size_t before = out.commands.size();
+        drawSprite(*s, view, out);
+        if (s->fillsWindow) takeBackdrop(before, out);
+      }
       else if (auto* m = dynamic_cast<MeshRenderer*>(r)) drawMesh(*m, view, out);
       else if (auto* l = dynamic_cast<LineRenderer*>(r)) drawLine(*l, view, out);
       else if (auto* p = dynamic_cast<ParticleSystem*>(r)) drawParticles(*p, view, out);

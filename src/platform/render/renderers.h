@@ -26,6 +26,8 @@ class SpriteRenderer : public Renderer {
   SpritePtr sprite;
   Color color;  // alpha is kept unclamped here and clamped when drawn
   bool flipX = false;
+  // Also fills the window around the logical screen (see Backdrop).
+  bool fillsWindow = false;
 };
 
 // Named texture properties and a tint.

@@ -41,6 +41,8 @@ class Image : public UiElement {
   Color color;
   Fill fillMethod = Fill::None;
   float fillAmount = 1;  // share shown, from the left (horizontal) or the bottom (vertical)
+  // Also fills the window around the logical screen (see Backdrop).
+  bool fillsWindow = false;
 };
 
 class Text : public UiElement {

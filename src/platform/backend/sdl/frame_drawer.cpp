@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/backend/sdl/backdrop.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -100,6 +101,7 @@ bool FrameDrawer::take(const DrawList& list) {
   stats_ = {};
   taking_.reset();
   taking_.clear = list.clearColor;
+  backdrop_ = list.backdrop;
   for (std::size_t i = firstVisible(list); i < list.commands.size(); ++i) {
     const DrawCommand& command = list.commands[i];
     if (command.kind == DrawCommand::Kind::Text) {
@@ -134,6 +136,27 @@ std::size_t FrameDrawer::firstVisible(const DrawList& list) {
     return i;
   }
   return 0;
+}
+
+void FrameDrawer::drawBackdrop(const Letterbox& box, int width, int height) {
+  if (!backdrop_) return;
+  const Backdrop& b = *backdrop_;
+  SDL_Texture* gpu = b.texture ? textures_.acquire(*b.texture, frame_).gpu : nullptr;
+  if (b.texture && !gpu) return;
+  const SDL_Color color{b.color.r, b.color.g, b.color.b, b.color.a};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // The renderer refuses texture coordinates outside [0, 1], even by a rounding error.
+  const auto u = [&](float s) { return std::clamp(b.uv0.x + s * (b.uv1.x - b.uv0.x), 0.0f, 1.0f); };
+  const auto v = [&](float t) { return std::clamp(b.uv0.y + t * (b.uv1.y - b.uv0.y), 0.0f, 1.0f); };
+  static constexpr int kCorners[6] = {0, 1, 2, 0, 2, 3};
+  for (const BackdropPiece& piece : backdropPieces(b.place, box, width, height)) {
+    const Rect& r = piece.window;
+    const SDL_Vertex quad[4] = {{{r.x, r.y}, color, {u(piece.s0), v(piece.t0)}},
+                                {{r.x + r.w, r.y}, color, {u(piece.s1), v(piece.t0)}},
+                                {{r.x + r.w, r.y + r.h}, color, {u(piece.s1), v(piece.t1)}},
+                                {{r.x, r.y + r.h}, color, {u(piece.s0), v(piece.t1)}}};
+    SDL_RenderGeometry(renderer_, gpu, quad, 4, kCorners, 6);
+  }
 }
 
 void FrameDrawer::takeTriangles(const DrawCommand& command) {

@@ -13,11 +13,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/frame_stats.h"
 #include "platform/backend/sdl/gpu_texture_cache.h"
+#include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/text_cache.h"
 
 namespace eng {
@@ -44,6 +46,10 @@ class FrameDrawer {
   void endFrame();
   // What the frame last taken cost: its uploads, and what its replay onto the screen drew.
   const FrameStats& stats() const { return stats_; }
+  // The backdrop of the list taken last over the whole of the renderer's current target, around
+  // the screen that `box` places in it (a window of `width` x `height` pixels); the surround stays
+  // as it is when the list had none. A step of its own, before or after the screen is drawn.
+  void drawBackdrop(const Letterbox& box, int width, int height);
   std::size_t cachedTextures() const { return textures_.size(); }
   std::size_t cachedTextureBytes() const { return textures_.bytes(); }
   std::size_t cachedTexts() const { return texts_.size(); }
@@ -100,6 +106,7 @@ class FrameDrawer {
   std::vector<int> ages_;  // per leading draw of the shown frame: frames it has stayed the same
   Settled settled_;
   FrameStats stats_;
+  std::optional<Backdrop> backdrop_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
-// Fitting the portrait logical screen into a window of any shape: the largest centred rectangle
-// of the logical aspect ratio, with bars on the two remaining sides.
+// Fitting the portrait logical screen into a window of any shape: the largest rectangle of the
+// logical aspect ratio inside the window's safe area, centred there, with bars (which the
+// backdrop fills) on the remaining sides.
 #include "platform/math.h"
 
 namespace eng {
@@ -14,6 +15,12 @@ struct Letterbox {
   Vec2 toLogical(Vec2 windowPoint) const;
 };
 
-Letterbox fitLetterbox(int windowWidth, int windowHeight);
+// Edges of the window the screen keeps clear of, in window pixels.
+struct Insets {
+  float top = 0, right = 0, bottom = 0, left = 0;
+  Insets scaled(float factor) const { return {top * factor, right * factor, bottom * factor, left * factor}; }
+};
+
+Letterbox fitLetterbox(int windowWidth, int windowHeight, const Insets& insets = {});
 
 }  // namespace eng

@@ -39,6 +39,9 @@ void MixStream::fill(ALuint buffer) {
                SoundMixer::kSampleRate);
 }
 
+void MixStream::pause() { alSourcePause(source_); }
+void MixStream::resume() { alSourcePlay(source_); }
+
 void MixStream::refill() {
   ALint done = 0;
   alGetSourcei(source_, AL_BUFFERS_PROCESSED, &done);

@@ -34,6 +34,9 @@ class MixStream {
   bool start();
   // Refills every buffer the device has finished with; restarts the source if it ran dry.
   void refill();
+  // The device stops playing the queue, and then goes on where it stopped.
+  void pause();
+  void resume();
   void stop();
 
  private:

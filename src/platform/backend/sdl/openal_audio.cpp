@@ -37,15 +37,34 @@ void OpenAlAudio::close() {
 
 OpenAlAudio::~OpenAlAudio() { close(); }
 
+// The streaming thread and the pause take turns on the stream, so that a refill never restarts a
+// source that was just paused.
+void OpenAlAudio::refillUnlessPaused() {
+  const std::lock_guard lock(streamLock_);
+  if (!paused_) queue_.refill();
+}
+
 void OpenAlAudio::stream() {
   while (streaming_) {
-    queue_.refill();
+    refillUnlessPaused();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
 
+void OpenAlAudio::setPaused(bool paused) {
+  if (!streaming_) return;
+  const std::lock_guard lock(streamLock_);
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) {
+    queue_.pause();
+  } else {
+    queue_.resume();
+  }
+}
+
 void OpenAlAudio::update() {
-  if (!kWorkerThreads && streaming_) queue_.refill();
+  if (!kWorkerThreads && streaming_) refillUnlessPaused();
 }
 
 }  // namespace eng

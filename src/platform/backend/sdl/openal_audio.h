@@ -7,6 +7,7 @@
 #include <AL/alc.h>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "platform/audio/sound_mixer.h"
@@ -25,6 +26,8 @@ class OpenAlAudio {
   bool audible() const { return context_ != nullptr; }
   // Called once a frame: without a streaming thread, refills the queue here.
   void update();
+  // While paused nothing sounds and the mixer does not move on; then it plays on where it was.
+  void setPaused(bool paused);
   // What the engine's audio sources play into.
   SoundMixer& mixer() { return mixer_; }
 
@@ -32,12 +35,15 @@ class OpenAlAudio {
   bool open();
   void close();
   void stream();
+  void refillUnlessPaused();
 
   SoundMixer mixer_;
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
   MixStream queue_{mixer_};
   std::atomic<bool> streaming_{false};
+  std::mutex streamLock_;
+  bool paused_ = false;
   std::thread streamer_;
 };
 

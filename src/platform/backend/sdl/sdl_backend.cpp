@@ -13,13 +13,25 @@
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/openal_audio.h"
 #include "platform/backend/sdl/pointer_tracker.h"
+#include "platform/backend/sdl/window_host.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 // Hands the page back to the browser until its next animation frame: the browser shows the
-// canvas and does its own work in between, and the frames keep to the display's rate.
-EM_ASYNC_JS(void, waitForAnimationFrame, (), { await new Promise((done) => requestAnimationFrame(done)); });
+// canvas and does its own work in between, and the frames keep to the display's rate. A hidden
+// tab has no animation frames: there the wait ends at once, or as the tab is hidden, and the
+// next frame sleeps until the tab is shown again (window_host.h).
+EM_ASYNC_JS(void, waitForAnimationFrame, (), {
+  await new Promise((done) => {
+    if (document.visibilityState === 'hidden') return done();
+    document.addEventListener('visibilitychange', done, { once: true });
+    requestAnimationFrame(() => {
+      document.removeEventListener('visibilitychange', done);
+      done();
+    });
+  });
+});
 #endif
 
 namespace eng {
@@ -53,6 +65,7 @@ struct SdlBackend::State {
   bool presented = false;
   // Window: the output size last drawn, and whether the window asked to be drawn again.
   int shownWidth = 0, shownHeight = 0;
+  Letterbox shownBox;
   bool redrawWindow = true;
 
   ~State() {
@@ -156,6 +169,16 @@ struct SdlBackend::State {
     }
   }
 
+  // Nobody sees a minimised window or a hidden tab: no frames are drawn and no sound plays until
+  // it is back, and the pause does not count as frame time.
+  void sleepWhileHidden() {
+    if (!host::hidden(window)) return;
+    audio->setPaused(true);
+    host::waitUntilShown(window, pending);
+    audio->setPaused(false);
+    lastFrameCounter = 0;
+  }
+
   void waitForFrameSlot() {
 #ifdef __EMSCRIPTEN__
     waitForAnimationFrame();
@@ -170,22 +193,35 @@ struct SdlBackend::State {
 #endif
   }
 
-  // The window's whole picture, straight into its framebuffer: the bars, then the logical
-  // screen in its letterbox.
-  void drawWindow(int width, int height) {
+  // Where the logical screen goes among the renderer's `width` x `height` pixels: clear of the
+  // safe area, which comes in window units (the renderer may have more pixels, a dense screen),
+  // on whole pixels.
+  Letterbox placeScreen(int width, int height) const {
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    Letterbox box = fitLetterbox(width, height, host::safeArea().scaled(windowW > 0 ? static_cast<float>(width) / windowW : 1));
+    box.x = std::round(box.x);
+    box.y = std::round(box.y);
+    return box;
+  }
+
+  // The window's whole picture, straight into its framebuffer: the bars with the backdrop, then
+  // the logical screen in its letterbox.
+  void drawWindow(int width, int height, const Letterbox& box) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetScale(renderer, 1, 1);
     // The bars around the play area.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    drawer->drawBackdrop(box, width, height);
     // The play area.
-    const Letterbox box = fitLetterbox(width, height);
-    drawer->replay({static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), box.scale});
+    drawer->replay({static_cast<int>(box.x), static_cast<int>(box.y), box.scale});
     if (!vsync) waitForFrameSlot();
     SDL_RenderPresent(renderer);
     shownWidth = width;
     shownHeight = height;
+    shownBox = box;
     redrawWindow = false;
   }
 };
@@ -207,11 +243,13 @@ bool SdlBackend::offscreen() const { return state_->offscreen; }
 void SdlBackend::pollInput(RawInput& out) {
   out = RawInput{};
   if (state_->offscreen) return;
+  state_->sleepWhileHidden();
+  host::frameBegins();
   state_->audio->update();
   int w = 0, h = 0;
   SDL_GetWindowSize(state_->window, &w, &h);
   const Vec2 windowSize{static_cast<float>(w), static_cast<float>(h)};
-  state_->pointers.beginFrame(fitLetterbox(w, h));
+  state_->pointers.beginFrame(fitLetterbox(w, h, host::safeArea()));
   SDL_Event event;
   while (SDL_PollEvent(&event)) state_->pending.push_back(event);
   while (!state_->pending.empty() && state_->pointers.accepts(state_->pending.front())) {
@@ -219,7 +257,11 @@ void SdlBackend::pollInput(RawInput& out) {
     state_->pending.pop_front();
   }
   state_->pointers.fill(out);
-  out.backHeld = state_->backHeld;
+  // A history-back gesture is a press of the back key, released in the next frame.
+  const bool gesture = host::takeBackGestures() > 0;
+  out.backPressed = out.backPressed || gesture;
+  out.backHeld = state_->backHeld || gesture;
+  if (host::stopAsked()) out.quitRequested = true;
 }
 
 void SdlBackend::present(const DrawList& list) {
@@ -230,8 +272,10 @@ void SdlBackend::present(const DrawList& list) {
   } else {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
-    if (changed || s.redrawWindow || w != s.shownWidth || h != s.shownHeight) {
-      s.drawWindow(w, h);
+    const Letterbox box = s.placeScreen(w, h);
+    const bool moved = box.x != s.shownBox.x || box.y != s.shownBox.y || box.scale != s.shownBox.scale;
+    if (changed || s.redrawWindow || moved || w != s.shownWidth || h != s.shownHeight) {
+      s.drawWindow(w, h, box);
     } else {
       s.waitForFrameSlot();
     }
@@ -265,6 +309,7 @@ SoundMixer& SdlBackend::mixer() { return state_->audio->mixer(); }
 
 void SdlBackend::vibrate(int milliseconds) {
   state_->vibrations.push_back(milliseconds);
+  host::vibrate(milliseconds);
   for (auto& [id, controller] : state_->controllers) {
     SDL_GameControllerRumble(controller, 0xC000, 0xC000, static_cast<Uint32>(std::max(0, milliseconds)));
   }
@@ -274,6 +319,8 @@ bool SdlBackend::openAddress(const std::string& address) {
   // Off-screen runs open nothing.
   return !state_->offscreen && SDL_OpenURL(address.c_str()) == 0;
 }
+
+void SdlBackend::leave() { host::playerLeft(); }
 
 void SdlBackend::setFullscreen(bool on) { state_->applyFullscreen(on); }
 

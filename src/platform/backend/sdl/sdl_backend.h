@@ -44,6 +44,7 @@ class SdlBackend : public Backend {
   AudioDevice& audio() override;
   void vibrate(int milliseconds) override;
   bool openAddress(const std::string& address) override;
+  void leave() override;
   void setFullscreen(bool on) override;
   double measuredFrameTime() override;
 
