@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace {
 
@@ -47,6 +48,9 @@ pid_t startProgram(const std::vector<std::string>& args, const std::filesystem::
   std::vector<std::string> all{LOOM_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   const pid_t pid = fork();
+  // A failed fork must never reach a caller that signals the pid: kill(-1, ...) signals every
+  // process the user may signal.
+  if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (pid != 0) return pid;
   const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(out, STDOUT_FILENO);
