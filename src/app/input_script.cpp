@@ -1,18 +1,23 @@
 #include "app/input_script.h"
 
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
 #include <limits>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/file_read.h"
 
 namespace app {
 
 namespace {
 
 using nlohmann::json;
+
+// A minute of a finger moving every frame is a few hundred kilobytes; this leaves ample room.
+constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
 
 const std::map<std::string, ScriptEvent::Type> kTypes{{"down", ScriptEvent::Type::Down},
                                                       {"move", ScriptEvent::Type::Move},
@@ -104,17 +109,15 @@ bool parseScriptLine(const std::string& text, ScriptEvent& out, std::string& err
 }
 
 bool readInputScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
-  // A pipe, a device or a folder would hang the reader or read as an empty script.
-  std::error_code ec;
-  if (const auto status = std::filesystem::status(path, ec); std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    error = "--input: " + path + " is not a regular file";
+  // The whole file at once, so that a pipe, a device or a folder is refused instead of hanging
+  // the reader or reading as an empty script.
+  std::string whole;
+  std::string why;
+  if (eng::readWholeFile(path, kMaxScriptBytes, whole, why) != eng::ReadFailure::None) {
+    error = "--input: cannot read " + path + ": " + why;
     return false;
   }
-  std::ifstream in(path);
-  if (!in) {
-    error = "--input: cannot read " + path;
-    return false;
-  }
+  std::istringstream in(whole);
   out.clear();
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {

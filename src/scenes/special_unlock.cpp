@@ -2,7 +2,11 @@
 
 #include "frontend/UnlockingMode.h"
 #include "frontend/video_notice.h"
+#include "level/level_roster.h"
 #include "scenes/menu_kit.h"
+
+#include <iterator>
+#include <string>
 
 namespace loom {
 
@@ -12,7 +16,7 @@ constexpr eng::Vec2 kCardSize{840, 760};
 constexpr eng::Vec2 kButtonSize{320, 120};
 
 eng::SceneObject& panel(eng::Engine& engine, eng::SceneObject& canvas, const char* name, const char* title,
-                        const char* message) {
+                        const std::string& message) {
   return menukit::card(engine, canvas, name, kCardSize, title, message);
 }
 
@@ -22,6 +26,14 @@ eng::Button& button(eng::Engine& engine, eng::SceneObject& panel, const char* na
                         menukit::buttonLook(colour, static_cast<int>(kButtonSize.x), static_cast<int>(kButtonSize.y), label),
                         std::move(onClick))
               .get<eng::Button>();
+}
+
+// "Five new carpets await you.", counted from the roster's special levels.
+std::string rewardedMessage() {
+  constexpr const char* kWords[] = {"No", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
+  const int count = levelsOf(Mode::Special).count;
+  const std::string number = count >= 0 && count < static_cast<int>(std::size(kWords)) ? kWords[count] : std::to_string(count);
+  return "Thanks for watching.\n" + number + (count == 1 ? " new carpet awaits you." : " new carpets await you.");
 }
 
 }  // namespace
@@ -45,7 +57,7 @@ void addSpecialUnlock(eng::Engine& engine, eng::SceneObject& canvas, eng::SceneO
   unlock.CheckInternet = offline.ref();
 
   eng::SceneObject& rewarded =
-      panel(engine, canvas, "youAreRewarded", "Special carpets open!", "Thanks for watching.\nFive new carpets await you.");
+      panel(engine, canvas, "youAreRewarded", "Special carpets open!", rewardedMessage());
   back.addPanel(rewarded,
                 button(engine, rewarded, "OkBtn", 0, 0x3E8EDE, "OK", [self] { self.call(&UnlockingMode::ok_RewardedPannel); }));
   unlock.youAreRewarded = rewarded.ref();
