@@ -100,12 +100,13 @@ SceneObject& specialLock(eng::Engine& engine, SceneObject& canvas, float y, Scen
   lock.localPosition = {0, y, 0};
   SceneObject& tapArea = kit::uiImage(engine, "LockedTap", lock, {0, 0}, kModeButtonSize, nullptr, {1, 1, 1, 0});
   auto& locked = tapArea.add<LockedButton>();
-  locked.button = modeButton.ref();
   locked.lockSound = menuSounds().locked;
   tapArea.add<eng::Button>().addListener([l = locked.ref<LockedButton>()] { l.call(&LockedButton::Tapped); });
   // A badge on the button's upper right corner, clear of the room its label's letters take.
-  kit::uiImage(engine, "Padlock", lock, {352, 58}, {100, 100}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }))
-      .get<eng::Image>()->raycastTarget = false;
+  SceneObject& badge =
+      kit::uiImage(engine, "Padlock", lock, {352, 58}, {100, 100}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }));
+  badge.get<eng::Image>()->raycastTarget = false;
+  locked.shaken = {modeButton.ref(), badge.ref()};
   auto playIcon = menukit::picture("icon-play", [] { return art::icon(art::Icon::Play, 96); });
   // The special-mode unlock (addSpecialUnlock) answers this button's click.
   kit::uiButton(engine, "SpecialUnlockBtn", lock, {0, -150}, {640, 110},

@@ -85,12 +85,14 @@ TEST_F(ModeSelectionTest, ALockedSpecialButtonLeadsNowhere) {
   EXPECT_EQ(engine().activeScene(), "SelectionMode1");
 }
 
-// A tap on the locked button shakes it from side to side back to its place and rattles the lock
-// once; a second tap while it shakes rattles again without moving its place.
+// A tap on the locked button shakes it and its padlock together from side to side back to their
+// places and rattles the lock once; a second tap while it shakes rattles again without moving them.
 TEST_F(ModeSelectionTest, ATapOnTheLockedSpecialButtonShakesItAndRattlesTheLock) {
   load("SelectionMode1");
   eng::SceneObject& button = *find("SpecialCarpetBtn");
+  eng::SceneObject& badge = *find("Padlock");
   const eng::Vec3 rest = button.localPosition;
+  const eng::Vec3 badgeRest = badge.localPosition;
   const int before = clicks();
   click("SpecialCarpetBtn");
   EXPECT_EQ(clicks(), before + 1);
@@ -100,10 +102,13 @@ TEST_F(ModeSelectionTest, ATapOnTheLockedSpecialButtonShakesItAndRattlesTheLock)
   for (int frame = 0; frame < 60; ++frame) {
     furthest = std::max(furthest, std::abs(button.localPosition.x - rest.x));
     EXPECT_EQ(button.localPosition.y, rest.y);
+    EXPECT_NEAR(badge.localPosition.x - badgeRest.x, button.localPosition.x - rest.x, 1e-3) << "the padlock moves with its button";
+    EXPECT_EQ(badge.localPosition.y, badgeRest.y);
     step();
   }
   EXPECT_GT(furthest, 8) << "canvas pixels";
   EXPECT_EQ(button.localPosition, rest);
+  EXPECT_EQ(badge.localPosition, badgeRest);
 }
 
 }  // namespace
