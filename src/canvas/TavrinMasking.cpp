@@ -9,7 +9,6 @@
 #include "canvas/stage_signal.h"
 #include "canvas/texture_size.h"
 #include "core/GameManager.h"
-#include "level/level_dispatch.h"
 #include "platform/engine.h"
 
 namespace loom {
@@ -569,10 +568,9 @@ void TavrinMasking::completeLayer() {
   enableTouch = false;
   completed = true;
   if (IsRemove) log.info("Doneeee");
-  const GameManager& game = GameManager::Instance();
-  if (const auto operation = canvasStageSignal(game.CarpetsSelection, IsRemove, game.Carpet1)) {
-    callLevelOperation(game.CarpetsSelection, *operation);
-  }
+  GameManager& game = GameManager::Instance();
+  if (const auto operation = canvasStageSignal(game.CarpetsSelection, IsRemove, game.Carpet1))
+    game.stageEnds.post(game.CarpetsSelection, *operation);
 }
 
 }  // namespace loom

@@ -2,8 +2,8 @@
 // The paint canvas of one dirt layer. On start it takes over the picture in its mesh's
 // material: the picture becomes the clearing image, the material gets the canvas's own texture,
 // and from then on pointer or touch contact changes the alpha bytes of a CPU-side buffer that is
-// uploaded to that texture. Every stamp ticks the coverage check, which ends the cleaning stage
-// through the level controller once enough of the layer is done.
+// uploaded to that texture. Every stamp ticks the coverage check; once enough of the layer is
+// done it posts the stage's end, which the level controller takes on its next update.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // Which exit operation a completed dirt layer asks the level controller for.
 #include <optional>
 
-#include "level/level_dispatch.h"
+#include "core/operations.h"
 
 namespace loom {
 

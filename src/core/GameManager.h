@@ -1,5 +1,6 @@
 #pragma once
 // Shared state carried from one scene to the next for the life of the process.
+#include "core/stage_ends.h"
 
 namespace loom {
 
@@ -13,6 +14,7 @@ class GameManager {
   int LineDraw = 0;          // where the next thread's anchor goes: 0, 1, 2 fixed points, else unchanged
   int Carpet1 = 0;           // canvas stage marker read by the dirt canvas
   int CarpetsSelection = 0;  // number of the level being played (never reset)
+  StageEnds stageEnds;       // posted by the layers and tools, taken by the level controller
 
   // Tests start each case from a fresh process state.
   void resetForTests() { *this = GameManager(); }

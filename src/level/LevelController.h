@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/operations.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 
@@ -18,9 +19,18 @@ class LevelController : public eng::Component {
 
   // The level this controller plays (1..24).
   virtual int levelNumber() const = 0;
-  // Registers this controller as the one levelController(levelNumber()) finds. A class that
+  // Registers this controller as the one levelController(levelNumber()) finds, and drops the
+  // stage ends posted before it woke (they were meant for a scene that has gone). A class that
   // overrides it calls it.
   void onWake() override;
+  // Run the stage ends posted for this level: those the contacts posted before the frame's
+  // updates, those of the updates and timed calls before the frame is drawn, so that each runs in
+  // the frame it was posted. A class that overrides them calls them.
+  void onUpdate() override { takeStageEnds(); }
+  void onLateUpdate() override { takeStageEnds(); }
+  // Runs a stage's exit operation; the controller's own steps (Start, Waiting, Waiting1) are not
+  // posted or called from outside and do nothing here.
+  void runStageEnd(Operation operation);
 
   // Scene content, level 1.
   ObjectRef AllCarpets;
@@ -85,6 +95,9 @@ class LevelController : public eng::Component {
   virtual void ok_RewardedPannel() = 0;
   virtual void RewardSuccessfull() = 0;
   virtual void RewardFailed() = 0;
+
+ private:
+  void takeStageEnds();
 };
 
 // The live controller of `level` (the one that woke last), or nullptr when there is none:

@@ -52,6 +52,7 @@ void StageChainController::onStart() {
 }
 
 void StageChainController::onUpdate() {
+  LevelController::onUpdate();
   if (eng::Camera* camera = mainCamera.get(); camera && camera->orthographicSize != kCameraSize)
     camera->orthographicSize = kCameraSize;
 }

@@ -2,6 +2,7 @@
 // registry, and a controller whose scene has gone reads as none.
 #include <vector>
 
+#include "core/GameManager.h"
 #include "level/LevelController.h"
 #include "level/level_roster.h"
 
@@ -16,6 +17,7 @@ std::vector<eng::Ref<LevelController>>& registry() {
 }  // namespace
 
 void LevelController::onWake() {
+  GameManager::Instance().stageEnds.clear();
   if (onRoster(levelNumber())) registry()[static_cast<std::size_t>(levelNumber())] = ref<LevelController>();
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "level/LevelController.h"
-#include "level/operations.h"
+#include "core/operations.h"
 #include "platform/math.h"
 #include "platform/tween/easing.h"
 

@@ -17,7 +17,7 @@ void AirBlurCollision::onContactStay(eng::BoxCollider2D& other) {
   if (tools::spriteAlpha(clean) < kFullyShown) return;
   const int level = tools::playedLevel();
   if (!tool_levels::blowerEndsStage(level)) return;
-  if (LevelController* controller = levelController(level)) controller->BlurOut();
+  tools::endStage(level, Operation::BlurOut);
 }
 
 }  // namespace loom

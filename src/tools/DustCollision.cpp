@@ -17,7 +17,7 @@ void DustCollision::onContactStay(eng::BoxCollider2D& other) {
   if (eng::ParticleSystem* dust = controller->DustParticle.get(); dust && !dust->isPlaying()) dust->play();
   eng::SceneObject& patch = other.object();
   tools::fadeBy(patch, -engine().clock.deltaTime() * static_cast<float>(Speed) * kRateFactor);
-  if (tools::spriteAlpha(patch) < kAlmostGone) controller->BrushOut();
+  if (tools::spriteAlpha(patch) < kAlmostGone) tools::endStage(kDustBrushLevel, Operation::BrushOut);
 }
 
 void DustCollision::onContactEnd(eng::BoxCollider2D&) {

@@ -28,7 +28,7 @@ void DustbinWork::onContactBegin(eng::BoxCollider2D& other) {
   LevelController* controller = tools::playedController();
   if (!controller) return;
   controller->FillDustbin.push_back(piece.ref());
-  if (static_cast<int>(controller->FillDustbin.size()) == tool_levels::kDustbinPieces) controller->VacumeCome();
+  if (static_cast<int>(controller->FillDustbin.size()) == tool_levels::kDustbinPieces) tools::endStage(tools::playedLevel(), Operation::VacumeCome);
 }
 
 }  // namespace loom

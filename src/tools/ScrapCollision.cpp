@@ -30,7 +30,7 @@ void ScrapCollision::onContactStay(eng::BoxCollider2D& other) {
   if (wastes.size() > 1) return;
   for (const auto& w : wastes)
     if (w) w->setActive(false);
-  controller->VacumeOut();
+  tools::endStage(level, Operation::VacumeOut);
 }
 
 }  // namespace loom

@@ -26,8 +26,8 @@ void VacumeCollision::onContactBegin(eng::BoxCollider2D& other) {
 }
 
 void VacumeCollision::Call() {
-  if (tool_levels::wasteQuota(tools::playedLevel()) == 0) return;
-  if (LevelController* controller = tools::playedController()) controller->VacumeOut();
+  const int level = tools::playedLevel();
+  if (tool_levels::wasteQuota(level) != 0) tools::endStage(level, Operation::VacumeOut);
 }
 
 }  // namespace loom

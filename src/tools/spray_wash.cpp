@@ -21,7 +21,7 @@ void finishSprayIfDone(LevelController& controller) {
   if (!water || spriteAlpha(*water) < kWaterLayerDone) return;
   water->setActive(false);
   if (eng::SceneObject* wet = controller.MaskingWater.get()) wet->setActive(true);
-  controller.SaprayOut();
+  endStage(controller.levelNumber(), Operation::SaprayOut);
 }
 
 void washAndFill(LevelController& controller, eng::BoxCollider2D& touched, float d) {

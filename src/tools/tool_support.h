@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers shared by the tool behaviours: the level being played and its controller,
-// opacity of sprites, particles and numbered children.
+// Small helpers shared by the tool behaviours: the level being played, its controller and the
+// posting of a stage's end, opacity of sprites, particles and numbered children.
 #include "core/GameManager.h"
 #include "level/LevelController.h"
 #include "platform/engine.h"
@@ -10,6 +10,8 @@ namespace loom::tools {
 inline int playedLevel() { return GameManager::Instance().CarpetsSelection; }
 // The live controller of the level being played, or nullptr.
 inline LevelController* playedController() { return levelController(playedLevel()); }
+// Posts the end of a stage for the controller of `level`, which takes it on its next update.
+inline void endStage(int level, Operation operation) { GameManager::Instance().stageEnds.post(level, operation); }
 
 // Opacity of the object's sprite (0 when it has none).
 inline float spriteAlpha(const eng::SceneObject& o) {

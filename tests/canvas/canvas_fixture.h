@@ -28,7 +28,6 @@ class CanvasFixture : public Harness {
   void SetUp() override {
     Harness::SetUp();
     GameManager::Instance().resetForTests();
-    recordedLevelCalls().clear();
   }
 
   // A fresh engine and process state, for tables of cases inside one test.

@@ -1,13 +1,19 @@
 #pragma once
-// The canvas tests replace the level dispatch with a recorder of the calls it receives.
+// The stage ends the canvas posted: no level controller runs in the canvas tests, so each stays
+// in GameManager's queue, addressed to its level.
 #include <utility>
 #include <vector>
 
-#include "level/level_dispatch.h"
+#include "core/GameManager.h"
 
 namespace loom {
 
 using LevelCall = std::pair<int, Operation>;
-std::vector<LevelCall>& recordedLevelCalls();
+
+inline std::vector<LevelCall> recordedLevelCalls() {
+  std::vector<LevelCall> calls;
+  for (const StageEnd& end : GameManager::Instance().stageEnds.pending()) calls.push_back({end.level, end.operation});
+  return calls;
+}
 
 }  // namespace loom

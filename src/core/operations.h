@@ -1,6 +1,6 @@
 #pragma once
-// The operations of a level controller, one vocabulary for its stage scripts and for the calls
-// that reach it from outside (level_dispatch.h). Start runs when the controller starts; Waiting
+// The operations of a level controller, one vocabulary for its stage scripts and for the stage
+// ends that the layers and tools post (stage_ends.h). Start runs when the controller starts; Waiting
 // and Waiting1 are a chain's own timed steps; the others end a stage.
 namespace loom {
 

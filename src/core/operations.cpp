@@ -1,4 +1,4 @@
-#include "level/stage_steps.h"
+#include "core/operations.h"
 
 namespace loom {
 

@@ -1,0 +1,15 @@
+#include "core/stage_ends.h"
+
+#include <algorithm>
+
+namespace loom {
+
+std::vector<Operation> StageEnds::take(int level) {
+  std::vector<Operation> taken;
+  for (const StageEnd& end : pending_)
+    if (end.level == level) taken.push_back(end.operation);
+  std::erase_if(pending_, [level](const StageEnd& end) { return end.level == level; });
+  return taken;
+}
+
+}  // namespace loom

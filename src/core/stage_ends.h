@@ -1,0 +1,30 @@
+#pragma once
+// Stage ends that the dirt layers and the tools post for the level controller. Each names the
+// level it was posted for and the exit operation; the controller of that level takes its own on
+// its next update and runs them in the order they were posted.
+#include <vector>
+
+#include "core/operations.h"
+
+namespace loom {
+
+struct StageEnd {
+  int level = 0;
+  Operation operation = Operation::Start;
+  friend bool operator==(const StageEnd&, const StageEnd&) = default;
+};
+
+class StageEnds {
+ public:
+  void post(int level, Operation operation) { pending_.push_back({level, operation}); }
+  // The operations posted for `level`, oldest first; they leave the queue.
+  std::vector<Operation> take(int level);
+  // Every end not taken yet, oldest first.
+  const std::vector<StageEnd>& pending() const { return pending_; }
+  void clear() { pending_.clear(); }
+
+ private:
+  std::vector<StageEnd> pending_;
+};
+
+}  // namespace loom

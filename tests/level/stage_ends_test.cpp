@@ -1,0 +1,56 @@
+// Stage ends posted by the layers and tools: the level controller runs those of its own level
+// in the frame they were posted, whether a contact posted them before the updates or an update
+// posted them after the controller's, and drops those posted before its scene began.
+#include "core/GameManager.h"
+#include "level1_scene.h"
+
+namespace leveltest {
+namespace {
+
+using loom::GameManager;
+using loom::Operation;
+using loom::StageEnd;
+
+// Posts one stage end for level 1 from its first update, which runs after the controller's.
+class LatePoster : public eng::Component {
+ public:
+  Operation operation = Operation::BrushOut;
+  void onUpdate() override {
+    if (posted_) return;
+    posted_ = true;
+    GameManager::Instance().stageEnds.post(1, operation);
+  }
+
+ private:
+  bool posted_ = false;
+};
+
+class StageEndsTest : public Level1Scene {};
+
+TEST_F(StageEndsTest, TheControllerRunsItsLevelsEndsInTheFramePostedAndLeavesOthersWaiting) {
+  runOpening();
+  GameManager& game = GameManager::Instance();
+  game.stageEnds.post(2, Operation::BrushOut);
+  game.stageEnds.post(1, Operation::VacumeOut);
+  step();
+  EXPECT_EQ(find("VacumeMoveObj"), nullptr) << "VacumeOut ran in the first frame after a contact posted it";
+  EXPECT_EQ(game.stageEnds.pending(), (std::vector<StageEnd>{{2, Operation::BrushOut}}));
+
+  runUntilDraggable("Brush");
+  engine().create("Poster").add<LatePoster>();
+  step();  // the poster starts and posts from its update, after the controller's
+  EXPECT_EQ(game.stageEnds.pending().size(), 1u) << "only level 2's end waits";
+  EXPECT_FALSE(draggable("Brush")) << "BrushOut ran in the frame an update posted it";
+}
+
+TEST_F(StageEndsTest, EndsPostedBeforeTheLevelWokeAreDropped) {
+  GameManager::Instance().stageEnds.post(1, Operation::VacumeOut);
+  load(kSceneName);
+  runOpening();
+  step();
+  EXPECT_TRUE(GameManager::Instance().stageEnds.pending().empty());
+  EXPECT_TRUE(draggable("VacumeMoveObj"));
+}
+
+}  // namespace
+}  // namespace leveltest
