@@ -1,28 +1,6 @@
 #include "ads/AdsNetwork.h"
 
-#include "core/GameManager.h"
-#include "frontend/UnlockingMode.h"
-#include "level/LevelController.h"
-#include "level/level_roster.h"
-
 namespace loom {
-
-namespace {
-
-// The receiver of a rewarded video's outcome: the live controller of the level played last,
-// otherwise the special-mode unlock screen, otherwise nobody.
-template <class Call>
-void handOut(Call call) {
-  const int level = GameManager::Instance().CarpetsSelection;
-  if (onRoster(level))
-    if (LevelController* controller = levelController(level)) {
-      call(*controller);
-      return;
-    }
-  if (UnlockingMode* unlock = UnlockingMode::instance.get()) call(*unlock);
-}
-
-}  // namespace
 
 void AdsNetwork::onWake() {
   if (instance) {
@@ -181,16 +159,27 @@ void AdsNetwork::ShowRewardedAd() {
 
 void AdsNetwork::RateUs() { engine().device.openAddress("market://details?id=" + PackageName); }
 
+void AdsNetwork::subscribeRewards(eng::Component& owner, std::function<void()> success, std::function<void()> failure) {
+  std::erase_if(receivers_, [](const RewardReceiver& r) { return !r.owner; });
+  receivers_.push_back({owner.ref<eng::Component>(), std::move(success), std::move(failure)});
+}
+
+AdsNetwork::RewardReceiver* AdsNetwork::receiver() {
+  for (auto r = receivers_.rbegin(); r != receivers_.rend(); ++r)
+    if (r->owner) return &*r;
+  return nullptr;
+}
+
 void AdsNetwork::rewardHandOut() {
   if (once) return;
-  handOut([](auto& receiver) { receiver.RewardSuccessfull(); });
+  if (RewardReceiver* r = receiver()) r->success();
   once = true;
   loadRewarded();
   invoke("ResetOnce", kRewardGuardSeconds, [this] { once = false; });
 }
 
 void AdsNetwork::failureHandOut() {
-  handOut([](auto& receiver) { receiver.RewardFailed(); });
+  if (RewardReceiver* r = receiver()) r->failure();
 }
 
 }  // namespace loom

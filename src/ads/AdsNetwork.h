@@ -4,12 +4,15 @@
 // package once the device is online (trying again every 5 s of real time while it is not),
 // sets up the banner, interstitial and rewarded formats, keeps one interstitial and one
 // rewarded video loading, and hands a rewarded video's outcome to the screen that asked: the
-// live controller of the level being played, otherwise the special-mode unlock.
+// receiver that subscribed last and is still there (the level controller of a level being
+// played, or the special-mode unlock of the mode selection).
 //
 // A failed load is requested again after a delay that starts at 1 s of real time and doubles
 // up to 60 s, reset by a successful load, so that a network without fill is not asked in a
 // tight loop. Every handler is subscribed once, however often initialisation is requested.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ads/ads_config.h"
 #include "platform/engine.h"
@@ -49,6 +52,9 @@ class AdsNetwork : public eng::Component {
   void InitializeBannerAds();
   void InitializeInterstitialAds();
   void InitializeRewardedAds();
+  // Makes `owner` the receiver of rewarded-video outcomes for as long as it lives, until a
+  // later receiver subscribes.
+  void subscribeRewards(eng::Component& owner, std::function<void()> success, std::function<void()> failure);
 
   // Replaces the settings and the key (tests; the wrapper reads the file when it wakes).
   void configure(const AdsConfig& config);
@@ -60,6 +66,10 @@ class AdsNetwork : public eng::Component {
   void onStart() override;
 
  private:
+  struct RewardReceiver {
+    eng::Ref<eng::Component> owner;
+    std::function<void()> success, failure;
+  };
   // The back-off of one full-screen format's automatic reloads.
   struct Reload {
     double delay = kFirstReloadDelay;
@@ -76,11 +86,14 @@ class AdsNetwork : public eng::Component {
   void reloadAfterFailure(Reload& reload, bool rewardedFormat);
   void rewardHandOut();
   void failureHandOut();
+  // The receiver that subscribed last and is still there, or nullptr.
+  RewardReceiver* receiver();
 
   std::string sdkKey_;
   bool initHandlerSubscribed_ = false;
   bool interstitialSubscribed_ = false, rewardedSubscribed_ = false;
   Reload interstitialReload_, rewardedReload_;
+  std::vector<RewardReceiver> receivers_;
 };
 
 }  // namespace loom

@@ -12,7 +12,14 @@ void setShown(const eng::Ref<eng::SceneObject>& panel, bool shown) {
 }
 }  // namespace
 
-void UnlockingMode::onStart() { instance = ref<UnlockingMode>(); }
+void UnlockingMode::onStart() {
+  instance = ref<UnlockingMode>();
+  if (AdsNetwork* ads = AdsNetwork::instance.get()) {
+    auto self = ref<UnlockingMode>();
+    ads->subscribeRewards(*this, [self] { self.call(&UnlockingMode::RewardSuccessfull); },
+                          [self] { self.call(&UnlockingMode::RewardFailed); });
+  }
+}
 
 void UnlockingMode::click() {
   if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);

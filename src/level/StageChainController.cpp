@@ -41,6 +41,11 @@ void clearThreadStop() {
 void StageChainController::onStart() {
   GameManager::Instance().CarpetsSelection = level_;
   claimInstance();
+  if (AdsNetwork* ads = AdsNetwork::instance.get()) {
+    auto self = ref<LevelController>();
+    ads->subscribeRewards(*this, [self] { self.call(&LevelController::RewardSuccessfull); },
+                          [self] { self.call(&LevelController::RewardFailed); });
+  }
   script_ = levelScript(level_);
   row_ = levelRow(level_);
   if (!script_ || !row_) {

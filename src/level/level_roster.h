@@ -1,7 +1,7 @@
 #pragma once
 // The level roster: one row per level, numbered from 1 without gaps, and the only place that
 // lists levels and their facts. The chain builders turn a row into the level's stage script; the
-// tools, the dirt canvas, the completion step, the grids, the ads and the scene builder read the
+// tools, the dirt canvas, the completion step, the grids and the scene builder read the
 // rows (or the functions below) instead of keeping level numbers or a level count of their own.
 #include <span>
 #include <string>

@@ -168,6 +168,16 @@ TEST_F(AdsNetworkTest, TheLiveLevelControllerIsTheReceiverAndRewardsWithinOneSec
   EXPECT_FALSE(shown("youAreRewarded")) << "the unlock screen gets nothing while a level is live";
 }
 
+TEST_F(AdsNetworkTest, AReceiverWhoseSceneHasGoneGetsNothingAndTheOneBeforeItTakesTheOutcome) {
+  AdsNetwork& w = wrapper();
+  unlockScreen();
+  engine().destroy(level1().object());
+  step();
+  watchVideo(w);
+  step();
+  EXPECT_TRUE(shown("youAreRewarded"));
+}
+
 TEST_F(AdsNetworkTest, ABackgroundLoadFailureDuringPlayReachesTheLevelController) {
   wrapper(eng::AdFill::NoFill);
   CountingLevel1& level = level1();
