@@ -1,5 +1,6 @@
 #include "tools/AirBlurCollision.h"
 
+#include "tools/tool_kinds.h"
 #include "tools/tool_levels.h"
 #include "tools/tool_support.h"
 
@@ -11,7 +12,8 @@ constexpr float kFullyShown = 0.99f;
 }  // namespace
 
 void AirBlurCollision::onContactStay(eng::BoxCollider2D& other) {
-  if (object().name != "Blur" || other.object().tag != "clean") return;
+  const ToolKind& blower = tool_kinds::kBlower;
+  if (!isKind(object(), blower) || other.object().tag != blower.surface) return;
   eng::SceneObject& clean = other.object();
   tools::fadeBy(clean, engine().clock.deltaTime() * static_cast<float>(Speed) * kRateFactor);
   if (tools::spriteAlpha(clean) < kFullyShown) return;

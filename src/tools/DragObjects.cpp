@@ -1,12 +1,12 @@
 #include "tools/DragObjects.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "core/SoundManager.h"
 #include "platform/render/idle_motion.h"
 #include "tools/SoundingWorkinfg.h"
 #include "tools/spray_gun.h"
+#include "tools/tool_kinds.h"
 #include "tools/tool_levels.h"
 #include "tools/tool_support.h"
 
@@ -14,28 +14,11 @@ namespace loom {
 
 namespace {
 
-enum class ToolKind { None, BrushHead, DustBrush, SprayGun, Wiper, Blower, SoapMachine, Scrap, BrokenPiece };
-
-// Tested in this order; the first match wins. Broken pieces are told by their tag.
-constexpr std::pair<std::string_view, ToolKind> kToolNames[] = {
-    {"UpperSide", ToolKind::BrushHead}, {"DustBrush", ToolKind::DustBrush},
-    {"Nozzle", ToolKind::SprayGun},     {"Wiper", ToolKind::Wiper},
-    {"Blur", ToolKind::Blower},         {"SoapUpperSide", ToolKind::SoapMachine},
-    {"Scrap", ToolKind::Scrap},
-};
-constexpr std::string_view kBrokenPieceTag = "Break";
-
-ToolKind toolKindOf(const eng::SceneObject& tool) {
-  for (const auto& [name, kind] : kToolNames)
-    if (tool.name == name) return kind;
-  return tool.tag == kBrokenPieceTag ? ToolKind::BrokenPiece : ToolKind::None;
-}
-
 constexpr int kBubbleChild = 3;
 constexpr int kAirflowChildren[] = {1, 2};
 constexpr int kBlowerParticleChild = 3;
-constexpr float kWiperReleaseVolume = 0.5f;
-constexpr float kWiperReleasePitch = 0.5f;
+constexpr float kSlowLoopVolume = 0.5f;
+constexpr float kSlowLoopPitch = 0.5f;
 constexpr float kReturnRate = 10;  // share of the way home per second, before clamping
 
 void setAnimation(eng::SceneObject& tool, bool on) {
@@ -51,9 +34,9 @@ void setBubbles(eng::SceneObject& tool, bool (*onLevel)(int), bool on) {
   tools::setChildActive(tool, kBubbleChild, on);
 }
 
-void setDust(bool on) {
+void setDust(bool (*onLevel)(int), bool on) {
   const int level = tools::playedLevel();
-  if (!tool_levels::anyLevel(level)) return;
+  if (!onLevel(level)) return;
   if (LevelController* controller = levelController(level))
     on ? tools::play(controller->DustParticle) : tools::stop(controller->DustParticle);
 }
@@ -74,6 +57,21 @@ void stopLoop() {
 }
 void stopOtherLoop() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
+}
+
+void releaseLoop(ReleaseLoop release) {
+  switch (release) {
+    case ReleaseLoop::Stop: stopLoop(); break;
+    case ReleaseLoop::StopOther: stopOtherLoop(); break;
+    case ReleaseLoop::Slow:
+      if (SoundManager* sound = SoundManager::instance.get())
+        if (eng::AudioSource* loop = sound->loopSource.get()) {
+          loop->setVolume(kSlowLoopVolume);
+          loop->setPitch(kSlowLoopPitch);
+        }
+      break;
+    case ReleaseLoop::Keep: break;
+  }
 }
 
 }  // namespace
@@ -138,39 +136,18 @@ void DragObjects::setHeldLook(bool held) {
   if (auto* sprite = tool.get<eng::SpriteRenderer>()) sprite->sortingOrder = held ? targetOrder : orgOrder;
   if (auto* collider = tool.get<eng::BoxCollider2D>()) collider->isTrigger = held;
 
-  switch (toolKindOf(tool)) {
-    case ToolKind::BrushHead:
-      setAnimation(tool, !held);
-      setBubbles(tool, tool_levels::brushBubbles, held);
-      break;
-    case ToolKind::SoapMachine:
-      setAnimation(tool, !held);
-      setBubbles(tool, tool_levels::soapMachineBubbles, held);
-      break;
-    case ToolKind::DustBrush:
-      setAnimation(tool, !held);
-      if (!held) stopLoop();
-      setDust(held);
-      break;
-    case ToolKind::SprayGun:
-      if (!held) stopOtherLoop();
-      setAnimation(tool, !held);
-      held ? tools::sprayJetOn(tool) : tools::sprayJetOff(tool);
-      break;
-    case ToolKind::Wiper:
-      setAnimation(tool, !held);
-      if (!held)
-        if (SoundManager* sound = SoundManager::instance.get())
-          if (eng::AudioSource* loop = sound->loopSource.get()) {
-            loop->setVolume(kWiperReleaseVolume);
-            loop->setPitch(kWiperReleasePitch);
-          }
-      break;
-    case ToolKind::Blower: showAirflow(tool); break;
-    case ToolKind::Scrap:
-    case ToolKind::BrokenPiece: setAnimation(tool, !held); break;
-    case ToolKind::None: break;
+  const ToolKind* kind = toolKindOf(tool);
+  if (!kind) return;
+  const HeldLook& look = kind->held;
+  if (look.idleStops) setAnimation(tool, !held);
+  switch (look.effect) {
+    case HeldEffect::Bubbles: setBubbles(tool, look.effectOn, held); break;
+    case HeldEffect::Dust: setDust(look.effectOn, held); break;
+    case HeldEffect::Jet: held ? tools::sprayJetOn(tool) : tools::sprayJetOff(tool); break;
+    case HeldEffect::Airflow: showAirflow(tool); break;
+    case HeldEffect::None: break;
   }
+  if (!held) releaseLoop(look.release);
 }
 
 }  // namespace loom

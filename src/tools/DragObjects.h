@@ -1,8 +1,8 @@
 #pragma once
 // Makes the current cleaning tool follow the finger. A press picks the tool up (it draws on
 // top and its collider becomes a trigger), a drag keeps the grip point under the finger, and a
-// release lets it glide back home. Press and release also switch the tool's looks by its kind
-// (told by its name or tag) and the level being played.
+// release lets it glide back home. Press and release also switch the tool's held look, which its
+// kind describes (tools/tool_kinds.h), on the levels the look names.
 //
 // Needs on its object: a sprite renderer, a box collider, and for the tool kinds that use
 // them an idle-motion component (the tool's idle animation) and the numbered children.

@@ -1,5 +1,6 @@
 #include "tools/DustCollision.h"
 
+#include "tools/tool_kinds.h"
 #include "tools/tool_support.h"
 
 namespace loom {
@@ -11,7 +12,8 @@ constexpr float kAlmostGone = 0.1f;
 }  // namespace
 
 void DustCollision::onContactStay(eng::BoxCollider2D& other) {
-  if (object().name != "DustBrush" || other.object().tag != "Dust") return;
+  const ToolKind& brush = tool_kinds::kDustBrush;
+  if (!isKind(object(), brush) || other.object().tag != brush.surface) return;
   LevelController* controller = levelController(kDustBrushLevel);
   if (!controller) return;
   if (eng::ParticleSystem* dust = controller->DustParticle.get(); dust && !dust->isPlaying()) dust->play();

@@ -1,6 +1,7 @@
 #include "tools/DustbinWork.h"
 
 #include "tools/DragObjects.h"
+#include "tools/tool_kinds.h"
 #include "tools/tool_levels.h"
 #include "tools/tool_support.h"
 
@@ -15,9 +16,9 @@ constexpr float kShrinkSeconds = 0.5f;
 }  // namespace
 
 void DustbinWork::onContactBegin(eng::BoxCollider2D& other) {
-  if (object().name != "DustBin") return;
+  if (!isKind(object(), tool_kinds::kDustbin)) return;
   eng::SceneObject& piece = other.object();
-  if (piece.tag != "Break" || !tool_levels::hasDustbin(tools::playedLevel())) return;
+  if (!isKind(piece, tool_kinds::kBrokenPiece) || !tool_levels::hasDustbin(tools::playedLevel())) return;
 
   piece.setParent(&object(), true);
   engine().tweens.jumpLocal(piece, kInsideBin, kJumpHeight, kJumps, kJumpSeconds);

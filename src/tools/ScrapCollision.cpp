@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tools/tool_kinds.h"
 #include "tools/tool_levels.h"
 #include "tools/tool_support.h"
 
@@ -15,7 +16,8 @@ constexpr float kFaded = 0.1f;
 void ScrapCollision::onContactStay(eng::BoxCollider2D& other) {
   const int level = tools::playedLevel();
   if (!tool_levels::picksScrap(level)) return;
-  if (object().name != "Scrap" || other.object().tag != "Waste") return;
+  const ToolKind& picker = tool_kinds::kScrap;
+  if (!isKind(object(), picker) || other.object().tag != picker.surface) return;
   LevelController* controller = levelController(level);
   if (!controller) return;
 

@@ -1,10 +1,9 @@
 #include "tools/SoundingWorkinfg.h"
 
-#include <string_view>
-
 #include "platform/render/idle_motion.h"
 #include "tools/DragObjects.h"
 #include "tools/spray_gun.h"
+#include "tools/tool_kinds.h"
 
 namespace loom {
 
@@ -12,7 +11,12 @@ namespace {
 constexpr float kCheckSeconds = 0.1f;
 // Positions closer than 1e-5 count as equal.
 constexpr float kMovedSquaredDistance = 1e-10f;
-constexpr std::string_view kSprayGunName = "Nozzle";
+
+// The spray gun's jet runs only while the gun moves under the finger.
+bool jetFollowsMotion(const eng::SceneObject& o) {
+  const ToolKind* kind = toolKindOf(o);
+  return kind && kind->held.effect == HeldEffect::Jet;
+}
 
 bool toolHeld() {
   const DragObjects* drag = DragObjects::instance.get();
@@ -36,7 +40,7 @@ eng::Routine SoundingWorkinfg::CheckMoving() {
 // The first check of a stretch of dragged motion toggles the sound; the rest leave it alone.
 void SoundingWorkinfg::startSound() {
   if (Stop) return;
-  if (object().name == kSprayGunName) tools::sprayJetOn(object());
+  if (jetFollowsMotion(object())) tools::sprayJetOn(object());
   if (eng::AudioSource* sound = check.get()) sound->isPlaying() ? sound->stop() : sound->play();
   Stop = true;
 }
@@ -45,7 +49,7 @@ void SoundingWorkinfg::startSound() {
 void SoundingWorkinfg::silence() {
   Stop = false;
   if (check) check->stop();
-  if (object().name == kSprayGunName) tools::sprayJetOff(object());
+  if (jetFollowsMotion(object())) tools::sprayJetOff(object());
 }
 
 }  // namespace loom

@@ -1,7 +1,8 @@
 #pragma once
 // A tool's working sound that plays only while the player moves the tool. Every frame a
 // motion check starts: it remembers the object's position, waits 0.1 s of game time and
-// compares. On the spray gun (an object named "Nozzle") the same test switches the water jet.
+// compares. On the spray gun (the kind whose held look is the jet, tools/tool_kinds.h) the same
+// test switches the water jet.
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 

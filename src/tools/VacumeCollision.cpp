@@ -1,5 +1,6 @@
 #include "tools/VacumeCollision.h"
 
+#include "tools/tool_kinds.h"
 #include "tools/tool_levels.h"
 #include "tools/tool_support.h"
 
@@ -11,9 +12,10 @@ constexpr float kStageEndDelay = 0.3f;
 }  // namespace
 
 void VacumeCollision::onContactBegin(eng::BoxCollider2D& other) {
-  if (object().name != "CollisionObj") return;
+  const ToolKind& vacuum = tool_kinds::kVacuum;
+  if (!isKind(object(), vacuum)) return;
   eng::SceneObject& waste = other.object();
-  if (waste.tag != "Waste") return;
+  if (waste.tag != vacuum.surface) return;
   waste.remove<eng::BoxCollider2D>();
   engine().tweens.scale(waste, {0, 0, 0}, kShrinkSeconds).ease(eng::Ease::InElastic);
 

@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "tools/DragObjects.h"
+#include "tools/tool_kinds.h"
 #include "tools/tool_support.h"
 
 namespace loom {
 
 namespace {
-constexpr const char* kPieceTag = "Break";
 // One pass: the hand fades in on the piece, carries it to the bin, fades out there and waits.
 constexpr float kFadeIn = 0.25f, kCarry = 1.0f, kFadeOut = 0.3f, kPause = 0.35f;
 constexpr float kPass = kFadeIn + kCarry + kFadeOut + kPause;
@@ -36,7 +36,7 @@ void BinHint::onUpdate() {
   const eng::SceneObject* nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::max();
   bool held = false;
-  for (eng::SceneObject* piece : engine().findAllWithTag(kPieceTag)) {
+  for (eng::SceneObject* piece : engine().findAllWithTag(tool_kinds::kBrokenPiece.tag)) {
     const DragObjects* drag = piece->get<DragObjects>();
     if (!drag) continue;
     held = held || drag->DownBool;

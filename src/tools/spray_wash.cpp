@@ -1,5 +1,6 @@
 #include "tools/spray_wash.h"
 
+#include "tools/tool_kinds.h"
 #include "tools/tool_support.h"
 
 namespace loom::tools {
@@ -9,7 +10,8 @@ constexpr float kRateFactor = 0.1f;
 }
 
 bool sprayTouchesWater(const eng::Component& carrier, const eng::BoxCollider2D& touched) {
-  return carrier.object().name == "Nozzle" && touched.object().tag == "water";
+  const ToolKind& gun = tool_kinds::kSprayGun;
+  return isKind(carrier.object(), gun) && touched.object().tag == gun.surface;
 }
 
 float sprayStep(const eng::Component& carrier, int speed) {
