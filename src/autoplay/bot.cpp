@@ -6,16 +6,12 @@
 
 #include "autoplay/adverts.h"
 #include "tools/DragObjects.h"
+#include "tools/tool_kinds.h"
 
 namespace loom::autoplay {
 
 namespace {
 
-// Tags of the surfaces that the tools work on by touching them.
-constexpr const char* kSurfaceTags[] = {"water", "clean", "Dust"};
-constexpr const char* kWasteTag = "Waste";
-constexpr const char* kBrokenPieceTag = "Break";
-constexpr const char* kDustbin = "DustBin";
 // Waste the scrap picker has faded this far is done with, though it keeps its collider.
 constexpr float kFadedWaste = 0.1f;
 constexpr const char* kNextButton = "NextBtn";
@@ -165,35 +161,40 @@ void Bot::startDrag(eng::SceneObject& tool) {
 }
 
 std::optional<eng::Vec2> Bot::nextTarget(const eng::SceneObject& tool) {
-  // A broken piece goes into the bin.
+  const ToolKind* kind = toolKindOf(tool);
+  const BotPath path = kind ? kind->bot : BotPath::Sweep;
+  const char* surface = kind ? kind->surface : "";
   const eng::Vec2 work = workingPoint(tool);
-  if (tool.tag == kBrokenPieceTag) {
-    const eng::SceneObject* bin = engine_.find(kDustbin);
+  if (path == BotPath::IntoBin) {
+    const eng::SceneObject* bin = engine_.find(tool_kinds::kDustbin.name);
     if (!bin) return std::nullopt;
     return workingPoint(*bin) - (work - tool.position().xy());
   }
-  // Waste first, nearest piece first; a collected piece loses its collider.
-  const eng::SceneObject* nearest = nullptr;
-  for (eng::SceneObject* waste : engine_.findAllWithTag(kWasteTag))
-    if (wasteLeft(*waste) && (!nearest || distance(waste->position().xy(), work) < distance(nearest->position().xy(), work)))
-      nearest = waste;
-  if (nearest) return nearest->position().xy() - (work - tool.position().xy());
+  // Nearest piece first; a collected piece loses its collider.
+  if (path == BotPath::PickEach) {
+    const eng::SceneObject* nearest = nullptr;
+    for (eng::SceneObject* waste : engine_.findAllWithTag(surface))
+      if (wasteLeft(*waste) &&
+          (!nearest || distance(waste->position().xy(), work) < distance(nearest->position().xy(), work)))
+        nearest = waste;
+    if (nearest) return nearest->position().xy() - (work - tool.position().xy());
+  }
 
-  if (sweepAt_ >= sweep_.size()) planSweep(tool.position().xy());
+  if (sweepAt_ >= sweep_.size()) planSweep(tool.position().xy(), surface);
   if (sweep_.empty()) return std::nullopt;
   return sweep_[sweepAt_];
 }
 
-void Bot::planSweep(eng::Vec2 from) {
+void Bot::planSweep(eng::Vec2 from, const char* surface) {
   Bounds bounds;
   for (eng::MeshCollider* mesh : engine_.findComponents<eng::MeshCollider>()) {
     if (!mesh->mesh) continue;
     const eng::Affine m = mesh->object().localToWorld();
     for (const eng::Vec3& v : mesh->mesh->vertices) bounds.add(m.apply(v).xy());
   }
-  for (const char* tag : kSurfaceTags)
-    for (eng::SceneObject* surface : engine_.findAllWithTag(tag)) {
-      auto* box = surface->get<eng::BoxCollider2D>();
+  if (*surface)
+    for (eng::SceneObject* touched : engine_.findAllWithTag(surface)) {
+      auto* box = touched->get<eng::BoxCollider2D>();
       if (!box || !box->enabled()) continue;
       eng::Vec2 c[4];
       box->corners(c);

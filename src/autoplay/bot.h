@@ -1,7 +1,8 @@
 #pragma once
 // The bot that plays a level through the input pipeline, as a person would: it looks for the
-// tool that is currently draggable, presses on it, drags it over whatever the stage still
-// needs (waste pieces first, then the active dirt layers and the surfaces the tools work on),
+// tool that is currently draggable, presses on it, drags it the way its kind says
+// (tools/tool_kinds.h: to each waste piece, onto the bin, or across the active dirt layers and
+// the surface the tool works),
 // lets go when the stage ends, and at the end presses the next button. A full-screen advert is
 // closed as soon as it can be; a rewarded video is watched to its reward first; the no-connection
 // notice is answered with OK whenever it comes up, and play goes on. It only reads the scene and
@@ -37,8 +38,9 @@ class Bot {
   void drag(eng::SceneObject& tool);
   // Where the tool's working point should go next, or nothing when the stage needs nothing.
   std::optional<eng::Vec2> nextTarget(const eng::SceneObject& tool);
-  // Rows over every active layer and work surface, beginning near `from`.
-  void planSweep(eng::Vec2 from);
+  // Rows over every active layer and the objects tagged `surface` (none when empty), beginning
+  // near `from`.
+  void planSweep(eng::Vec2 from, const char* surface);
   void pointAt(eng::Vec2 world, bool held);
 
   eng::Engine& engine_;

@@ -2,11 +2,11 @@
 
 #include <future>
 
-#include "art/soap_sound.h"
 #include "art/sounds.h"
 #include "core/SoundManager.h"
 #include "platform/backend/worker_threads.h"
 #include "scenes/scene_kit.h"
+#include "tools/tool_kinds.h"
 
 namespace loom {
 
@@ -20,24 +20,26 @@ std::future<eng::ClipPtr> synthesize(art::Pcm (*make)(), std::string name) {
 }
 }  // namespace
 
+eng::ClipPtr GameSounds::of(const ToolKind& kind) const {
+  const auto sound = tools.find(&kind);
+  return sound == tools.end() ? nullptr : sound->second;
+}
+
 GameSounds synthesizeGameSounds() {
-  auto vacuum = synthesize(art::vacuumLoop, "vacuum"), brush = synthesize(art::brushLoop, "brush"),
-       spray = synthesize(art::sprayLoop, "spray"), wiper = synthesize(art::wiperLoop, "wiper"),
-       blower = synthesize(art::blowerLoop, "blower"), soapMachine = synthesize(art::soapMachineLoop, "soap-machine"),
-       soapTool = synthesize(art::soapPumpLoop, "soap-tool"),
-       click = synthesize(art::buttonClick, "click"), playClick = synthesize(art::playClick, "play-click"),
-       locked = synthesize(art::locked, "locked"),
-       stageDone = synthesize(art::stageDone, "stage-done"),
-       levelComplete = synthesize(art::levelComplete, "level-complete"), pickup = synthesize(art::pickup, "pickup");
+  std::vector<std::pair<const ToolKind*, std::future<eng::ClipPtr>>> tools;
+  for (const ToolKind* kind : tool_kinds::kAll)
+    if (kind->sound.synthesize) tools.emplace_back(kind, synthesize(kind->sound.synthesize, kind->sound.clip));
+  auto click = synthesize(art::buttonClick, "click"), playClick = synthesize(art::playClick, "play-click"),
+       locked = synthesize(art::locked, "locked"), stageDone = synthesize(art::stageDone, "stage-done"),
+       levelComplete = synthesize(art::levelComplete, "level-complete");
   std::vector<std::future<eng::ClipPtr>> cheers;
   for (int i = 0; i < kCheers; ++i)
     cheers.push_back(std::async(eng::kWorkerLaunch,
                                 [i] { return kit::toClip(art::cheer(i), "cheer-" + std::to_string(i + 1)); }));
   GameSounds s;
-  s.vacuum = vacuum.get(), s.brush = brush.get(), s.spray = spray.get(), s.wiper = wiper.get();
-  s.blower = blower.get(), s.soapMachine = soapMachine.get(), s.soapTool = soapTool.get();
+  for (auto& [kind, clip] : tools) s.tools[kind] = clip.get();
   s.click = click.get(), s.playClick = playClick.get(), s.locked = locked.get();
-  s.stageDone = stageDone.get(), s.levelComplete = levelComplete.get(), s.pickup = pickup.get();
+  s.stageDone = stageDone.get(), s.levelComplete = levelComplete.get();
   for (auto& cheer : cheers) s.cheers.push_back(cheer.get());
   return s;
 }
@@ -84,13 +86,14 @@ SoundManager& addSoundManager(eng::Engine& engine, const GameSounds& sounds) {
   manager.ParticleSoundAftertask = sounds.stageDone;
   manager.LevelCompleteSound = sounds.levelComplete;
   manager.arrayOfCheerUps = sounds.cheers;
-  manager.VacumeSound = sounds.vacuum;
-  manager.BrushSoundForward = sounds.brush;
-  manager.BrushSoundReverse = sounds.brush;
-  manager.ViperSound = sounds.wiper;
-  manager.WaterShoewerSound = sounds.spray;
-  manager.AirBlurSound = sounds.blower;
-  manager.SoapMachineSound = sounds.soapMachine;
+  using namespace tool_kinds;
+  manager.VacumeSound = sounds.of(kVacuum);
+  manager.BrushSoundForward = sounds.of(kDustBrush);
+  manager.BrushSoundReverse = sounds.of(kDustBrush);
+  manager.ViperSound = sounds.of(kWiper);
+  manager.WaterShoewerSound = sounds.of(kSprayGun);
+  manager.AirBlurSound = sounds.of(kBlower);
+  manager.SoapMachineSound = sounds.of(kSoapMachine);
   return manager;
 }
 

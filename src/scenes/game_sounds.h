@@ -1,10 +1,10 @@
 #pragma once
 // The game's synthesized sounds as engine clips, made once per process (each on a worker thread
-// of its own) and shared by every scene: the tools' working loops, button clicks, the stage-done
-// hit, the level-complete jingle, the cheers, the scrap picker's pickup and the locked button's
-// rattle. The menus need only the clicks and the rattle, which take a millisecond; the rest is
+// of its own) and shared by every scene: each tool kind's sound, button clicks, the stage-done
+// hit, the level-complete jingle, the cheers and the locked button's rattle. The menus need only the clicks and the rattle, which take a millisecond; the rest is
 // started after the first frame and waited for by the first level.
 #include <future>
+#include <map>
 #include <vector>
 
 #include "platform/audio/clip.h"
@@ -12,11 +12,16 @@
 
 namespace loom {
 
+struct ToolKind;
+
 struct GameSounds {
-  eng::ClipPtr vacuum, brush, spray, wiper, blower, soapMachine, soapTool;
+  std::map<const ToolKind*, eng::ClipPtr> tools;  // the sound of each kind that has one
   eng::ClipPtr click, playClick, locked;
-  eng::ClipPtr stageDone, levelComplete, pickup;
+  eng::ClipPtr stageDone, levelComplete;
   std::vector<eng::ClipPtr> cheers;
+
+  // The sound of `kind`, or nullptr (a silent kind, or the menus' sounds).
+  eng::ClipPtr of(const ToolKind& kind) const;
 };
 
 // Every clip, kept for the process: waits for the synthesis, starting it if need be.

@@ -38,7 +38,7 @@ namespace level_kit {
 eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>& draw,
                        float pixelsPerUnit = 100, eng::Vec2 pivot = {0.5f, 0.5f});
 // A tool object waiting off screen below the rack.
-eng::SceneObject& toolObject(LevelBuild& b, const char* name, eng::SpritePtr sprite);
+eng::SceneObject& toolObject(LevelBuild& b, std::string name, eng::SpritePtr sprite);
 void addIdleBob(eng::SceneObject& tool);
 // A sound object that plays its clip while its tool moves under the finger. The motion check
 // sits on the sound object, so that it runs only while the controller has the sound on, or on
@@ -53,17 +53,6 @@ eng::SceneObject& hosePoint(LevelBuild& b, eng::SceneObject& tool, eng::Vec3 loc
 eng::SceneObject& startPoint(LevelBuild& b, eng::SceneObject& tool, eng::Vec3 at, eng::SceneObject& part);
 // Bubbles that rise from the soap tools while they are held.
 eng::ParticleSystem& bubbles(LevelBuild& b, eng::SceneObject& tool);
-
-// Tool families.
-void buildVacuum(LevelBuild& b);
-void buildSoapTool(LevelBuild& b);
-void buildSoapMachine(LevelBuild& b);
-void buildBrush(LevelBuild& b);
-void buildSpray(LevelBuild& b);
-void buildWiper(LevelBuild& b);
-void buildBlower(LevelBuild& b);
-void buildScrap(LevelBuild& b);
-void buildDustbin(LevelBuild& b);
 
 // The carpet with its dirt layers, stains and waste; and the broken pieces of the dustbin levels.
 void buildCarpet(LevelBuild& b);

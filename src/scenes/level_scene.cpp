@@ -20,6 +20,7 @@
 #include "scenes/settings_panel.h"
 #include "scenes/stage_cheer.h"
 #include "scenes/thread_end_follower.h"
+#include "scenes/tool_rack.h"
 #include "tools/AttacherObjects.h"
 #include "tools/ThreadRenderer.h"
 #include "tools/ThreadSag.h"
@@ -48,28 +49,6 @@ void buildRoom(eng::Engine& engine) {
                                          picture("floor", [] { return art::floor(1100, 1960); }), {"Background", 0});
   floor.localScale = {1.0f, 1.0f, 1};
   floor.get<eng::SpriteRenderer>()->fillsWindow = true;
-}
-
-// The tools of the level's chain, in the order they come in (the hose points follow it).
-void buildTools(LevelBuild& b) {
-  SceneObject& rack = b.engine.create("Tools");
-  rack.localPosition = kToolRack;
-  b.rack = &rack;
-  switch (b.row.chain) {
-    case Chain::Vacuum: level_kit::buildVacuum(b); break;
-    case Chain::Soap: level_kit::buildSoapTool(b); break;
-    case Chain::SoapMachine: level_kit::buildVacuum(b); break;
-    case Chain::Scrap: level_kit::buildScrap(b); break;
-    case Chain::Dustbin:
-      level_kit::buildDustbin(b);
-      level_kit::buildVacuum(b);
-      break;
-  }
-  level_kit::buildBrush(b);
-  if (b.chainIs(Chain::SoapMachine)) level_kit::buildSoapMachine(b);
-  level_kit::buildSpray(b);
-  level_kit::buildWiper(b);
-  if (!b.chainIs(Chain::Dustbin)) level_kit::buildBlower(b);
 }
 
 // The hose of the corded tools: a line through a short chain of points.
@@ -243,7 +222,7 @@ void buildLevel(eng::Engine& engine, int level) {
   LevelBuild built{engine, *levelRow(level), levelSceneValues(level), sounds, controller};
 
   buildRoom(engine);
-  buildTools(built);
+  level_kit::buildTools(built);
   level_kit::buildCarpet(built);
   if (built.chainIs(Chain::Dustbin)) level_kit::buildBrokenPieces(built);
   buildThread(engine, built);

@@ -5,12 +5,14 @@
 #include "art/particles.h"
 #include "art/tools.h"
 #include "scenes/level_build.h"
+#include "scenes/tool_rack.h"
 #include "scenes/level_layout.h"
 #include "tools/DragObjects.h"
 #include "tools/DustbinWork.h"
 #include "tools/ScrapCollision.h"
 #include "tools/bin_hint.h"
 #include "tools/scrap_grip.h"
+#include "tools/tool_kinds.h"
 
 namespace loom::level_kit {
 
@@ -33,13 +35,13 @@ eng::SpritePtr pickerLook(bool gripping) {
 }
 }  // namespace
 
-void buildScrap(LevelBuild& b) {
-  SceneObject& picker = toolObject(b, "Scrap", pickerLook(false));
+SceneObject& buildScrap(LevelBuild& b) {
+  SceneObject& picker = toolObject(b, tool_kinds::kScrap.name, pickerLook(false));
   addIdleBob(picker);
   kit::spriteCollider(picker, false).size.x = kPickerReachWidth;
   picker.add<ScrapCollision>().Speed = b.values.scrapSpeed;
   auto& grip = picker.add<ScrapGrip>();
-  grip.pickupSound = b.sounds.pickup;
+  grip.pickupSound = b.sounds.of(tool_kinds::kScrap);
   grip.openLook = picker.get<eng::SpriteRenderer>()->sprite;
   grip.grippingLook = pickerLook(true);
   eng::ParticleSystem::Settings puff = kit::particles::dustPuffs(picture("dust-puff", [] { return art::dustPuff(96); }));
@@ -50,14 +52,13 @@ void buildScrap(LevelBuild& b) {
   puff.startColor = {0.62f, 0.52f, 0.42f, 1};
   puff.endColor = {0.62f, 0.52f, 0.42f, 0};
   grip.puff = kit::particleObject(b.engine, "PickupPuff", nullptr, {}, puff).ref<eng::ParticleSystem>();
-  b.controller.Scrap = picker.ref();
+  return picker;
 }
 
-void buildDustbin(LevelBuild& b) {
-  SceneObject& bin = toolObject(b, "DustBin", picture("dustbin", [] { return art::dustbin(true, 260); }));
+SceneObject& buildDustbin(LevelBuild& b) {
+  SceneObject& bin = toolObject(b, tool_kinds::kDustbin.name, picture("dustbin", [] { return art::dustbin(true, 260); }));
   kit::spriteCollider(bin, true, 0.8f);
   bin.add<DustbinWork>();
-  b.controller.dUSTBIN = bin.ref();
 
   const art::PictureShare tip = art::hintHandTip();
   SceneObject& hand = kit::spriteObject(b.engine, "BinHint", nullptr, {}, picture("hint-hand", [] { return art::hintHand(kHandSize); },
@@ -67,6 +68,7 @@ void buildDustbin(LevelBuild& b) {
   auto& hint = hand.add<BinHint>();
   hint.bin = bin.ref();
   hint.ghost = ghost.ref();
+  return bin;
 }
 
 // The pieces lie on the carpet from the start, each draggable on its own.
@@ -75,11 +77,11 @@ void buildBrokenPieces(LevelBuild& b) {
   for (eng::Vec2 place : b.values.piecePlaces) {
     const std::uint32_t seed = static_cast<std::uint32_t>(i + 1);
     const eng::Vec3 at{kCarpetCentre.x + place.x, kCarpetCentre.y + place.y, 0};
-    SceneObject& piece = kit::spriteObject(b.engine, "BrokenPiece" + std::to_string(i + 1), nullptr, at,
+    SceneObject& piece = kit::spriteObject(b.engine, tool_kinds::kBrokenPiece.name + std::to_string(i + 1), nullptr, at,
                                            picture("broken-piece-" + std::to_string(i),
                                                    [seed] { return art::brokenPiece(seed, 150); }),
                                            {"Tools", 0});
-    piece.tag = "Break";
+    piece.tag = tool_kinds::kBrokenPiece.tag;
     piece.localEuler = {0, 0, static_cast<float>((i * 67) % 80 - 40)};
     kit::spriteCollider(piece, false, 0.8f);
     addIdleBob(piece);

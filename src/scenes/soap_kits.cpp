@@ -4,8 +4,10 @@
 // working look shown while it is held.
 #include "art/tools.h"
 #include "scenes/level_build.h"
+#include "scenes/tool_rack.h"
 #include "scenes/level_layout.h"
 #include "tools/ThreadHandler.h"
+#include "tools/tool_kinds.h"
 
 namespace loom::level_kit {
 
@@ -21,12 +23,12 @@ SceneObject& holder(LevelBuild& b, const char* name) {
   return o;
 }
 
-SceneObject& soapPart(LevelBuild& b, SceneObject& body, const char* name, const char* soundName, eng::ClipPtr clip,
-                      eng::SpritePtr idle, eng::SpritePtr working) {
-  SceneObject& part = kit::spriteObject(b.engine, name, &body, {}, std::move(idle), {layout::kToolLayer, 3});
+SceneObject& soapPart(LevelBuild& b, SceneObject& body, const ToolKind& kind, const char* soundName, eng::SpritePtr idle,
+                      eng::SpritePtr working) {
+  SceneObject& part = kit::spriteObject(b.engine, kind.name, &body, {}, std::move(idle), {layout::kToolLayer, 3});
   addIdleBob(part);
   part.add<ThreadHandler>();
-  motionSound(b, soundName, part, std::move(clip), 0.75f);
+  motionSound(b, soundName, part, b.sounds.of(kind), 0.75f);
   hosePoint(b, part, {0.3f, -0.9f, 0});
   b.controller.BubbleParticle = bubbles(b, part).ref<eng::ParticleSystem>();
   kit::spriteObject(b.engine, "WorkingLook", &part, {}, std::move(working), {layout::kToolLayer, 4}).setActive(false);
@@ -35,30 +37,29 @@ SceneObject& soapPart(LevelBuild& b, SceneObject& body, const char* name, const 
 
 }  // namespace
 
-void buildSoapTool(LevelBuild& b) {
+SceneObject& buildSoapTool(LevelBuild& b) {
   LevelController& c = b.controller;
   SceneObject& body = holder(b, "VacumeMachine");
   c.VacumeMachine = body.ref();
   const bool throughVacuum = b.row.soapSoundsThroughVacuum;
-  SceneObject& bottle = soapPart(b, body, "UpperSide", throughVacuum ? "VacumeSound" : "SoapSound", b.sounds.soapTool,
+  SceneObject& bottle = soapPart(b, body, tool_kinds::kSoapTool, throughVacuum ? "VacumeSound" : "SoapSound",
                                  picture("soap-bottle", [] { return art::soapBottle(false, 240); }),
                                  picture("soap-bottle-on", [] { return art::soapBottle(true, 240); }));
   (throughVacuum ? c.VacumeSound : c.SoapSound) = bottle.child(0)->ref();
-  c.VacumeMoveObj = bottle.ref();
-  SceneObject& hint = startPoint(b, body, {}, bottle);
-  c.StartPoint = hint.ref();
+  c.StartPoint = startPoint(b, body, {}, bottle).ref();
+  return bottle;
 }
 
-void buildSoapMachine(LevelBuild& b) {
+SceneObject& buildSoapMachine(LevelBuild& b) {
   LevelController& c = b.controller;
   SceneObject& body = holder(b, "SoapMachine");
   c.SoapMachine = body.ref();
-  SceneObject& machine = soapPart(b, body, "SoapUpperSide", "SoapSound", b.sounds.soapMachine,
+  SceneObject& machine = soapPart(b, body, tool_kinds::kSoapMachine, "SoapSound",
                                   picture("soap-machine", [] { return art::soapMachine(false, 300); }),
                                   picture("soap-machine-on", [] { return art::soapMachine(true, 300); }));
   c.SoapSound = machine.child(0)->ref();
-  c.SoapMoveObj = machine.ref();
   body.setActive(false);
+  return machine;
 }
 
 }  // namespace loom::level_kit

@@ -5,6 +5,7 @@
 #include "art/tools.h"
 #include "platform/render/idle_motion.h"
 #include "scenes/level_build.h"
+#include "scenes/tool_rack.h"
 #include "scenes/level_layout.h"
 #include "tools/AirBlurCollision.h"
 #include "tools/DustCollision.h"
@@ -15,6 +16,7 @@
 #include "tools/VacumeCollision.h"
 #include "tools/WaterSaprayCollision.h"
 #include "tools/drag_home_marker.h"
+#include "tools/tool_kinds.h"
 
 namespace loom::level_kit {
 
@@ -47,8 +49,8 @@ eng::SpritePtr picture(const std::string& key, const std::function<art::Image()>
   return kit::sprite(key, draw, pixelsPerUnit, pivot);
 }
 
-SceneObject& toolObject(LevelBuild& b, const char* name, eng::SpritePtr sprite) {
-  return kit::spriteObject(b.engine, name, b.rack, kToolWaiting, std::move(sprite), kTools);
+SceneObject& toolObject(LevelBuild& b, std::string name, eng::SpritePtr sprite) {
+  return kit::spriteObject(b.engine, std::move(name), b.rack, kToolWaiting, std::move(sprite), kTools);
 }
 
 void addIdleBob(SceneObject& tool) {
@@ -91,45 +93,45 @@ eng::ParticleSystem& bubbles(LevelBuild& b, SceneObject& tool) {
 }
 
 // The body slides in and stays at the right; the head on its hose is dragged.
-void buildVacuum(LevelBuild& b) {
+SceneObject& buildVacuum(LevelBuild& b) {
   LevelController& c = b.controller;
   SceneObject& vacuum = toolObject(b, "VacumeMachine", picture("vacuum-body", [] { return art::vacuumBody(false, 250); }));
   vacuum.get<eng::SpriteRenderer>()->sortingLayer = kBelowThreads.layer;
   vacuum.get<eng::SpriteRenderer>()->sortingOrder = kBelowThreads.order;
   c.VacumeMachine = vacuum.ref();
   SceneObject& vacuumSound = b.engine.create("VacumeSound", &vacuum);
-  kit::audioSource(vacuumSound, b.sounds.vacuum, true, 0.55f, true);
+  kit::audioSource(vacuumSound, b.sounds.of(tool_kinds::kVacuum), true, 0.55f, true);
   vacuumSound.setActive(false);
   c.VacumeSound = vacuumSound.ref();
-  SceneObject& head = kit::spriteObject(b.engine, "CollisionObj", &vacuum, kVacuumHeadOffset,
+  SceneObject& head = kit::spriteObject(b.engine, tool_kinds::kVacuum.name, &vacuum, kVacuumHeadOffset,
                                         picture("vacuum-head", [] { return art::vacuumHead(false, 260); }),
                                         {kToolLayer, 3});
   kit::spriteCollider(head, false, 0.8f);
   head.add<VacumeCollision>();
   head.add<ThreadHandler>();
-  c.VacumeMoveObj = head.ref();
   hosePoint(b, head, socketPoint(art::vacuumHeadSocket(260)));
   c.StartPoint = startPoint(b, vacuum, kVacuumHeadOffset, head).ref();
+  return head;
 }
 
 // The brush: its dust puffs travel with it.
-void buildBrush(LevelBuild& b) {
+SceneObject& buildBrush(LevelBuild& b) {
   LevelController& c = b.controller;
-  SceneObject& brush = toolObject(b, "DustBrush", picture("brush", [] { return art::brush(false, 200); }));
+  SceneObject& brush = toolObject(b, tool_kinds::kDustBrush.name, picture("brush", [] { return art::brush(false, 200); }));
   addIdleBob(brush);
   brush.add<DustCollision>().Speed = b.values.dustBrushSpeed;
-  c.Brush = brush.ref();
-  c.BrushSound = motionSound(b, "BrushSound", brush, b.sounds.brush, 0.8f).ref();
+  c.BrushSound = motionSound(b, "BrushSound", brush, b.sounds.of(tool_kinds::kDustBrush), 0.8f).ref();
   c.DustParticle = kit::particleObject(b.engine, "DustParticle", &brush, {0, -0.2f, 0},
                                        kit::particles::dustPuffs(picture("dust-puff", [] { return art::dustPuff(96); })))
                        .ref<eng::ParticleSystem>();
+  return brush;
 }
 
 // The spray gun: children 3 and 4 are its resting and spraying looks; the gun's own sprite is
 // the invisible grip that the drag and the collider use. Its handler is the row's.
-void buildSpray(LevelBuild& b) {
+SceneObject& buildSpray(LevelBuild& b) {
   LevelController& c = b.controller;
-  SceneObject& gun = toolObject(b, "Nozzle", picture("spray-grip", [] {
+  SceneObject& gun = toolObject(b, tool_kinds::kSprayGun.name, picture("spray-grip", [] {
                                   art::Image look = art::sprayGun(false, 230);
                                   art::fade(look, 0);
                                   return look;
@@ -143,7 +145,7 @@ void buildSpray(LevelBuild& b) {
   gun.add<ThreadHandler>();
   // The gun carries the motion check itself, which then also tilts it and runs its jet only
   // while it moves under the finger.
-  c.ShowerSound = motionSound(b, "ShowerSound", gun, b.sounds.spray, 0.7f, MotionCheck::OnTool).ref();
+  c.ShowerSound = motionSound(b, "ShowerSound", gun, b.sounds.of(tool_kinds::kSprayGun), 0.7f, MotionCheck::OnTool).ref();
   c.WaterParticle = kit::particleObject(b.engine, "WaterParticle", &gun, {-0.95f, 0.35f, 0},
                                         kit::particles::waterJet(picture("droplet", [] { return art::droplet(32); })))
                         .ref<eng::ParticleSystem>();
@@ -156,26 +158,25 @@ void buildSpray(LevelBuild& b) {
                     {kToolLayer, 3})
       .setActive(false);
   gun.setActive(false);
-  c.Watersapray = gun.ref();
+  return gun;
 }
 
-void buildWiper(LevelBuild& b) {
-  LevelController& c = b.controller;
-  SceneObject& wiper = toolObject(b, "Wiper", picture("wiper", [] { return art::wiper(false, 260); }));
+SceneObject& buildWiper(LevelBuild& b) {
+  SceneObject& wiper = toolObject(b, tool_kinds::kWiper.name, picture("wiper", [] { return art::wiper(false, 260); }));
   addIdleBob(wiper);
-  c.Wiper = wiper.ref();
-  c.WiperSound = motionSound(b, "WiperSound", wiper, b.sounds.wiper, 0.8f).ref();
+  b.controller.WiperSound = motionSound(b, "WiperSound", wiper, b.sounds.of(tool_kinds::kWiper), 0.8f).ref();
+  return wiper;
 }
 
 // The air blower: children 1 and 2 are the airflow it shows once it is picked up; child 3 is
 // the particle system the scrap levels show instead.
-void buildBlower(LevelBuild& b) {
+SceneObject& buildBlower(LevelBuild& b) {
   LevelController& c = b.controller;
-  SceneObject& blower = toolObject(b, "Blur", picture("air-blower", [] { return art::airBlower(false, 230); }));
+  SceneObject& blower = toolObject(b, tool_kinds::kBlower.name, picture("air-blower", [] { return art::airBlower(false, 230); }));
   addIdleBob(blower);
   blower.add<AirBlurCollision>().Speed = b.values.blowerSpeed;
   blower.add<ThreadHandler>();
-  c.AirBlurSound = motionSound(b, "AirBlurSound", blower, b.sounds.blower, 0.7f).ref();
+  c.AirBlurSound = motionSound(b, "AirBlurSound", blower, b.sounds.of(tool_kinds::kBlower), 0.7f).ref();
   auto airflow = picture("airflow", [] { return art::airflow(320, 180); });
   kit::spriteObject(b.engine, "Airflow1", &blower, {-1.7f, 0.25f, 0}, airflow, {kToolLayer, 1}).setActive(false);
   SceneObject& flow2 = kit::spriteObject(b.engine, "Airflow2", &blower, {-2.3f, -0.25f, 0}, airflow, {kToolLayer, 1});
@@ -191,7 +192,7 @@ void buildBlower(LevelBuild& b) {
     hosePoint(b, blower, socketPoint(art::airBlowerSocket(230)));
   }
   blower.setActive(false);
-  c.AirBlur = blower.ref();
+  return blower;
 }
 
 }  // namespace loom::level_kit

@@ -1,0 +1,36 @@
+#include "scenes/tool_rack.h"
+
+#include "level/level_fields.h"
+#include "scenes/level_layout.h"
+
+namespace loom::level_kit {
+
+const ToolKit* kitOf(const ToolKind& kind) {
+  for (const ToolKit& kit : tool_racks::kKits)
+    if (kit.kind == &kind) return &kit;
+  return nullptr;
+}
+
+std::span<const ToolKind* const> chainTools(Chain chain) {
+  switch (chain) {
+    case Chain::Vacuum: return tool_racks::kVacuumChain;
+    case Chain::Soap: return tool_racks::kSoapChain;
+    case Chain::SoapMachine: return tool_racks::kSoapMachineChain;
+    case Chain::Scrap: return tool_racks::kScrapChain;
+    case Chain::Dustbin: return tool_racks::kDustbinChain;
+  }
+  return {};
+}
+
+void buildTools(LevelBuild& b) {
+  eng::SceneObject& rack = b.engine.create("Tools");
+  rack.localPosition = layout::kToolRack;
+  b.rack = &rack;
+  for (const ToolKind* kind : chainTools(b.row.chain))
+    if (const ToolKit* kit = kitOf(*kind)) {
+      eng::SceneObject& tool = kit->build(b);
+      if (const ObjectField field = objectField(kind->field)) b.controller.*field = tool.ref();
+    }
+}
+
+}  // namespace loom::level_kit
