@@ -2,7 +2,6 @@
 
 #include "ads/AdsNetwork.h"
 #include "core/GameManager.h"
-#include "core/scene_names.h"
 
 namespace loom {
 
@@ -11,11 +10,6 @@ constexpr float kHalfFillSeconds = 2.0f;
 
 bool isEven(int n) { return n % 2 == 0; }
 }  // namespace
-
-void LoadingMenu::goTo(eng::Engine& engine, const std::string& target) {
-  _nameOfscene = target;
-  engine.loadScene(scenes::Loading);
-}
 
 void LoadingMenu::onStart() {
   instance = ref<LoadingMenu>();

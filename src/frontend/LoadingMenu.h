@@ -1,23 +1,18 @@
 #pragma once
 // The loading screen every change of scene passes through: it fills its bar in two halves of
-// 2 s, offers an interstitial between them on every second pass, then loads `_nameOfscene`.
-#include <string>
-
+// 2 s, offers an interstitial between them on every second pass, then loads `_nameOfscene`
+// (written by goTo, which it shares with screens outside the menus: core/loading_hand_over.h).
+#include "core/loading_hand_over.h"
 #include "platform/engine.h"
 
 namespace loom {
 
-class LoadingMenu : public eng::Component {
+class LoadingMenu : public eng::Component, public LoadingHandOver {
  public:
   // Orthographic size the loading screen's camera is held at.
   static constexpr float kCameraSize = 9.2f;
 
-  // Name of the scene to load once the bar is full; written by the leaving screen.
-  static inline std::string _nameOfscene;
   static inline eng::Ref<LoadingMenu> instance;
-
-  // Writes the target and loads "LoadingMenu": the one way to change screens.
-  static void goTo(eng::Engine& engine, const std::string& target);
 
   eng::Ref<eng::SceneObject> _filingBar;  // carries the bar's image
   eng::Ref<eng::SceneObject> _loading;     // plain loading panel

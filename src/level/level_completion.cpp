@@ -3,7 +3,7 @@
 // to the level's grid.
 #include "ads/AdsNetwork.h"
 #include "core/SoundManager.h"
-#include "frontend/LoadingMenu.h"
+#include "core/loading_hand_over.h"
 #include "level/StageChainController.h"
 #include "platform/packages/rate_prompt.h"
 
@@ -42,7 +42,7 @@ void StageChainController::storeForwardKeys() {
 eng::Routine StageChainController::Forward() {
   co_await eng::Wait{0.5f};
   writeForwardKeys();
-  LoadingMenu::goTo(engine(), row_->grid);
+  LoadingHandOver::goTo(engine(), row_->grid);
 }
 
 }  // namespace loom
