@@ -14,7 +14,7 @@
 #include "app/scene_setup.h"
 #include "core/GameManager.h"
 #include "core/scene_names.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
 #include "scenes/game_sounds.h"

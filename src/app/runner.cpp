@@ -10,7 +10,7 @@
 #include "autoplay/bot.h"
 #include "autoplay/game_bot.h"
 #include "core/scene_names.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "platform/audio/mix_recording.h"
 #include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/sdl_backend.h"

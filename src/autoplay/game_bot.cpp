@@ -2,7 +2,7 @@
 
 #include "autoplay/adverts.h"
 #include "core/scene_names.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "platform/packages/reward_calendar.h"
 
 namespace loom::autoplay {

@@ -1,6 +1,6 @@
 #include "canvas/stage_signal.h"
 
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 namespace loom {
 

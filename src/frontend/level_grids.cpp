@@ -5,7 +5,7 @@
 #include "core/stored_keys.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/menu_actions.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 namespace loom {
 

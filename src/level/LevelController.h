@@ -1,28 +1,15 @@
 #pragma once
-// Fields and operations shared by the level controllers. Each level has its own named
-// class (GeneralCarpetScript for level 1, GeneralCarpet2Script ... for the others) with its
-// own static `instance`; all of them run the one stage-chain implementation, configured by
-// their level's table. Scene builders set the fields; unused fields stay empty.
-#include <array>
-#include <vector>
-
+// Operations shared by the level controllers, over the level's scene content. Each level has its
+// own named class (GeneralCarpetScript for level 1, GeneralCarpet2Script ... for the others) with
+// its own static `instance`; all of them run the one stage-chain implementation, configured by
+// their level's table.
+#include "core/level_content.h"
 #include "core/operations.h"
-#include "platform/audio/audio_source.h"
-#include "platform/engine.h"
 
 namespace loom {
 
-class LevelController : public eng::Component {
+class LevelController : public LevelContent {
  public:
-  using ObjectRef = eng::Ref<eng::SceneObject>;
-  using ParticleRef = eng::Ref<eng::ParticleSystem>;
-
-  // The level this controller plays (1..24).
-  virtual int levelNumber() const = 0;
-  // Registers this controller as the one levelController(levelNumber()) finds, and drops the
-  // stage ends posted before it woke (they were meant for a scene that has gone). A class that
-  // overrides it calls it.
-  void onWake() override;
   // Run the stage ends posted for this level: those the contacts posted before the frame's
   // updates, those of the updates and timed calls before the frame is drawn, so that each runs in
   // the frame it was posted. A class that overrides them calls them.
@@ -31,44 +18,6 @@ class LevelController : public eng::Component {
   // Runs a stage's exit operation; the controller's own steps (Start, Waiting, Waiting1) are not
   // posted or called from outside and do nothing here.
   void runStageEnd(Operation operation);
-
-  // Scene content, level 1.
-  ObjectRef AllCarpets;
-  ObjectRef VacumeMachine;
-  ObjectRef VacumeMoveObj;
-  std::vector<ObjectRef> AllWastedObj;
-  ObjectRef StartPoint;
-  eng::Ref<eng::Camera> mainCamera;
-  ObjectRef Brush;
-  ParticleRef DustParticle;
-  ObjectRef Watersapray;
-  ObjectRef WaterLayer;
-  ObjectRef Ketchup;
-  ParticleRef WaterParticle;
-  ObjectRef Wiper;
-  ObjectRef MaskingWater;
-  ObjectRef AirBlur;
-  ObjectRef CleanCarpet;
-  ParticleRef TaskComplete;
-  ParticleRef winPartice;
-  ObjectRef MaskingDust;
-  ObjectRef _filingBar;
-  std::array<ObjectRef, 6> Stars;
-  ObjectRef NextBtn;
-  ObjectRef CheckInternet;
-  ObjectRef PermissionForAd;
-  ObjectRef youAreRewarded;
-  ObjectRef SkipLevel;
-  eng::Ref<eng::Button> SettingBtn;
-  ObjectRef VacumeSound, BrushSound, ShowerSound, WiperSound, AirBlurSound;
-
-  // Scene content of the other chains.
-  ObjectRef MaskingSoap, Soap, SoapSound;
-  ParticleRef BubbleParticle;
-  ObjectRef SoapMachine, SoapMoveObj, MaskSoap, SOAP, SmallPapers, FeetDirt;
-  ObjectRef Scrap;
-  ObjectRef dUSTBIN;
-  std::vector<ObjectRef> FillDustbin;
 
   // Stage operations (what each does depends on the level's chain).
   virtual void Waiting() = 0;

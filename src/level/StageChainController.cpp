@@ -3,7 +3,7 @@
 #include "ads/AdsNetwork.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "level/level_scripts.h"
 #include "tools/AttacherObjects.h"
 #include "tools/DragObjects.h"

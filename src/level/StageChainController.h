@@ -4,7 +4,7 @@
 // progress bar and its stars, and ends the level (completion step, NextFunction, Forward).
 // Each level's named class derives from it and only claims its own `instance`.
 #include "level/LevelController.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "level/stage_steps.h"
 #include "platform/routine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The five chain builders: each turns a roster row into its level's stage script.
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "level/stage_steps.h"
 
 namespace loom {

@@ -24,6 +24,8 @@ void LevelController::takeStageEnds() {
   for (Operation operation : GameManager::Instance().stageEnds.take(levelNumber())) runStageEnd(operation);
 }
 
+LevelController* levelController(int level) { return dynamic_cast<LevelController*>(levelContent(level)); }
+
 void callLevelOperation(int level, Operation operation) {
   if (LevelController* controller = levelController(level)) controller->runStageEnd(operation);
 }

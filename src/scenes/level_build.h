@@ -8,7 +8,7 @@
 
 #include "art/image.h"
 #include "level/StageChainController.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "platform/engine.h"
 #include "scenes/game_sounds.h"
 #include "scenes/level_values.h"

@@ -39,7 +39,7 @@ std::vector<std::string> levelGaps(const LevelRow& row, const LevelSceneValues* 
   if (values->wastePlaces.size() < wasteNeeded(row))
     gaps.push_back(level + "its chain collects " + std::to_string(wasteNeeded(row)) + " waste pieces but the carpet has " +
                    std::to_string(values->wastePlaces.size()) + " waste places; add spots to kWasteSpots in " +
-                   "src/scenes/level_values.cpp or lower its wasteQuota in src/level/level_roster.cpp");
+                   "src/scenes/level_values.cpp or lower its wasteQuota in src/core/level_roster.cpp");
   if (values->piecePlaces.size() < piecesNeeded(row))
     gaps.push_back(level + "its dustbin takes " + std::to_string(piecesNeeded(row)) + " broken pieces but the carpet has " +
                    std::to_string(values->piecePlaces.size()) + " piece places; add spots to kPieceSpots in " +

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "scenes/level_values.h"
 
 namespace loom {

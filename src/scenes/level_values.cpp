@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "tools/tool_levels.h"
 
 namespace loom {

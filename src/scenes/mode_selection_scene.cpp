@@ -6,7 +6,7 @@
 #include "core/scene_names.h"
 #include "frontend/Selecrion1Script.h"
 #include "frontend/locked_button.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "scenes/game_sounds.h"
 #include "scenes/menu_kit.h"
 #include "scenes/special_unlock.h"

@@ -2,7 +2,7 @@
 
 #include "frontend/UnlockingMode.h"
 #include "frontend/video_notice.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "scenes/menu_kit.h"
 
 #include <iterator>

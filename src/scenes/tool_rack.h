@@ -3,7 +3,7 @@
 // in, in the order they come in (the hose points follow that order).
 #include <span>
 
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "scenes/level_build.h"
 #include "tools/tool_kinds.h"
 

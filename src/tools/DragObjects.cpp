@@ -29,7 +29,7 @@ void setAnimation(eng::SceneObject& tool, bool on) {
 void setBubbles(eng::SceneObject& tool, bool (*onLevel)(int), bool on) {
   const int level = tools::playedLevel();
   if (!onLevel(level)) return;
-  if (LevelController* controller = levelController(level))
+  if (LevelContent* controller = levelContent(level))
     on ? tools::play(controller->BubbleParticle) : tools::stop(controller->BubbleParticle);
   tools::setChildActive(tool, kBubbleChild, on);
 }
@@ -37,7 +37,7 @@ void setBubbles(eng::SceneObject& tool, bool (*onLevel)(int), bool on) {
 void setDust(bool (*onLevel)(int), bool on) {
   const int level = tools::playedLevel();
   if (!onLevel(level)) return;
-  if (LevelController* controller = levelController(level))
+  if (LevelContent* controller = levelContent(level))
     on ? tools::play(controller->DustParticle) : tools::stop(controller->DustParticle);
 }
 

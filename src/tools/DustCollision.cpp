@@ -14,7 +14,7 @@ constexpr float kAlmostGone = 0.1f;
 void DustCollision::onContactStay(eng::BoxCollider2D& other) {
   const ToolKind& brush = tool_kinds::kDustBrush;
   if (!isKind(object(), brush) || other.object().tag != brush.surface) return;
-  LevelController* controller = levelController(kDustBrushLevel);
+  LevelContent* controller = levelContent(kDustBrushLevel);
   if (!controller) return;
   if (eng::ParticleSystem* dust = controller->DustParticle.get(); dust && !dust->isPlaying()) dust->play();
   eng::SceneObject& patch = other.object();
@@ -23,7 +23,7 @@ void DustCollision::onContactStay(eng::BoxCollider2D& other) {
 }
 
 void DustCollision::onContactEnd(eng::BoxCollider2D&) {
-  if (LevelController* controller = levelController(kDustBrushLevel)) tools::stop(controller->DustParticle);
+  if (LevelContent* controller = levelContent(kDustBrushLevel)) tools::stop(controller->DustParticle);
 }
 
 }  // namespace loom

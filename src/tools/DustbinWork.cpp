@@ -26,7 +26,7 @@ void DustbinWork::onContactBegin(eng::BoxCollider2D& other) {
   piece.remove<DragObjects>();
   piece.remove<eng::BoxCollider2D>();
 
-  LevelController* controller = tools::playedController();
+  LevelContent* controller = tools::playedContent();
   if (!controller) return;
   controller->FillDustbin.push_back(piece.ref());
   if (static_cast<int>(controller->FillDustbin.size()) == tool_levels::kDustbinPieces) tools::endStage(tools::playedLevel(), Operation::VacumeCome);

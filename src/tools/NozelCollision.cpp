@@ -10,7 +10,7 @@ void NozelCollision::onContactStay(eng::BoxCollider2D& other) {
   if (!tools::sprayTouchesWater(*this, other)) return;
   const int level = tools::playedLevel();
   if (!tool_levels::nozzleWashes(level)) return;
-  if (LevelController* controller = levelController(level))
+  if (LevelContent* controller = levelContent(level))
     tools::washAndFill(*controller, other, tools::sprayStep(*this, Speed));
 }
 

@@ -18,7 +18,7 @@ void ScrapCollision::onContactStay(eng::BoxCollider2D& other) {
   if (!tool_levels::picksScrap(level)) return;
   const ToolKind& picker = tool_kinds::kScrap;
   if (!isKind(object(), picker) || other.object().tag != picker.surface) return;
-  LevelController* controller = levelController(level);
+  LevelContent* controller = levelContent(level);
   if (!controller) return;
 
   eng::SceneObject& waste = other.object();

@@ -21,7 +21,7 @@ void VacumeCollision::onContactBegin(eng::BoxCollider2D& other) {
 
   const int quota = tool_levels::wasteQuota(tools::playedLevel());
   if (quota == 0) return;
-  LevelController* controller = tools::playedController();
+  LevelContent* controller = tools::playedContent();
   if (!controller) return;
   controller->AllWastedObj.push_back(waste.ref());
   if (static_cast<int>(controller->AllWastedObj.size()) == quota) invoke("Call", kStageEndDelay, [this] { Call(); });

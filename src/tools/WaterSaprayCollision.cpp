@@ -10,7 +10,7 @@ namespace loom {
 
 namespace {
 
-using Stain = LevelController::ObjectRef LevelController::*;
+using Stain = LevelContent::ObjectRef LevelContent::*;
 
 // Where the water layer's new alpha starts from.
 enum class FillFrom { TouchedObject, WaterLayer };
@@ -20,10 +20,10 @@ struct SprayRule {
   FillFrom fillFrom;
 };
 
-const SprayRule kKetchupRule{{&LevelController::Ketchup}, FillFrom::TouchedObject};
-const SprayRule kThreeStainsRule{{&LevelController::FeetDirt, &LevelController::SmallPapers, &LevelController::SOAP},
+const SprayRule kKetchupRule{{&LevelContent::Ketchup}, FillFrom::TouchedObject};
+const SprayRule kThreeStainsRule{{&LevelContent::FeetDirt, &LevelContent::SmallPapers, &LevelContent::SOAP},
                                  FillFrom::WaterLayer};
-const SprayRule kFoamRule{{&LevelController::SOAP}, FillFrom::WaterLayer};
+const SprayRule kFoamRule{{&LevelContent::SOAP}, FillFrom::WaterLayer};
 
 // The ketchup chains wash one stain and fill from the touched object; the soap-machine chain
 // fades its foam, with the paper scraps and footprints where the level has them.
@@ -40,7 +40,7 @@ void WaterSaprayCollision::onContactStay(eng::BoxCollider2D& other) {
   if (!tools::sprayTouchesWater(*this, other)) return;
   const SprayRule* rule = ruleFor(tools::playedLevel());
   if (!rule) return;
-  LevelController* controller = tools::playedController();
+  LevelContent* controller = tools::playedContent();
   if (!controller) return;
 
   const float d = tools::sprayStep(*this, Speed);

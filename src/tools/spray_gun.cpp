@@ -20,14 +20,14 @@ void sprayJetOn(eng::SceneObject& gun) {
   const int level = playedLevel();
   if (tool_levels::tiltsSprayGun(level)) tilt(gun, true);
   if (tool_levels::anyLevel(level))
-    if (LevelController* controller = levelController(level)) play(controller->WaterParticle);
+    if (LevelContent* controller = levelContent(level)) play(controller->WaterParticle);
 }
 
 void sprayJetOff(eng::SceneObject& gun) {
   const int level = playedLevel();
   if (tool_levels::tiltsSprayGun(level)) tilt(gun, false);
   if (tool_levels::anyLevel(level))
-    if (LevelController* controller = levelController(level)) stop(controller->WaterParticle);
+    if (LevelContent* controller = levelContent(level)) stop(controller->WaterParticle);
 }
 
 }  // namespace loom::tools

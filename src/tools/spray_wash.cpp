@@ -18,7 +18,7 @@ float sprayStep(const eng::Component& carrier, int speed) {
   return carrier.engine().clock.deltaTime() * static_cast<float>(speed) * kRateFactor;
 }
 
-void finishSprayIfDone(LevelController& controller) {
+void finishSprayIfDone(LevelContent& controller) {
   eng::SceneObject* water = controller.WaterLayer.get();
   if (!water || spriteAlpha(*water) < kWaterLayerDone) return;
   water->setActive(false);
@@ -26,7 +26,7 @@ void finishSprayIfDone(LevelController& controller) {
   endStage(controller.levelNumber(), Operation::SaprayOut);
 }
 
-void washAndFill(LevelController& controller, eng::BoxCollider2D& touched, float d) {
+void washAndFill(LevelContent& controller, eng::BoxCollider2D& touched, float d) {
   fadeBy(touched.object(), -d);
   if (eng::SceneObject* water = controller.WaterLayer.get()) fadeBy(*water, d);
   finishSprayIfDone(controller);

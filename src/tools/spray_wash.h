@@ -7,7 +7,7 @@ class Component;
 }
 
 namespace loom {
-class LevelController;
+class LevelContent;
 }
 
 namespace loom::tools {
@@ -20,9 +20,9 @@ bool sprayTouchesWater(const eng::Component& carrier, const eng::BoxCollider2D& 
 float sprayStep(const eng::Component& carrier, int speed);
 // When the controller's water layer has reached 0.9: the wet layer takes its place and the
 // spray stage ends.
-void finishSprayIfDone(LevelController& controller);
+void finishSprayIfDone(LevelContent& controller);
 // The washing shared by the nozzle handlers: the touched object fades by `d`, the water
 // layer fills by `d`, and the stage ends at 0.9.
-void washAndFill(LevelController& controller, eng::BoxCollider2D& touched, float d);
+void washAndFill(LevelContent& controller, eng::BoxCollider2D& touched, float d);
 
 }  // namespace loom::tools

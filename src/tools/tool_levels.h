@@ -1,7 +1,7 @@
 #pragma once
 // Which levels each tool behaviour acts on, as functions of the level roster. A level the
 // roster does not list gets no action from any behaviour.
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 namespace loom::tool_levels {
 

@@ -1,15 +1,15 @@
 #pragma once
-// Small helpers shared by the tool behaviours: the level being played, its controller and the
+// Small helpers shared by the tool behaviours: the level being played, its scene content and the
 // posting of a stage's end, opacity of sprites, particles and numbered children.
 #include "core/GameManager.h"
-#include "level/LevelController.h"
+#include "core/level_content.h"
 #include "platform/engine.h"
 
 namespace loom::tools {
 
 inline int playedLevel() { return GameManager::Instance().CarpetsSelection; }
-// The live controller of the level being played, or nullptr.
-inline LevelController* playedController() { return levelController(playedLevel()); }
+// The live scene content of the level being played, or nullptr.
+inline LevelContent* playedContent() { return levelContent(playedLevel()); }
 // Posts the end of a stage for the controller of `level`, which takes it on its next update.
 inline void endStage(int level, Operation operation) { GameManager::Instance().stageEnds.post(level, operation); }
 
@@ -24,10 +24,10 @@ inline void setWhiteAlpha(eng::SceneObject& o, float alpha) {
 }
 inline void fadeBy(eng::SceneObject& o, float delta) { setWhiteAlpha(o, spriteAlpha(o) + delta); }
 
-inline void play(const LevelController::ParticleRef& particle) {
+inline void play(const LevelContent::ParticleRef& particle) {
   if (particle) particle->play();
 }
-inline void stop(const LevelController::ParticleRef& particle) {
+inline void stop(const LevelContent::ParticleRef& particle) {
   if (particle) particle->stop();
 }
 

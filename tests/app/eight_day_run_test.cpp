@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/stored_keys.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "program_runner.h"
 #include "core/scene_names.h"
 

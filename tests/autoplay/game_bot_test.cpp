@@ -19,7 +19,7 @@
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "support/temp_file.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 namespace {
 

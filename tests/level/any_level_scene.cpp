@@ -3,7 +3,7 @@
 #include "core/SoundManager.h"
 #include "level/level_classes.h"
 #include "tools/AttacherObjects.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 namespace leveltest {
 

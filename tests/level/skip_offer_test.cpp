@@ -7,7 +7,7 @@
 #include "scenes/scenes.h"
 #include "support/harness.h"
 #include "support/recording_ads.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "autoplay/bot.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "scenes/level_scene_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "scenes/image_cache.h"
 #include "scenes/scene_kit.h"
 #include "scenes/scenes.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "art/carpet.h"
 #include "core/scene_names.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "scenes/level_check.h"

@@ -15,7 +15,7 @@
 #include "tools/NozelCollision3.h"
 #include "tools/WaterSaprayCollision.h"
 #include "tools/tool_levels.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "scenes/level_layout.h"
 #include "scenes/level_scene_fixture.h"
 #include "scenes/level_values.h"

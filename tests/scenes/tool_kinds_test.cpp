@@ -8,7 +8,7 @@
 #include <string>
 
 #include "level/level_fields.h"
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "scenes/tool_rack.h"
 #include "support/harness.h"
 

@@ -1,5 +1,5 @@
 // Counting waste with the vacuum head and binning broken pieces.
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 #include "tool_scene.h"
 #include "tools/DustbinWork.h"
 #include "tools/VacumeCollision.h"

@@ -1,4 +1,4 @@
-#include "level/level_roster.h"
+#include "core/level_roster.h"
 
 #include <vector>
 
