@@ -43,12 +43,6 @@ void collect(const Steps& steps, std::vector<ObjectField>& used) {
 
 }  // namespace
 
-ObjectField objectField(std::string_view name) {
-  for (const NamedObject& f : kObjectFields)
-    if (name == f.name) return f.field;
-  return nullptr;
-}
-
 std::vector<std::string> unsetFields(const StageChainController& c) {
   std::vector<ObjectField> used(std::begin(kEveryLevel), std::end(kEveryLevel));
   const int level = c.levelNumber();

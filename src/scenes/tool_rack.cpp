@@ -1,6 +1,5 @@
 #include "scenes/tool_rack.h"
 
-#include "level/level_fields.h"
 #include "scenes/level_layout.h"
 
 namespace loom::level_kit {
@@ -29,7 +28,7 @@ void buildTools(LevelBuild& b) {
   for (const ToolKind* kind : chainTools(b.row.chain))
     if (const ToolKit* kit = kitOf(*kind)) {
       eng::SceneObject& tool = kit->build(b);
-      if (const ObjectField field = objectField(kind->field)) b.controller.*field = tool.ref();
+      if (kind->field) b.controller.*(kind->field) = tool.ref();
     }
 }
 

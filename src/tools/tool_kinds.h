@@ -1,17 +1,14 @@
 #pragma once
 // One description per tool kind: how the game tells the kind apart (its object's name, or the
-// tag of the broken pieces), the controller field its kit fills, what a press switches on and a
-// release off (its held look), the loop it sounds while it moves, and what it works on (the tag
-// its contact handler touches and how the bot moves it there). Dragging, the contact handlers,
-// the motion sound, the scene builder, the bot and the sound synthesis read these rows instead
-// of comparing names of their own.
+// tag of the broken pieces), the level content field its kit fills, what a press switches on
+// and a release off (its held look), the sound it makes, and what it works on (the tag its
+// contact handler touches and how the bot moves it there). Dragging, the contact handlers, the
+// motion sound, the scene builder, the bot and the sound synthesis read these rows instead of
+// comparing names of their own.
 #include "art/soap_sound.h"
 #include "art/sounds.h"
+#include "core/level_content.h"
 #include "tools/tool_levels.h"
-
-namespace eng {
-class SceneObject;
-}
 
 namespace loom {
 
@@ -49,9 +46,9 @@ struct ToolSound {
 };
 
 struct ToolKind {
-  const char* name = "";   // the object name that tells the kind apart
-  const char* tag = "";    // or, when set, the tag (the broken pieces share one)
-  const char* field = "";  // the level controller's field that the kit fills with the tool; empty: none
+  const char* name = "";                                   // the object name that tells the kind apart
+  const char* tag = "";                                    // or, when set, the tag (the broken pieces share one)
+  LevelContent::ObjectRef LevelContent::*field = nullptr;  // the content field its kit fills with the tool
   HeldLook held;
   ToolSound sound;
   const char* surface = "";  // tag of the objects its contact handler works; empty: only the dirt layers
@@ -63,11 +60,11 @@ namespace tool_kinds {
 // The soap tool's bottle, a brush head ("UpperSide") held in the vacuum's place.
 inline constexpr ToolKind kSoapTool{
     .name = "UpperSide",
-    .field = "VacumeMoveObj",
+    .field = &LevelContent::VacumeMoveObj,
     .held = {.idleStops = true, .effect = HeldEffect::Bubbles, .effectOn = tool_levels::brushBubbles},
     .sound = {"soap-tool", art::soapPumpLoop}};
 inline constexpr ToolKind kDustBrush{.name = "DustBrush",
-                                     .field = "Brush",
+                                     .field = &LevelContent::Brush,
                                      .held = {.idleStops = true,
                                               .effect = HeldEffect::Dust,
                                               .effectOn = tool_levels::anyLevel,
@@ -76,27 +73,27 @@ inline constexpr ToolKind kDustBrush{.name = "DustBrush",
                                      .surface = "Dust"};
 inline constexpr ToolKind kSprayGun{
     .name = "Nozzle",
-    .field = "Watersapray",
+    .field = &LevelContent::Watersapray,
     .held = {.idleStops = true, .effect = HeldEffect::Jet, .release = ReleaseLoop::StopOther},
     .sound = {"spray", art::sprayLoop},
     .surface = "water"};
 inline constexpr ToolKind kWiper{.name = "Wiper",
-                                 .field = "Wiper",
+                                 .field = &LevelContent::Wiper,
                                  .held = {.idleStops = true, .release = ReleaseLoop::Slow},
                                  .sound = {"wiper", art::wiperLoop}};
 // The air blower ("Blur") leaves its idle motion to its airflow.
 inline constexpr ToolKind kBlower{.name = "Blur",
-                                  .field = "AirBlur",
+                                  .field = &LevelContent::AirBlur,
                                   .held = {.effect = HeldEffect::Airflow},
                                   .sound = {"blower", art::blowerLoop},
                                   .surface = "clean"};
 inline constexpr ToolKind kSoapMachine{
     .name = "SoapUpperSide",
-    .field = "SoapMoveObj",
+    .field = &LevelContent::SoapMoveObj,
     .held = {.idleStops = true, .effect = HeldEffect::Bubbles, .effectOn = tool_levels::soapMachineBubbles},
     .sound = {"soap-machine", art::soapMachineLoop}};
 inline constexpr ToolKind kScrap{.name = "Scrap",
-                                 .field = "Scrap",
+                                 .field = &LevelContent::Scrap,
                                  .held = {.idleStops = true},
                                  .sound = {"pickup", art::pickup},
                                  .surface = "Waste",
@@ -106,12 +103,12 @@ inline constexpr ToolKind kBrokenPiece{
     .name = "BrokenPiece", .tag = "Break", .held = {.idleStops = true}, .bot = BotPath::IntoBin};
 // The vacuum's suction head on its hose; its body slides in with it and is no tool of its own.
 inline constexpr ToolKind kVacuum{.name = "CollisionObj",
-                                  .field = "VacumeMoveObj",
+                                  .field = &LevelContent::VacumeMoveObj,
                                   .sound = {"vacuum", art::vacuumLoop},
                                   .surface = "Waste",
                                   .bot = BotPath::PickEach};
 // The dustbin is not dragged: the broken pieces are dropped on it.
-inline constexpr ToolKind kDustbin{.name = "DustBin", .field = "dUSTBIN", .surface = "Break"};
+inline constexpr ToolKind kDustbin{.name = "DustBin", .field = &LevelContent::dUSTBIN, .surface = "Break"};
 
 // Every kind, in the order dragging tests them: names first, then tags.
 inline constexpr const ToolKind* kAll[] = {&kSoapTool,    &kDustBrush, &kSprayGun,    &kWiper,  &kBlower,

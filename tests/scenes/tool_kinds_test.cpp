@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "level/level_fields.h"
 #include "core/level_roster.h"
 #include "scenes/tool_rack.h"
 #include "support/harness.h"
@@ -38,7 +37,7 @@ TEST_F(ToolKinds, EveryKindOnARackHasItsKitFieldEffectLevelsAndSound) {
     for (const ToolKind* kind : rack) {
       SCOPED_TRACE(kind->name);
       EXPECT_NE(loom::level_kit::kitOf(*kind), nullptr);
-      EXPECT_NE(loom::objectField(kind->field), nullptr);
+      EXPECT_NE(kind->field, nullptr);
       const loom::HeldEffect effect = kind->held.effect;
       if (effect == loom::HeldEffect::Bubbles || effect == loom::HeldEffect::Dust) {
         EXPECT_NE(kind->held.effectOn, nullptr);
