@@ -4,6 +4,11 @@
 
 namespace loom {
 
+void StageEnds::post(int level, Operation operation) {
+  const StageEnd end{level, operation};
+  if (std::find(pending_.begin(), pending_.end(), end) == pending_.end()) pending_.push_back(end);
+}
+
 std::vector<Operation> StageEnds::take(int level) {
   std::vector<Operation> taken;
   for (const StageEnd& end : pending_)

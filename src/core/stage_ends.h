@@ -16,7 +16,10 @@ struct StageEnd {
 
 class StageEnds {
  public:
-  void post(int level, Operation operation) { pending_.push_back({level, operation}); }
+  // An end that is already waiting is not posted again: a contact that holds over the several
+  // fixed steps of one frame ends its stage once, as it did when the first end took the tool's
+  // collider away before the next step.
+  void post(int level, Operation operation);
   // The operations posted for `level`, oldest first; they leave the queue.
   std::vector<Operation> take(int level);
   // Every end not taken yet, oldest first.

@@ -1,6 +1,7 @@
 // Stage ends posted by the layers and tools: the level controller runs those of its own level
 // in the frame they were posted, whether a contact posted them before the updates or an update
-// posted them after the controller's, and drops those posted before its scene began.
+// posted them after the controller's, and drops those posted before its scene began; an end
+// already waiting is not posted twice.
 #include "core/GameManager.h"
 #include "level1_scene.h"
 
@@ -50,6 +51,21 @@ TEST_F(StageEndsTest, EndsPostedBeforeTheLevelWokeAreDropped) {
   step();
   EXPECT_TRUE(GameManager::Instance().stageEnds.pending().empty());
   EXPECT_TRUE(draggable("VacumeMoveObj"));
+}
+
+// A spray gun over a full water layer posts SaprayOut in each fixed step of a frame; run twice,
+// the stage would count twice.
+TEST(StageEndsQueue, AnEndAlreadyWaitingIsNotPostedAgainAndOnceTakenMayBe) {
+  loom::StageEnds ends;
+  ends.post(1, Operation::SaprayOut);
+  ends.post(1, Operation::SaprayOut);
+  ends.post(2, Operation::SaprayOut);
+  ends.post(1, Operation::BlurOut);
+  EXPECT_EQ(ends.pending(), (std::vector<StageEnd>{{1, Operation::SaprayOut}, {2, Operation::SaprayOut}, {1, Operation::BlurOut}}));
+  EXPECT_EQ(ends.take(1), (std::vector<Operation>{Operation::SaprayOut, Operation::BlurOut}));
+  ends.post(1, Operation::SaprayOut);
+  EXPECT_EQ(ends.take(1), (std::vector<Operation>{Operation::SaprayOut}));
+  EXPECT_EQ(ends.pending(), (std::vector<StageEnd>{{2, Operation::SaprayOut}}));
 }
 
 }  // namespace
