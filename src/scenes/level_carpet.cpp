@@ -11,6 +11,7 @@
 #include "scenes/clean_sweep.h"
 #include "scenes/level_build.h"
 #include "scenes/level_layout.h"
+#include "tools/tool_kinds.h"
 
 namespace loom::level_kit {
 
@@ -90,7 +91,7 @@ struct Layers {
     SceneObject& o = kit::spriteObject(b.engine, name, b.carpets, {}, sprite("foam-sheet", [this] { return art::foamLayer(w(), h(), 7); }),
                                        {"Default", 3});
     if (washed) {
-      o.tag = "water";
+      o.tag = tool_kinds::kSprayGun.surface;
       kit::spriteCollider(o, true);
     }
     o.setActive(false);
@@ -151,7 +152,7 @@ void buildCarpet(LevelBuild& b) {
                                          layers.sprite("water-film", [&layers] { return art::waterFilm(layers.w(), layers.h()); }),
                                          {"Default", 3});
   if (b.row.sprayHandler == SprayHandler::WaterSpray) {
-    water.tag = "water";
+    water.tag = tool_kinds::kSprayGun.surface;
     kit::spriteCollider(water, true);
   }
   water.get<eng::SpriteRenderer>()->color = {1, 1, 1, 0};
@@ -203,7 +204,7 @@ void buildCarpet(LevelBuild& b) {
         level_kit::picture("waste-" + std::to_string(i), [kind, wasteSeed] { return art::waste(kind, wasteSeed, 120); },
                            kWastePixelsPerUnit),
         {"Default", 6});
-    piece.tag = "Waste";
+    piece.tag = tool_kinds::kVacuum.surface;  // the scrap picker's too
     piece.localEuler = {0, 0, static_cast<float>((i * 47) % 60 - 30)};
     kit::spriteCollider(piece, true, 0.7f);
     if (b.chainIs(Chain::Scrap)) c.AllWastedObj.push_back(piece.ref());  // the picker counts down this list
@@ -215,7 +216,7 @@ void buildCarpet(LevelBuild& b) {
     const kit::Picture look = layers.fromCarpet("clean-look", art::cleanLook);
     eng::SpritePtr picture = kit::toSprite(look, kCarpetPixelsPerUnit);
     SceneObject& clean = kit::spriteObject(b.engine, "CleanCarpet", &carpets, {}, picture, {"Default", 7});
-    clean.tag = "clean";
+    clean.tag = tool_kinds::kBlower.surface;
     auto& progress = *clean.get<eng::SpriteRenderer>();
     progress.color = {1, 1, 1, 0};
     progress.setEnabled(false);

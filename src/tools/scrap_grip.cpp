@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SoundManager.h"
+#include "tools/tool_kinds.h"
 #include "tools/tool_support.h"
 
 namespace loom {
@@ -18,7 +19,7 @@ constexpr eng::Vec3 kInJaws{0, 0.12f, 0};
 
 void ScrapGrip::onContactBegin(eng::BoxCollider2D& other) {
   eng::SceneObject& piece = other.object();
-  if (piece.tag != "Waste" || piece.parent() == &object() || tools::spriteAlpha(piece) <= kFaded) return;
+  if (piece.tag != tool_kinds::kScrap.surface || piece.parent() == &object() || tools::spriteAlpha(piece) <= kFaded) return;
   lift(piece);
 }
 
