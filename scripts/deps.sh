@@ -2,7 +2,8 @@
 # As root the missing ones are installed; otherwise the one line to run is printed.
 LOOM_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libopenal-dev nlohmann-json3-dev libcli11-dev)
-LOOM_TEST_PACKAGES=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+LOOM_TEST_PACKAGES=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  libegl1 libegl-mesa0 libgl1-mesa-dri)  # EGL and Mesa's software GL: windows on SDL's off-screen video driver
 # clang with its runtime libraries (libFuzzer and the sanitizers) for the fuzz harnesses.
 LOOM_FUZZ_PACKAGES=(clang libclang-rt-dev)
 

@@ -1,8 +1,11 @@
 // What the drawer leaves out and keeps: layers nobody can see, frames that show the last
-// picture again, the settled layer of draws that stay the same. Each must leave every pixel as
-// drawing the whole list would.
+// picture again, the settled layer of draws that stay the same, the changed rectangles redrawn
+// into a window that keeps its framebuffer. Each must leave every pixel as drawing the whole
+// list would.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -149,6 +152,82 @@ TEST_F(DrawerCuts, DrawsThatStaySettleIntoOneLayerThatTheirChangesUndo) {
   EXPECT_EQ(frame(i++).copiedPixels, 0);
   EXPECT_TRUE(screen == drawnAlone(list));
 }
+
+// A window on SDL's off-screen video driver: its GL renderer (Mesa's, software) keeps the
+// framebuffer from one present to the next, so the drawer redraws only what changed.
+SdlBackendOptions glWindow(int width, int height) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  return {.windowWidth = width, .windowHeight = height};
+}
+
+class ChangedRects : public ::testing::TestWithParam<int> {
+ protected:
+  void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
+  int width() const { return GetParam(); }
+  int height() const { return GetParam() * kScreenHeight / kScreenWidth; }
+  // Presents the list on the kept window and on a fresh one; their framebuffers must match.
+  const FrameStats& frame(SdlBackend& kept, const DrawList& list) {
+    kept.present(list);
+    SdlBackend fresh(glWindow(width(), height()));
+    fresh.present(list);
+    std::vector<std::uint8_t> a, b;
+    int w = 0, h = 0;
+    EXPECT_TRUE(kept.readWindow(a, w, h));
+    EXPECT_TRUE(fresh.readWindow(b, w, h));
+    EXPECT_TRUE(a == b) << "the kept window differs from the whole list drawn";
+    return kept.frameStats();
+  }
+};
+
+TEST_P(ChangedRects, OnlyWhatChangedIsDrawnAgainAndEveryPixelIsAsTheWholeListDraws) {
+  SdlBackend kept(glWindow(width(), height()));
+  auto floor = filledTexture(16, 16, {90, 60, 30, 255});
+  floor->setPixel(3, 5, {200, 200, 40, 255});  // texels of their own: a shifted copy shows
+  auto sprite = filledTexture(8, 8, {250, 250, 250, 255});
+  sprite->setPixel(2, 2, {0, 0, 200, 255});
+  sprite->filter = FilterMode::Bilinear;
+  DrawList list;
+  list.commands = {quad(kWholeScreen, kOpaqueWhite, floor.get()), quad({101.5f, 300, 80, 80}, kOpaqueWhite, sprite.get()),
+                   quad({600, 900, 120, 60}, {40, 200, 90, 255}), quad(kWholeScreen, {0, 0, 0, 120})};
+  frame(kept, list);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"a sprite under a translucent shade moves by a fraction of a pixel",
+       [&] { list.commands[1] = quad({104.25f, 303, 80, 80}, kOpaqueWhite, sprite.get()); }},
+      {"a sprite moves far", [&] { list.commands[1] = quad({700, 1500, 80, 80}, kOpaqueWhite, sprite.get()); }},
+      {"a colour changes", [&] { list.commands[2].vertices[0].color = {250, 20, 20, 255}; }},
+      {"a draw goes", [&] { list.commands.erase(list.commands.begin() + 2); }},
+      {"a draw comes", [&] { list.commands.insert(list.commands.begin() + 1, quad({20, 20, 60, 500}, {9, 9, 250, 200})); }},
+      {"two draws change places", [&] { std::swap(list.commands[1], list.commands[2]); }},
+      {"a text comes", [&] {
+         DrawCommand text;
+         text.kind = DrawCommand::Kind::Text;
+         text.text = "Shine";
+         text.box = {300, 1200, 400, 100};
+         list.commands.push_back(text);
+       }},
+      {"a texel of the sprite changes", [&] {
+         sprite->setPixel(5, 5, {255, 0, 255, 255});
+         sprite->applyRect({5, 5, 1, 1});
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    const FrameStats& stats = frame(kept, list);
+    EXPECT_TRUE(stats.changed);
+    EXPECT_LT(stats.redrawnPixels, double{kScreenWidth} * kScreenHeight / 4) << "more than the change was drawn again";
+  }
+  // The clear colour changes every pixel.
+  list.clearColor = {1, 2, 3, 255};
+  list.commands.erase(list.commands.begin());
+  EXPECT_EQ(frame(kept, list).redrawnPixels, double{kScreenWidth} * kScreenHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowWidths, ChangedRects, ::testing::Values(1080, 540));
 
 }  // namespace
 }  // namespace eng

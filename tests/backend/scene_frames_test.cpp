@@ -1,8 +1,10 @@
 // The game's own screens drawn with everything the drawer leaves out and keeps (covered and
-// transparent layers, repeated frames, the settled layer) against the same draw lists drawn
-// whole by a fresh renderer: every pixel must be the same.
+// transparent layers, repeated frames, the settled layer, the changed rectangles redrawn into a
+// window that keeps its framebuffer) against the same draw lists drawn whole on a fresh
+// renderer of the same kind: every pixel must be the same.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,13 +21,37 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kCompareEvery = 10;
+constexpr double kScreenPixels = double{eng::kScreenWidth} * eng::kScreenHeight;
 
-// Draws every frame on one renderer that keeps what it drew, and every tenth frame also on a
+// What draws the frames: the off-screen software renderer, or a window of the given size on
+// SDL's off-screen video driver, whose GL renderer (Mesa's, software) keeps its framebuffer.
+struct Target {
+  const char* name;
+  bool window;
+  int width = 0, height = 0;
+};
+
+eng::SdlBackendOptions optionsFor(const Target& target) {
+  if (!target.window) return {.offscreen = true};
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  return {.windowWidth = target.width, .windowHeight = target.height};
+}
+
+// The picture the target shows: the off-screen surface, or the window's framebuffer.
+bool picture(eng::SdlBackend& device, const Target& target, std::vector<std::uint8_t>& rgba) {
+  int width = 0, height = 0;
+  return target.window ? device.readWindow(rgba, width, height) : device.readScreen(rgba);
+}
+
+// Draws every frame on one target that keeps what it drew, and every tenth frame also on a
 // fresh one; counts the frames whose pictures differ.
 class TwinDevice : public eng::Backend {
  public:
+  explicit TwinDevice(const Target& target) : target_(target), kept_(optionsFor(target)) {}
+
   loom::autoplay::Bot* bot = nullptr;
-  int compared = 0, differing = 0, settledFrames = 0;
+  int compared = 0, differing = 0, settledFrames = 0, partFrames = 0;
 
   void pollInput(eng::RawInput& out) override {
     out = eng::RawInput{};
@@ -33,13 +59,15 @@ class TwinDevice : public eng::Backend {
   }
   void present(const eng::DrawList& list) override {
     kept_.present(list);
-    if (kept_.frameStats().copiedPixels > 0) ++settledFrames;
+    const eng::FrameStats& stats = kept_.frameStats();
+    if (stats.copiedPixels > 0) ++settledFrames;
+    if (stats.changed && stats.redrawnPixels < kScreenPixels) ++partFrames;
     if (++frames_ % kCompareEvery != 0) return;
-    eng::SdlBackend fresh({.offscreen = true});
+    eng::SdlBackend fresh(optionsFor(target_));
     fresh.present(list);
     std::vector<std::uint8_t> a, b;
-    ASSERT_TRUE(kept_.readScreen(a));
-    ASSERT_TRUE(fresh.readScreen(b));
+    ASSERT_TRUE(picture(kept_, target_, a));
+    ASSERT_TRUE(picture(fresh, target_, b));
     ++compared;
     if (a != b) ++differing;
   }
@@ -49,48 +77,69 @@ class TwinDevice : public eng::Backend {
   bool openAddress(const std::string&) override { return false; }
 
  private:
-  eng::SdlBackend kept_{{.offscreen = true}};
+  Target target_;
+  eng::SdlBackend kept_;
   int frames_ = 0;
 };
 
-class SceneFrames : public ::testing::Test {
+class SceneFrames : public ::testing::TestWithParam<Target> {
  protected:
   void SetUp() override {
     loom::GameManager::Instance().resetForTests();
     loom::registerMainMenuScene();
     loom::registerLevelScenes();
-    engine_ = std::make_unique<eng::Engine>(device_);
+    device_ = std::make_unique<TwinDevice>(GetParam());
+    engine_ = std::make_unique<eng::Engine>(*device_);
     engine_->log.echo = false;
     engine_->prefs.setInt("Privacy", 1);
+  }
+  void TearDown() override {
+    engine_.reset();
+    device_.reset();
+    unsetenv("SDL_VIDEODRIVER");
   }
   void run(int frames) {
     for (int i = 0; i < frames; ++i) engine_->step(kFrame);
   }
   void expectSamePictures() {
-    EXPECT_GT(device_.compared, 0);
-    EXPECT_EQ(device_.differing, 0) << "of " << device_.compared << " frames compared";
-    EXPECT_GT(device_.settledFrames, 0) << "no frame came from the settled layer";
+    EXPECT_GT(device_->compared, 0);
+    EXPECT_EQ(device_->differing, 0) << "of " << device_->compared << " frames compared";
+    EXPECT_GT(device_->settledFrames, 0) << "no frame came from the settled layer";
+    // Only a window keeps its framebuffer: the software renderer's frames are drawn whole.
+    if (GetParam().window) EXPECT_GT(device_->partFrames, 0) << "no frame redrew only what changed";
   }
 
-  TwinDevice device_;
+  std::unique_ptr<TwinDevice> device_;
   std::unique_ptr<eng::Engine> engine_;
 };
 
-TEST_F(SceneFrames, TheIdleMainMenuIsDrawnAsAWholeListWouldBe) {
+TEST_P(SceneFrames, TheIdleMainMenuIsDrawnAsAWholeListWouldBe) {
   engine_->loadScene(loom::scenes::MainMenu);
   run(120);
   expectSamePictures();
 }
 
-TEST_F(SceneFrames, Level1IsDrawnAsAWholeListWouldBeWhileTheBotCleansIt) {
+TEST_P(SceneFrames, TheMainMenuUnderThePrivacyNoticeIsDrawnAsAWholeListWouldBe) {
+  engine_->prefs.setInt("Privacy", 0);
+  engine_->loadScene(loom::scenes::MainMenu);
+  run(120);
+  expectSamePictures();
+}
+
+TEST_P(SceneFrames, Level1IsDrawnAsAWholeListWouldBeWhileTheBotCleansIt) {
   engine_->loadScene("CarpetCleaningScene");
   loom::autoplay::Bot bot(*engine_);
-  device_.bot = &bot;
+  device_->bot = &bot;
   // The opening and the vacuum's stage, then the brush's: waste pieces go, a dirt layer is stroked.
   run(420);
   loom::callLevelOperation(1, loom::Operation::VacumeOut);
   run(240);
   expectSamePictures();
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, SceneFrames,
+                         ::testing::Values(Target{"offscreen", false}, Target{"window1080x1920", true, 1080, 1920},
+                                           Target{"window540x960", true, 540, 960}),
+                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
 }  // namespace

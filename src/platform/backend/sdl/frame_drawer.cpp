@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/backend/sdl/backdrop.h"
+#include "platform/backend/sdl/changed_rects.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -12,6 +13,9 @@ namespace eng {
 namespace {
 
 constexpr float kWidth = kScreenWidth, kHeight = kScreenHeight;
+// Rectangles redrawn one by one at most; beyond this share of the screen it is drawn whole.
+constexpr std::size_t kMostChangedRects = 6;
+constexpr double kMostChangedShare = 0.6;
 
 Vec2 at(const Vertex& v) { return v.pos; }
 
@@ -43,13 +47,34 @@ bool opaqueQuadOverScreen(const DrawCommand& command) {
   return std::abs(area - box) <= box * 1e-6;
 }
 
-// `count` vertices from `first` are the same bytes in both.
-bool sameVertices(const std::vector<SDL_Vertex>& a, const std::vector<SDL_Vertex>& b, std::size_t first, std::size_t count) {
-  return count == 0 || std::memcmp(a.data() + first, b.data() + first, count * sizeof(SDL_Vertex)) == 0;
+// `count` vertices from `a[firstA]` and from `b[firstB]` are the same bytes.
+bool sameVertices(const std::vector<SDL_Vertex>& a, std::size_t firstA, const std::vector<SDL_Vertex>& b,
+                  std::size_t firstB, std::size_t count) {
+  return count == 0 || std::memcmp(a.data() + firstA, b.data() + firstB, count * sizeof(SDL_Vertex)) == 0;
 }
 
 bool fullyTransparent(const DrawCommand& command) {
   return std::all_of(command.vertices.begin(), command.vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
+}
+
+// The part of the screen inside the rectangle from (x0, y0) to (x1, y1).
+Rect onScreen(float x0, float y0, float x1, float y1) {
+  x0 = std::clamp(x0, 0.0f, kWidth), x1 = std::clamp(x1, 0.0f, kWidth);
+  y0 = std::clamp(y0, 0.0f, kHeight), y1 = std::clamp(y1, 0.0f, kHeight);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+double overlap(const Rect& a, const Rect& b) {
+  const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? static_cast<double>(w) * h : 0;
+}
+
+bool sameBackdrop(const std::optional<Backdrop>& a, const std::optional<Backdrop>& b) {
+  if (!a || !b) return !a && !b;
+  return a->texture == b->texture && a->place.x == b->place.x && a->place.y == b->place.y && a->place.w == b->place.w &&
+         a->place.h == b->place.h && a->uv0.x == b->uv0.x && a->uv0.y == b->uv0.y && a->uv1.x == b->uv1.x &&
+         a->uv1.y == b->uv1.y && a->color == b->color;
 }
 
 }  // namespace
@@ -69,20 +94,27 @@ void FrameDrawer::Frame::reset() {
 
 bool FrameDrawer::Frame::samePicture(const Frame& o) const {
   return cleared == o.cleared && (!cleared || clear == o.clear) && draws == o.draws &&
-         vertices.size() == o.vertices.size() && sameVertices(vertices, o.vertices, 0, vertices.size()) &&
+         vertices.size() == o.vertices.size() && sameVertices(vertices, 0, o.vertices, 0, vertices.size()) &&
          indices == o.indices;
+}
+
+bool FrameDrawer::Frame::sameDraw(std::size_t i, const Frame& o, std::size_t j) const {
+  if (i >= draws.size() || j >= o.draws.size()) return false;
+  const Draw& d = draws[i];
+  const Draw& e = o.draws[j];
+  return !d.updated && d.texture == e.texture && d.scaleMode == e.scaleMode && d.text == e.text &&
+         d.vertexCount == e.vertexCount && d.indexCount == e.indexCount && d.box.x == e.box.x && d.box.y == e.box.y &&
+         d.box.w == e.box.w && d.box.h == e.box.h &&
+         sameVertices(vertices, d.firstVertex, o.vertices, e.firstVertex, d.vertexCount) &&
+         std::equal(indices.begin() + d.firstIndex, indices.begin() + d.firstIndex + d.indexCount,
+                    o.indices.begin() + e.firstIndex);
 }
 
 std::size_t FrameDrawer::Frame::leadingSame(const Frame& o) const {
   if (cleared != o.cleared || (cleared && clear != o.clear)) return 0;
   const std::size_t n = std::min(draws.size(), o.draws.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const Draw& d = draws[i];
-    if (d.updated || !(d == o.draws[i]) || !sameVertices(vertices, o.vertices, d.firstVertex, d.vertexCount) ||
-        !std::equal(indices.begin() + d.firstIndex, indices.begin() + d.firstIndex + d.indexCount,
-                    o.indices.begin() + d.firstIndex))
-      return i;
-  }
+  for (std::size_t i = 0; i < n; ++i)
+    if (!sameDraw(i, o, i)) return i;
   return n;
 }
 
@@ -101,6 +133,8 @@ bool FrameDrawer::take(const DrawList& list) {
   stats_ = {};
   taking_.reset();
   taking_.clear = list.clearColor;
+  backdropChanged_ = !sameBackdrop(backdrop_, list.backdrop) ||
+                     (list.backdrop && list.backdrop->texture && textures_.acquire(*list.backdrop->texture, frame_).updated);
   backdrop_ = list.backdrop;
   for (std::size_t i = firstVisible(list); i < list.commands.size(); ++i) {
     const DrawCommand& command = list.commands[i];
@@ -111,17 +145,43 @@ bool FrameDrawer::take(const DrawList& list) {
     }
   }
   stats_.uploadedBytes = textures_.uploadedBytes() + texts_.uploadedBytes() - uploadedBefore;
-  stats_.changed = stats_.uploadedBytes != 0 || !taking_.samePicture(shown_);
+  stats_.changed = stats_.uploadedBytes != 0 || backdropChanged_ || !taking_.samePicture(shown_);
   if (!stats_.changed) {
     for (int& age : ages_) ++age;
     return false;
   }
+  findChanges();
+  ++shownSerial_;
   const std::size_t same = taking_.leadingSame(shown_);
   ages_.resize(taking_.draws.size());
   for (std::size_t i = 0; i < ages_.size(); ++i) ages_[i] = i < same ? ages_[i] + 1 : 0;
   if (same < settled_.draws) settled_.draws = 0;
   std::swap(taking_, shown_);
   return true;
+}
+
+void FrameDrawer::findChanges() {
+  changes_.clear();
+  wholeChanged_ = taking_.cleared != shown_.cleared || (taking_.cleared && taking_.clear != shown_.clear);
+  if (wholeChanged_) return;
+  // The draws that stayed the same at the start and at the end of the list (a draw that comes or
+  // goes shifts those after it), and in between, when as many are left on both sides, those at
+  // the same place. A pixel outside every other draw's old and new bounds is covered by the same
+  // draws, in the same order, with the same pixels, in both frames.
+  const std::size_t n = taking_.draws.size(), m = shown_.draws.size();
+  std::size_t head = 0, tail = 0;
+  while (head < n && head < m && taking_.sameDraw(head, shown_, head)) ++head;
+  while (head + tail < n && head + tail < m && taking_.sameDraw(n - 1 - tail, shown_, m - 1 - tail)) ++tail;
+  const std::size_t taken = n - head - tail, gone = m - head - tail;
+  for (std::size_t k = 0; k < std::max(taken, gone); ++k) {
+    if (taken == gone && taking_.sameDraw(head + k, shown_, head + k)) continue;
+    if (k < taken) changes_.push_back(taking_.draws[head + k].bounds);
+    if (k < gone) changes_.push_back(shown_.draws[head + k].bounds);
+  }
+  changes_ = mergedRects(std::move(changes_), kMostChangedRects);
+  double changed = 0;
+  for (const Rect& r : changes_) changed += static_cast<double>(r.w) * r.h;
+  wholeChanged_ = changed > kMostChangedShare * kWidth * kHeight;
 }
 
 std::size_t FrameDrawer::firstVisible(const DrawList& list) {
@@ -170,6 +230,12 @@ void FrameDrawer::takeTriangles(const DrawCommand& command) {
   for (std::size_t k = 0; k + 2 < corners; k += 3)
     draw.area += clippedTriangleArea(corner(k), corner(k + 1), corner(k + 2), kWidth, kHeight);
   if (draw.area <= 0) return;  // wholly off the screen
+  float x0 = kWidth, y0 = kHeight, x1 = 0, y1 = 0;
+  for (const Vertex& v : command.vertices) {
+    x0 = std::min(x0, v.pos.x), y0 = std::min(y0, v.pos.y);
+    x1 = std::max(x1, v.pos.x), y1 = std::max(y1, v.pos.y);
+  }
+  draw.bounds = onScreen(x0, y0, x1, y1);
   if (command.texture) {
     // The draw list only borrows textures for reading; taking the dirty rectangle is the one
     // bookkeeping write the upload protocol needs, on a texture the engine owns as non-const.
@@ -204,9 +270,8 @@ void FrameDrawer::takeText(const DrawCommand& command) {
   draw.texture = text->texture;
   draw.text = true;
   draw.box = {x, command.box.y + (command.box.h - h) * 0.5f, w, h};
-  const float x0 = std::clamp(x, 0.0f, kWidth), x1 = std::clamp(x + w, 0.0f, kWidth);
-  const float y0 = std::clamp(draw.box.y, 0.0f, kHeight), y1 = std::clamp(draw.box.y + h, 0.0f, kHeight);
-  draw.area = static_cast<double>(x1 - x0) * (y1 - y0);
+  draw.bounds = onScreen(x, draw.box.y, x + w, draw.box.y + h);
+  draw.area = static_cast<double>(draw.bounds.w) * draw.bounds.h;
   if (draw.area > 0) taking_.draws.push_back(draw);
 }
 
@@ -219,7 +284,7 @@ void FrameDrawer::place(Placement at) {
   SDL_RenderSetScale(renderer_, at.scale, at.scale);
 }
 
-void FrameDrawer::drawRange(std::size_t begin, std::size_t end) {
+void FrameDrawer::drawRange(std::size_t begin, std::size_t end, const Rect& area) {
   if (begin == 0 && shown_.cleared) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, shown_.clear.r, shown_.clear.g, shown_.clear.b, shown_.clear.a);
@@ -230,8 +295,10 @@ void FrameDrawer::drawRange(std::size_t begin, std::size_t end) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (std::size_t i = begin; i < end; ++i) {
     const Draw& draw = shown_.draws[i];
+    const double inside = overlap(draw.bounds, area);
+    if (inside <= 0) continue;
     ++stats_.drawCalls;
-    stats_.blendedPixels += draw.area;
+    stats_.blendedPixels += std::min(draw.area, inside);
     if (draw.text) {
       SDL_RenderCopyF(renderer_, draw.texture, nullptr, &draw.box);
       continue;
@@ -270,29 +337,52 @@ bool FrameDrawer::buildSettled(Placement at, std::size_t draws) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   place({0, 0, at.scale});
-  drawRange(0, draws);
+  drawRange(0, draws, {0, 0, kWidth, kHeight});
   SDL_SetRenderTarget(renderer_, nullptr);
   settled_.draws = draws;
   settled_.at = at;
   return true;
 }
 
-void FrameDrawer::replay(Placement at) {
+void FrameDrawer::replay(Placement at, bool targetKept) {
   std::size_t from = 0;
   // Only onto the screen itself: a read-back draws everything into its own texture.
+  const bool screen = !SDL_GetRenderTarget(renderer_);
   const std::size_t settle = settledDraws();
-  if (settle >= 2 && !SDL_GetRenderTarget(renderer_)) {
+  if (settle >= 2 && screen) {
     if ((settled_.draws == settle && settled_.at == at) || buildSettled(at, settle)) from = settled_.draws;
   }
   place(at);
-  if (from > 0) {
-    SDL_RenderSetScale(renderer_, 1, 1);
-    const SDL_Rect whole{0, 0, settled_.width, settled_.height};
-    SDL_RenderCopy(renderer_, settled_.texture, nullptr, &whole);
-    SDL_RenderSetScale(renderer_, at.scale, at.scale);
-    stats_.copiedPixels += kWidth * kHeight;
+  const int width = static_cast<int>(std::lround(kWidth * at.scale));
+  const int height = static_cast<int>(std::lround(kHeight * at.scale));
+  const bool kept = screen && targetKept && kept_.valid && kept_.at == at;
+  if (kept && kept_.serial == shownSerial_) {
+    // The target shows this frame already.
+  } else if (kept && kept_.serial + 1 == shownSerial_ && !wholeChanged_) {
+    for (const Rect& r : changes_) drawClipped(at, targetPixels(r, at.scale, width, height), false, from);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    drawClipped(at, {0, 0, width, height}, true, from);
   }
-  drawRange(from, shown_.draws.size());
+  if (screen) kept_ = {shownSerial_, at, true};
+}
+
+void FrameDrawer::drawClipped(Placement at, const IntRect& clip, bool whole, std::size_t from) {
+  if (clip.empty()) return;
+  const double pixelArea = static_cast<double>(at.scale) * at.scale;
+  const SDL_Rect rect{clip.x, clip.y, clip.w, clip.h};
+  SDL_RenderSetScale(renderer_, 1, 1);
+  // Set while the scale is 1: the clip rectangle is kept in target pixels.
+  if (!whole) SDL_RenderSetClipRect(renderer_, &rect);
+  if (from > 0) {
+    SDL_RenderCopy(renderer_, settled_.texture, &rect, &rect);
+    stats_.copiedPixels += clip.w * clip.h / pixelArea;
+  }
+  SDL_RenderSetScale(renderer_, at.scale, at.scale);
+  stats_.redrawnPixels += clip.w * clip.h / pixelArea;
+  const Rect area = whole ? Rect{0, 0, kWidth, kHeight}
+                          : Rect{clip.x / at.scale, clip.y / at.scale, clip.w / at.scale, clip.h / at.scale};
+  drawRange(from, shown_.draws.size(), area);
 }
 
 void FrameDrawer::endFrame() {

@@ -9,7 +9,9 @@
 // changed, shows the same picture: take() says so, and the caller need not draw it again.
 // The leading draws that have stayed the same for a while (a room, a carpet's base) are drawn
 // once into a texture of the target's size, the settled layer, which each frame then copies in
-// place of drawing them.
+// place of drawing them. Onto a target that still holds the last frame replayed (the off-screen
+// surface; a window whose framebuffer keeps its pixels), only the rectangles whose pixels
+// changed are drawn again: every draw that meets one, clipped to it.
 #include <SDL.h>
 
 #include <cstdint>
@@ -40,8 +42,11 @@ class FrameDrawer {
   FrameDrawer& operator=(const FrameDrawer&) = delete;
   // Takes the frame's draw list; false when its picture equals the one last taken.
   bool take(const DrawList& list);
-  // Draws the frame last taken onto the renderer's current target.
-  void replay(Placement at);
+  // Draws the frame last taken onto the renderer's current target. `targetKept`: the target is
+  // the screen and still holds the frame replayed onto it last, so only what changed is drawn.
+  void replay(Placement at, bool targetKept);
+  // The frame last taken has another backdrop than the one before: the surround is drawn anew.
+  bool backdropChanged() const { return backdropChanged_; }
   // After the frame is shown: releases copies and texts that are no longer drawn.
   void endFrame();
   // What the frame last taken cost: its uploads, and what its replay onto the screen drew.
@@ -62,6 +67,7 @@ class FrameDrawer {
     bool text = false;
     std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     SDL_FRect box{};  // text: where its texture goes
+    Rect bounds;      // the part of the screen it may touch
     double area = 0;  // logical screen pixels it covers
     bool updated = false;  // its texture got new pixels in this frame
     bool operator==(const Draw& o) const;  // the same texture at the same place
@@ -74,6 +80,8 @@ class FrameDrawer {
     std::vector<int> indices;
     void reset();
     bool samePicture(const Frame& other) const;
+    // Draw `i` is draw `j` of `before`, with unchanged pixels.
+    bool sameDraw(std::size_t i, const Frame& before, std::size_t j) const;
     // How many leading draws are those of `before`, with unchanged pixels.
     std::size_t leadingSame(const Frame& before) const;
   };
@@ -90,7 +98,12 @@ class FrameDrawer {
   void takeTriangles(const DrawCommand& command);
   void takeText(const DrawCommand& command);
   void place(Placement at);
-  void drawRange(std::size_t begin, std::size_t end);
+  // Draws `begin` to `end` of the shown frame, those that meet `area` (logical pixels).
+  void drawRange(std::size_t begin, std::size_t end, const Rect& area);
+  // The rectangles whose pixels differ between `shown_` and the frame taken now.
+  void findChanges();
+  // Draws the part `clip` (target pixels) of the frame for `at`, the settled layer's first `from` draws copied.
+  void drawClipped(Placement at, const IntRect& clip, bool whole, std::size_t from);
   // Leading draws of the shown frame that have stayed the same for kSettleFrames frames.
   std::size_t settledDraws() const;
   // Draws the settled layer anew for `at` with `draws` draws; false when no texture could be had.
@@ -107,6 +120,17 @@ class FrameDrawer {
   Settled settled_;
   FrameStats stats_;
   std::optional<Backdrop> backdrop_;
+  bool backdropChanged_ = false;
+  // Frames taken that changed the picture, and the changes of the last from the one before.
+  std::uint64_t shownSerial_ = 0;
+  std::vector<Rect> changes_;
+  bool wholeChanged_ = true;
+  // What the screen target holds: the frame with serial `serial`, replayed for `at`.
+  struct Kept {
+    std::uint64_t serial = 0;
+    Placement at;
+    bool valid = false;
+  } kept_;
 };
 
 }  // namespace eng

@@ -14,6 +14,7 @@ struct FrameStats {
   std::uint64_t uploadedBytes = 0;  // texture pixels sent to the renderer (new copies, changed rows, texts)
   double blendedPixels = 0;        // logical screen pixels covered by blended triangles, counted per layer
   double copiedPixels = 0;         // logical screen pixels copied from the settled layer
+  double redrawnPixels = 0;        // logical screen pixels drawn again (all of them, or the changed rectangles)
   bool changed = false;            // false: the frame shows the same picture as the one before
 };
 

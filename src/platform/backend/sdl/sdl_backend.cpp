@@ -53,6 +53,9 @@ struct SdlBackend::State {
   SDL_Texture* readBack = nullptr;  // window: the logical screen drawn again when it is read
   bool vsync = false;
   bool fullscreen = false;
+  // The window's framebuffer still holds the last frame after a present (tested, see keepsFrames()).
+  bool framebufferKept = false;
+  bool testFramebuffer = false;  // the window changed size: test it again before the next frame
   bool backHeld = false;  // the back key is down
   std::unique_ptr<FrameDrawer> drawer;
   std::unique_ptr<OpenAlAudio> audio;
@@ -106,7 +109,40 @@ struct SdlBackend::State {
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 #endif
     showOpeningFrame(options.openingColor);
+    framebufferKept = keepsFrames(options.openingColor);
     audio = std::make_unique<OpenAlAudio>(true);
+  }
+
+  // Whether the window's framebuffer still holds the last frame after a present: drivers that
+  // copy the frame out to the window (software ones) keep it, those that flip between buffers or
+  // clear them do not, and none is bound to say. A frame of one colour, then one pixel of another;
+  // after the second present that pixel is read back. A browser page shows its canvas after the
+  // program's turn and then clears it: there the framebuffer is never trusted.
+  bool keepsFrames(Color c) {
+#ifdef __EMSCRIPTEN__
+    (void)c;
+    return false;
+#else
+    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    const SDL_Rect corner{0, 0, 1, 1};
+    auto read = [&] {
+      Uint32 pixel = 0;
+      SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+      return pixel;
+    };
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_RenderSetScale(renderer, 1, 1);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_RenderClear(renderer);
+    const Uint32 before = read();
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderDrawColor(renderer, 255 - byte(c.r), 255 - byte(c.g), 255 - byte(c.b), 255);
+    SDL_RenderFillRect(renderer, &corner);
+    const Uint32 drawn = read();
+    SDL_RenderPresent(renderer);
+    return drawn != before && read() == drawn;
+#endif
   }
 
   // A plain frame at once, so that the window never waits blank for the first scene.
@@ -163,8 +199,12 @@ struct SdlBackend::State {
         break;
       case SDL_CONTROLLERDEVICEADDED: addController(event.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED: removeController(event.cdevice.which); break;
-      // Shown again, resized, uncovered: what the window shows may be gone.
-      case SDL_WINDOWEVENT: redrawWindow = true; break;
+      // Shown again, resized, uncovered: what the window shows may be gone. A new size (also
+      // going full screen) may change how the driver presents.
+      case SDL_WINDOWEVENT:
+        redrawWindow = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) testFramebuffer = true;
+        break;
       default: pointers.handle(event, windowSize); break;
     }
   }
@@ -205,18 +245,21 @@ struct SdlBackend::State {
     return box;
   }
 
-  // The window's whole picture, straight into its framebuffer: the bars with the backdrop, then
-  // the logical screen in its letterbox.
-  void drawWindow(int width, int height, const Letterbox& box) {
+  // The window's picture, straight into its framebuffer: the bars with the backdrop, then the
+  // logical screen in its letterbox. Where the framebuffer kept the last frame and the window
+  // and its surround are as they were, only what changed on the screen is drawn.
+  void drawWindow(int width, int height, const Letterbox& box, bool kept) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetScale(renderer, 1, 1);
-    // The bars around the play area.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    drawer->drawBackdrop(box, width, height);
+    if (!kept) {
+      // The bars around the play area.
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      drawer->drawBackdrop(box, width, height);
+    }
     // The play area.
-    drawer->replay({static_cast<int>(box.x), static_cast<int>(box.y), box.scale});
+    drawer->replay({static_cast<int>(box.x), static_cast<int>(box.y), box.scale}, kept);
     if (!vsync) waitForFrameSlot();
     SDL_RenderPresent(renderer);
     shownWidth = width;
@@ -268,14 +311,21 @@ void SdlBackend::present(const DrawList& list) {
   State& s = *state_;
   const bool changed = s.drawer->take(list);
   if (s.offscreen) {
-    if (changed) s.drawer->replay({});
+    // The surface keeps its pixels, but the software renderer's clipped copies of scaled
+    // textures pick other texels than unclipped ones: every frame is drawn whole.
+    if (changed) s.drawer->replay({}, false);
   } else {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     const Letterbox box = s.placeScreen(w, h);
     const bool moved = box.x != s.shownBox.x || box.y != s.shownBox.y || box.scale != s.shownBox.scale;
-    if (changed || s.redrawWindow || moved || w != s.shownWidth || h != s.shownHeight) {
-      s.drawWindow(w, h, box);
+    if (s.testFramebuffer) {
+      s.framebufferKept = s.keepsFrames(Color{0, 0, 0, 1});
+      s.testFramebuffer = false;
+    }
+    const bool resized = s.redrawWindow || moved || w != s.shownWidth || h != s.shownHeight;
+    if (changed || resized) {
+      s.drawWindow(w, h, box, s.framebufferKept && !resized && !s.drawer->backdropChanged());
     } else {
       s.waitForFrameSlot();
     }
@@ -297,10 +347,20 @@ bool SdlBackend::readScreen(std::vector<std::uint8_t>& rgba) {
     if (!s.readBack) return false;
   }
   SDL_SetRenderTarget(s.renderer, s.readBack);
-  s.drawer->replay({});
+  s.drawer->replay({}, false);
   const bool ok = SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGBA32, rgba.data(), kScreenWidth * 4) == 0;
   SDL_SetRenderTarget(s.renderer, nullptr);
   return ok;
+}
+
+bool SdlBackend::readWindow(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  State& s = *state_;
+  if (s.offscreen || !s.presented) return false;
+  SDL_GetRendererOutputSize(s.renderer, &width, &height);
+  SDL_RenderSetViewport(s.renderer, nullptr);
+  SDL_RenderSetScale(s.renderer, 1, 1);
+  rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  return SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
 }
 
 AudioDevice& SdlBackend::audio() { return state_->audio->mixer(); }

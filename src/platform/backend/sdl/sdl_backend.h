@@ -58,6 +58,10 @@ class SdlBackend : public Backend {
   std::size_t cachedTextureBytes() const;
   // What the last frame cost to draw.
   const FrameStats& frameStats() const;
+  // The window's framebuffer as last presented, `width` x `height` pixels of RGBA: what the
+  // window shows where the driver keeps the framebuffer from one present to the next. False
+  // off-screen.
+  bool readWindow(std::vector<std::uint8_t>& rgba, int& width, int& height);
 
  private:
   struct State;
