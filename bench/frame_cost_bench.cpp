@@ -2,10 +2,16 @@
 // renderer): the idle main menu and each stage of level 1 with the bot at work. Counters, per
 // frame: draw calls handed to the renderer, texture bytes uploaded, pixels blended against the
 // screen's pixel count (overdraw), pixels copied from the settled layer (the leading draws that
-// stay the same, drawn once) against the same count, and the share of frames whose picture
-// changed (the others need not be drawn again). The time is that of a whole frame: update, draw list and drawing.
+// stay the same, drawn once) against the same count, pixels drawn again (the whole screen, or
+// the rectangles that changed) against the same count, and the share of frames whose picture
+// changed (the others need not be drawn again). The time is that of a whole frame: update, draw
+// list and drawing. `/window` draws into a window on SDL's off-screen video driver instead (GL,
+// Mesa's software renderer), whose framebuffer keeps the last frame, so that only the changed
+// rectangles are drawn again: its counters are those of a window; its time is not that of the
+// drawing, which Mesa leaves undone in an off-screen window until its pixels are read.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,11 +33,19 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSettleFrames = 600;  // at most, for a tool to come in or a screen to settle
 
-// The off-screen device with a player's input mixed in.
+eng::SdlBackendOptions deviceOptions(bool window) {
+  if (!window) return {.offscreen = true};
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  return {.windowWidth = eng::kScreenWidth, .windowHeight = eng::kScreenHeight};
+}
+
+// The off-screen device, or a window, with a player's input mixed in.
 class PlayedDevice : public eng::Backend {
  public:
+  explicit PlayedDevice(bool window) : device(deviceOptions(window)) {}
   std::function<void(eng::RawInput&)> player;
-  eng::SdlBackend device{{.offscreen = true}};
+  eng::SdlBackend device;
 
   void pollInput(eng::RawInput& out) override {
     device.pollInput(out);
@@ -70,7 +84,7 @@ const Screen kScreens[] = {
 
 class ScreenRig {
  public:
-  explicit ScreenRig(const Screen& screen) {
+  ScreenRig(const Screen& screen, bool window) : device_(window) {
     GameManager::Instance().resetForTests();
     engine_ = std::make_unique<eng::Engine>(device_);
     engine_->log.echo = false;
@@ -122,10 +136,10 @@ class ScreenRig {
   bool ready_ = true;
 };
 
-void frameCost(benchmark::State& state, const Screen& screen) {
-  ScreenRig rig(screen);
+void frameCost(benchmark::State& state, const Screen& screen, bool window) {
+  ScreenRig rig(screen, window);
   if (!rig.ready()) state.SkipWithError((std::string("the tool ") + screen.tool + " never became draggable").c_str());
-  double drawCalls = 0, uploaded = 0, blended = 0, copied = 0, changed = 0;
+  double drawCalls = 0, uploaded = 0, blended = 0, copied = 0, redrawn = 0, changed = 0;
   for (auto _ : state) {
     rig.frame();
     const eng::FrameStats& s = rig.stats();
@@ -133,6 +147,7 @@ void frameCost(benchmark::State& state, const Screen& screen) {
     uploaded += static_cast<double>(s.uploadedBytes);
     blended += s.blendedPixels;
     copied += s.copiedPixels;
+    redrawn += s.redrawnPixels;
     changed += s.changed ? 1 : 0;
   }
   const double frames = static_cast<double>(state.iterations());
@@ -140,16 +155,19 @@ void frameCost(benchmark::State& state, const Screen& screen) {
   state.counters["upload_bytes"] = uploaded / frames;
   state.counters["overdraw"] = blended / frames / (static_cast<double>(eng::kScreenWidth) * eng::kScreenHeight);
   state.counters["settled_copy"] = copied / frames / (static_cast<double>(eng::kScreenWidth) * eng::kScreenHeight);
+  state.counters["redrawn"] = redrawn / frames / (static_cast<double>(eng::kScreenWidth) * eng::kScreenHeight);
   state.counters["changed_share"] = changed / frames;
 }
 
 const bool registered = [] {
   app::registerScenes();
-  for (const Screen& screen : kScreens) {
-    benchmark::RegisterBenchmark((std::string("BM_FrameCost/") + screen.name).c_str(),
-                                 [&screen](benchmark::State& s) { frameCost(s, screen); })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0);
+  for (const bool window : {false, true}) {
+    for (const Screen& screen : kScreens) {
+      benchmark::RegisterBenchmark((std::string("BM_FrameCost/") + screen.name + (window ? "/window" : "")).c_str(),
+                                   [&screen, window](benchmark::State& s) { frameCost(s, screen, window); })
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(1.0);
+    }
   }
   return true;
 }();

@@ -1,8 +1,10 @@
 #pragma once
 // Draw commands and textures that the renderer tests draw.
+#include <cstdlib>
 #include <memory>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -27,5 +29,21 @@ inline TexturePtr filledTexture(int w, int h, Color32 color) {
   t->filter = FilterMode::Point;
   return t;
 }
+
+// A window on SDL's off-screen video driver: its GL renderer (Mesa's, software) keeps the
+// framebuffer from one present to the next, so that the drawer redraws only what changed. The
+// sanitizer build leaves these out: Mesa's driver is unloaded before the leak check, and what
+// it keeps can then not be told from the game's own leaks.
+inline SdlBackendOptions glWindow(int width, int height) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  return {.windowWidth = width, .windowHeight = height};
+}
+
+#if defined(LOOM_SANITIZED)
+constexpr bool kGlWindows = false;
+#else
+constexpr bool kGlWindows = true;
+#endif
 
 }  // namespace eng

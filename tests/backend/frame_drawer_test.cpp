@@ -4,7 +4,6 @@
 // list would.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -153,16 +152,11 @@ TEST_F(DrawerCuts, DrawsThatStaySettleIntoOneLayerThatTheirChangesUndo) {
   EXPECT_TRUE(screen == drawnAlone(list));
 }
 
-// A window on SDL's off-screen video driver: its GL renderer (Mesa's, software) keeps the
-// framebuffer from one present to the next, so the drawer redraws only what changed.
-SdlBackendOptions glWindow(int width, int height) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("ALSOFT_DRIVERS", "null", 1);
-  return {.windowWidth = width, .windowHeight = height};
-}
-
 class ChangedRects : public ::testing::TestWithParam<int> {
  protected:
+  void SetUp() override {
+    if (!kGlWindows) GTEST_SKIP() << "no GL windows in the sanitizer build";
+  }
   void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
   int width() const { return GetParam(); }
   int height() const { return GetParam() * kScreenHeight / kScreenWidth; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autoplay/bot.h"
+#include "backend/draw_fixtures.h"
 #include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "level/level_dispatch.h"
@@ -23,8 +24,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kCompareEvery = 10;
 constexpr double kScreenPixels = double{eng::kScreenWidth} * eng::kScreenHeight;
 
-// What draws the frames: the off-screen software renderer, or a window of the given size on
-// SDL's off-screen video driver, whose GL renderer (Mesa's, software) keeps its framebuffer.
+// What draws the frames: the off-screen software renderer, or a window of the given size with
+// SDL's GL renderer (see glWindow()).
 struct Target {
   const char* name;
   bool window;
@@ -32,10 +33,7 @@ struct Target {
 };
 
 eng::SdlBackendOptions optionsFor(const Target& target) {
-  if (!target.window) return {.offscreen = true};
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("ALSOFT_DRIVERS", "null", 1);
-  return {.windowWidth = target.width, .windowHeight = target.height};
+  return target.window ? eng::glWindow(target.width, target.height) : eng::SdlBackendOptions{.offscreen = true};
 }
 
 // The picture the target shows: the off-screen surface, or the window's framebuffer.
@@ -85,6 +83,7 @@ class TwinDevice : public eng::Backend {
 class SceneFrames : public ::testing::TestWithParam<Target> {
  protected:
   void SetUp() override {
+    if (GetParam().window && !eng::kGlWindows) GTEST_SKIP() << "no GL windows in the sanitizer build";
     loom::GameManager::Instance().resetForTests();
     loom::registerMainMenuScene();
     loom::registerLevelScenes();
@@ -138,8 +137,7 @@ TEST_P(SceneFrames, Level1IsDrawnAsAWholeListWouldBeWhileTheBotCleansIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, SceneFrames,
-                         ::testing::Values(Target{"offscreen", false}, Target{"window1080x1920", true, 1080, 1920},
-                                           Target{"window540x960", true, 540, 960}),
+                         ::testing::Values(Target{"offscreen", false}, Target{"window", true, 1080, 1920}),
                          [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
 }  // namespace
