@@ -70,6 +70,37 @@ double overlap(const Rect& a, const Rect& b) {
   return w > 0 && h > 0 ? static_cast<double>(w) * h : 0;
 }
 
+// Where texels `texels` of a `width` x `height` texture show when the command is a rectangle with
+// the texture laid straight over it (each texture coordinate following one screen axis), with a
+// texel more on each side, which filtering blends in; `bounds`, all the command covers, otherwise.
+Rect texelsOnScreen(const DrawCommand& command, IntRect texels, int width, int height, const Rect& bounds) {
+  const std::vector<Vertex>& v = command.vertices;
+  if (v.size() != 4 || texels.empty()) return bounds;
+  float x0 = v[0].pos.x, x1 = x0, y0 = v[0].pos.y, y1 = y0;
+  for (const Vertex& p : v) {
+    x0 = std::min(x0, p.pos.x), x1 = std::max(x1, p.pos.x);
+    y0 = std::min(y0, p.pos.y), y1 = std::max(y1, p.pos.y);
+  }
+  // The texture coordinate at each side, the same at both corners of that side.
+  float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+  for (const Vertex& p : v) {
+    if ((p.pos.x != x0 && p.pos.x != x1) || (p.pos.y != y0 && p.pos.y != y1)) return bounds;
+    (p.pos.x == x0 ? u0 : u1) = p.uv.x;
+    (p.pos.y == y0 ? v0 : v1) = p.uv.y;
+  }
+  for (const Vertex& p : v)
+    if (p.uv.x != (p.pos.x == x0 ? u0 : u1) || p.uv.y != (p.pos.y == y0 ? v0 : v1)) return bounds;
+  if (x1 <= x0 || y1 <= y0 || u0 == u1 || v0 == v1) return bounds;
+  const auto along = [](float s, float s0, float s1, float a, float b) { return a + (s - s0) / (s1 - s0) * (b - a); };
+  const float s0 = static_cast<float>(texels.x - 1) / width, s1 = static_cast<float>(texels.x + texels.w + 1) / width;
+  const float t0 = static_cast<float>(texels.y - 1) / height, t1 = static_cast<float>(texels.y + texels.h + 1) / height;
+  const float ax = along(s0, u0, u1, x0, x1), bx = along(s1, u0, u1, x0, x1);
+  const float ay = along(t0, v0, v1, y0, y1), by = along(t1, v0, v1, y0, y1);
+  const float left = std::max(std::min(ax, bx), bounds.x), right = std::min(std::max(ax, bx), bounds.x + bounds.w);
+  const float top = std::max(std::min(ay, by), bounds.y), bottom = std::min(std::max(ay, by), bounds.y + bounds.h);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
 bool sameBackdrop(const std::optional<Backdrop>& a, const std::optional<Backdrop>& b) {
   if (!a || !b) return !a && !b;
   return a->texture == b->texture && a->place.x == b->place.x && a->place.y == b->place.y && a->place.w == b->place.w &&
@@ -99,10 +130,14 @@ bool FrameDrawer::Frame::samePicture(const Frame& o) const {
 }
 
 bool FrameDrawer::Frame::sameDraw(std::size_t i, const Frame& o, std::size_t j) const {
+  return i < draws.size() && !draws[i].updated && samePlace(i, o, j);
+}
+
+bool FrameDrawer::Frame::samePlace(std::size_t i, const Frame& o, std::size_t j) const {
   if (i >= draws.size() || j >= o.draws.size()) return false;
   const Draw& d = draws[i];
   const Draw& e = o.draws[j];
-  return !d.updated && d.texture == e.texture && d.scaleMode == e.scaleMode && d.text == e.text &&
+  return d.texture == e.texture && d.scaleMode == e.scaleMode && d.text == e.text &&
          d.vertexCount == e.vertexCount && d.indexCount == e.indexCount && d.box.x == e.box.x && d.box.y == e.box.y &&
          d.box.w == e.box.w && d.box.h == e.box.h &&
          sameVertices(vertices, d.firstVertex, o.vertices, e.firstVertex, d.vertexCount) &&
@@ -175,6 +210,10 @@ void FrameDrawer::findChanges() {
   const std::size_t taken = n - head - tail, gone = m - head - tail;
   for (std::size_t k = 0; k < std::max(taken, gone); ++k) {
     if (taken == gone && taking_.sameDraw(head + k, shown_, head + k)) continue;
+    if (taken == gone && taking_.samePlace(head + k, shown_, head + k)) {
+      changes_.push_back(taking_.draws[head + k].newTexels);  // only some of its texels are new
+      continue;
+    }
     if (k < taken) changes_.push_back(taking_.draws[head + k].bounds);
     if (k < gone) changes_.push_back(shown_.draws[head + k].bounds);
   }
@@ -245,6 +284,8 @@ void FrameDrawer::takeTriangles(const DrawCommand& command) {
     draw.scaleMode = command.texture->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
     // Also when the pixels went up earlier in the frame (the cover's, while it was looked for).
     draw.updated = copy.updated;
+    if (copy.updated)
+      draw.newTexels = texelsOnScreen(command, copy.updatedRect, command.texture->width(), command.texture->height(), draw.bounds);
   }
   draw.firstVertex = taking_.vertices.size();
   draw.vertexCount = command.vertices.size();

@@ -68,6 +68,7 @@ class FrameDrawer {
     std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
     SDL_FRect box{};  // text: where its texture goes
     Rect bounds;      // the part of the screen it may touch
+    Rect newTexels;   // updated: where the texels it got show
     double area = 0;  // logical screen pixels it covers
     bool updated = false;  // its texture got new pixels in this frame
     bool operator==(const Draw& o) const;  // the same texture at the same place
@@ -82,6 +83,8 @@ class FrameDrawer {
     bool samePicture(const Frame& other) const;
     // Draw `i` is draw `j` of `before`, with unchanged pixels.
     bool sameDraw(std::size_t i, const Frame& before, std::size_t j) const;
+    // Draw `i` is draw `j` of `before`, its pixels perhaps not.
+    bool samePlace(std::size_t i, const Frame& before, std::size_t j) const;
     // How many leading draws are those of `before`, with unchanged pixels.
     std::size_t leadingSame(const Frame& before) const;
   };

@@ -27,7 +27,7 @@ GpuTextureCache::~GpuTextureCache() {
   for (auto& [id, entry] : entries_) SDL_DestroyTexture(entry.gpu);
 }
 
-void GpuTextureCache::upload(Entry& entry, const Texture& texture, IntRect rect) {
+void GpuTextureCache::upload(Entry& entry, const Texture& texture, IntRect rect, std::uint64_t frame) {
   const int x0 = std::clamp(rect.x, 0, texture.width()), y0 = std::clamp(rect.y, 0, texture.height());
   const int x1 = std::clamp(rect.x + rect.w, 0, texture.width());
   const int y1 = std::clamp(rect.y + rect.h, 0, texture.height());
@@ -36,6 +36,9 @@ void GpuTextureCache::upload(Entry& entry, const Texture& texture, IntRect rect)
   const std::size_t offset = (static_cast<std::size_t>(y0) * texture.width() + x0) * 4;
   SDL_UpdateTexture(entry.gpu, &area, texture.raw().data() + offset, texture.width() * 4);
   uploadedBytes_ += static_cast<std::uint64_t>(area.w) * area.h * 4;
+  if (entry.updatedFrame != frame) entry.updatedRect = {};
+  entry.updatedFrame = frame;
+  entry.updatedRect = entry.updatedRect.united({area.x, area.y, area.w, area.h});
   // Only what was sent is read again: a copy stays opaque (or transparent) while every
   // rectangle sent to it is.
   entry.opaque = entry.opaque && alphaIs(texture, area, 255);
@@ -43,7 +46,6 @@ void GpuTextureCache::upload(Entry& entry, const Texture& texture, IntRect rect)
 }
 
 GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t frame) {
-  const std::uint64_t uploadedBefore = uploadedBytes_;
   auto it = entries_.find(texture.id());
   if (it == entries_.end()) {
     SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -58,17 +60,17 @@ GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t f
     it = entries_.emplace(texture.id(), Entry{gpu, frame, bytes, true, true}).first;
     // A new copy (first draw, or drawn again after being released) needs every pixel.
     texture.takeDirtyRect();
-    upload(it->second, texture, {0, 0, texture.width(), texture.height()});
+    upload(it->second, texture, {0, 0, texture.width(), texture.height()}, frame);
     bytes_ += bytes;
     if (bytes_ > budgetBytes_) keepWithinBudget(frame);
   } else {
-    upload(it->second, texture, texture.takeDirtyRect());
+    upload(it->second, texture, texture.takeDirtyRect(), frame);
   }
   Entry& entry = it->second;
   entry.lastUsed = frame;
-  if (uploadedBytes_ != uploadedBefore) entry.updatedFrame = frame;
   SDL_SetTextureScaleMode(entry.gpu, texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  return {entry.gpu, entry.opaque, entry.transparent, entry.updatedFrame == frame};
+  const bool updated = entry.updatedFrame == frame;
+  return {entry.gpu, entry.opaque, entry.transparent, updated, updated ? entry.updatedRect : IntRect{}};
 }
 
 template <class Drop>

@@ -26,6 +26,7 @@ class GpuTextureCache {
     bool opaque = false;       // every pixel has alpha 255
     bool transparent = false;  // every pixel has alpha 0
     bool updated = false;      // pixels were sent to it in this frame
+    IntRect updatedRect;       // the texels sent in this frame
   };
 
   // `budgetBytes`: bytes of pixels the copies may hold together before the least recently drawn go.
@@ -50,12 +51,13 @@ class GpuTextureCache {
     std::size_t bytes = 0;
     bool opaque = false, transparent = false;
     std::uint64_t updatedFrame = 0;  // the last frame that sent it pixels
+    IntRect updatedRect;             // the texels sent in that frame
   };
   template <class Drop>
   void releaseWhere(Drop drop);
   void keepWithinBudget(std::uint64_t frame);
   // Sends `rect` of the texture's pixels and updates what the entry knows of their alpha.
-  void upload(Entry& entry, const Texture& texture, IntRect rect);
+  void upload(Entry& entry, const Texture& texture, IntRect rect, std::uint64_t frame);
   SDL_Renderer* renderer_;
   std::size_t budgetBytes_;
   std::size_t bytes_ = 0;
