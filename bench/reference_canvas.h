@@ -5,6 +5,7 @@
 // the tests; header-only so that both can include it.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,10 +19,7 @@ class ReferenceCanvasPixels final : public CanvasPixels {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
-    clearPixels_.assign(pixels_.size(), 0);
-  }
-  void setClearingImage(std::span<const std::uint8_t> image) override {
-    for (std::size_t i = 0; i < clearPixels_.size() && i < image.size(); ++i) clearPixels_[i] = image[i];
+    clearToZero();
   }
 
   int width() const override { return width_; }
@@ -95,6 +93,10 @@ class ReferenceCanvasPixels final : public CanvasPixels {
   }
 
  private:
+  void useClearingImage(std::shared_ptr<const void> owner, std::span<const std::uint8_t> image) override {
+    clearOwner_ = std::move(owner);
+    clearPixels_ = image;
+  }
   template <class Write>
   void forEachStampCell(int x, int y, const CircleBrush& brush, Write&& write) {
     if (brush.squareWidth == 0) return;
@@ -115,7 +117,9 @@ class ReferenceCanvasPixels final : public CanvasPixels {
   }
 
   int width_ = 0, height_ = 0;
-  std::vector<std::uint8_t> pixels_, clearPixels_;
+  std::vector<std::uint8_t> pixels_;
+  std::shared_ptr<const void> clearOwner_;
+  std::span<const std::uint8_t> clearPixels_;
 };
 
 }  // namespace loom

@@ -147,14 +147,14 @@ void TavrinMasking::InitializeEverything() {
     if (material) material->setTexture(targetTexture, drawingTexture);
     layer_->resize(texWidth, texHeight);
     // Without a picture the layer restores to its clear colour.
-    std::vector<std::uint8_t> fill(static_cast<std::size_t>(texWidth) * texHeight * 4);
-    for (std::size_t i = 0; i < fill.size(); i += 4) {
-      fill[i] = clearColor.r;
-      fill[i + 1] = clearColor.g;
-      fill[i + 2] = clearColor.b;
-      fill[i + 3] = clearColor.a;
+    auto fill = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(texWidth) * texHeight * 4);
+    for (std::size_t i = 0; i < fill->size(); i += 4) {
+      (*fill)[i] = clearColor.r;
+      (*fill)[i + 1] = clearColor.g;
+      (*fill)[i + 2] = clearColor.b;
+      (*fill)[i + 3] = clearColor.a;
     }
-    layer_->setClearingImage(fill);
+    layer_->shareClearingImage(fill, *fill);
   }
   drawingTexture->filter = filterMode;
 
@@ -170,7 +170,9 @@ void TavrinMasking::ReadClearingImage() {
   const eng::TexturePtr picture = material ? material->texture(targetTexture) : nullptr;
   if (!picture || !drawingTexture || picture->width() != texWidth || picture->height() != texHeight) return;
   if (picture != drawingTexture) drawingTexture->loadRaw(picture->raw());
-  layer_->setClearingImage(drawingTexture->raw());
+  // A picture shared with the cache is restored from in place.
+  eng::Texture::SharedBytes restore = picture->sharedBytes();
+  layer_->shareClearingImage(std::move(restore.owner), restore.bytes);
 }
 
 void TavrinMasking::ReadCurrentCustomBrush() {

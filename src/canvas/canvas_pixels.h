@@ -6,7 +6,11 @@
 // Layout: W x H pixels, row 0 first, 4 bytes each (red, green, blue, alpha); the alpha byte of
 // pixel (x, y) sits at (x + y * W) * 4 + 3. The clearing image has the same layout; a layer
 // always has one once it has a size (a canvas without a picture uses a fill of its clear colour).
+// The layer only reads the clearing image, so it may share a picture kept elsewhere (the picture
+// cache's) instead of holding a copy of its own.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -63,8 +67,19 @@ class CanvasPixels {
 
   // New W x H buffer, every byte zero; the clearing image becomes all zero too.
   virtual void resize(int width, int height) = 0;
-  // Copies `image` (W x H x 4 bytes) as the clearing image; the buffer is left as it is.
-  virtual void setClearingImage(std::span<const std::uint8_t> image) = 0;
+  // Copies `image` (W x H x 4 bytes; bytes it lacks are zero) as the clearing image; the buffer
+  // is left as it is.
+  void setClearingImage(std::span<const std::uint8_t> image) {
+    auto copy = std::make_shared<std::vector<std::uint8_t>>(imageBytes());
+    std::copy_n(image.begin(), std::min(image.size(), copy->size()), copy->begin());
+    useClearingImage(copy, *copy);
+  }
+  // The same without a copy: `owner` keeps `image` unchanged for as long as the layer holds it.
+  // An image of another size than W x H x 4 bytes is copied as above.
+  void shareClearingImage(std::shared_ptr<const void> owner, std::span<const std::uint8_t> image) {
+    if (image.size() != imageBytes()) return setClearingImage(image);
+    useClearingImage(std::move(owner), image);
+  }
 
   virtual int width() const = 0;
   virtual int height() const = 0;
@@ -92,6 +107,16 @@ class CanvasPixels {
   // Appends the rectangles written since the last call (together they hold every changed
   // pixel) and starts afresh.
   virtual void takeChanges(std::vector<eng::IntRect>& rects) = 0;
+
+ protected:
+  std::size_t imageBytes() const { return static_cast<std::size_t>(width()) * height() * 4; }
+  // Takes `image`, exactly W x H x 4 bytes, kept unchanged by `owner`, as the clearing image.
+  virtual void useClearingImage(std::shared_ptr<const void> owner, std::span<const std::uint8_t> image) = 0;
+  // An all-zero clearing image of the layer's size (after resize).
+  void clearToZero() {
+    auto zero = std::make_shared<std::vector<std::uint8_t>>(imageBytes());
+    useClearingImage(zero, *zero);
+  }
 };
 
 }  // namespace loom

@@ -191,19 +191,20 @@ void SpanCanvasPixels::resize(int width, int height) {
   const std::size_t count = static_cast<std::size_t>(width_) * height_;
   words_.assign(count, 0);
   alpha_.assign(count + kBytes, 0);
-  clearing_.assign(count, 0);
   clearingAlpha_.assign(count + kBytes, 0);
-  transparent_ = clearingTransparent_ = static_cast<std::int64_t>(count);
+  clearToZero();
+  transparent_ = static_cast<std::int64_t>(count);
   changed_.reset(height_);
   stale_.reset(height_);
   changed_.markAll();
 }
 
-void SpanCanvasPixels::setClearingImage(std::span<const std::uint8_t> image) {
-  const std::size_t bytesToCopy = std::min(image.size(), clearing_.size() * 4);
-  if (bytesToCopy > 0) std::memcpy(clearing_.data(), image.data(), bytesToCopy);  // an empty layer has no storage
-  for (std::size_t i = 0; i < clearing_.size(); ++i) clearingAlpha_[i] = static_cast<std::uint8_t>(clearing_[i] >> 24);
-  clearingTransparent_ = countZeroBytes(clearingAlpha_.data(), clearing_.size());
+void SpanCanvasPixels::useClearingImage(std::shared_ptr<const void> owner, std::span<const std::uint8_t> image) {
+  clearingOwner_ = std::move(owner);
+  clearing_ = image;
+  const std::size_t count = pixelCount();
+  for (std::size_t i = 0; i < count; ++i) clearingAlpha_[i] = clearing_[i * 4 + 3];
+  clearingTransparent_ = countZeroBytes(clearingAlpha_.data(), count);
 }
 
 std::span<const std::uint8_t> SpanCanvasPixels::bytes() const {
@@ -237,7 +238,7 @@ void SpanCanvasPixels::fill(eng::Color32 colour) {
 }
 
 void SpanCanvasPixels::restoreAll() {
-  words_ = clearing_;
+  if (!words_.empty()) std::memcpy(words_.data(), clearing_.data(), clearing_.size());  // an empty layer has no storage
   alpha_ = clearingAlpha_;
   transparent_ = clearingTransparent_;
   markAllRewritten();
@@ -289,7 +290,7 @@ void SpanCanvasPixels::stampCircle(int x, int y, const CircleBrush& brush, std::
 
 void SpanCanvasPixels::eraseWithImage(int x, int y, const CircleBrush& brush) {
   forEachStampRun(x, y, brush, [this](std::size_t at, int n) {
-    std::memcpy(&words_[at], &clearing_[at], static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+    std::memcpy(&words_[at], &clearing_[at * 4], static_cast<std::size_t>(n) * sizeof(std::uint32_t));
     transparent_ += copyAlphaRun(&alpha_[at], &clearingAlpha_[at], n);
   });
 }

@@ -17,12 +17,11 @@ namespace loom {
 class SpanCanvasPixels final : public CanvasPixels {
  public:
   void resize(int width, int height) override;
-  void setClearingImage(std::span<const std::uint8_t> image) override;
 
   int width() const override { return width_; }
   int height() const override { return height_; }
   std::span<const std::uint8_t> bytes() const override;
-  std::span<const std::uint8_t> clearingImage() const override { return asBytes(clearing_); }
+  std::span<const std::uint8_t> clearingImage() const override { return clearing_; }
 
   void fill(eng::Color32 colour) override;
   void restoreAll() override;
@@ -41,6 +40,7 @@ class SpanCanvasPixels final : public CanvasPixels {
   std::int32_t scanCoverageSum() const;
 
  private:
+  void useClearingImage(std::shared_ptr<const void> owner, std::span<const std::uint8_t> image) override;
   // One pixel per word: on a little-endian machine the alpha byte is the top byte.
   using Words = std::vector<std::uint32_t>;
   static std::span<const std::uint8_t> asBytes(const Words& words) {
@@ -60,7 +60,8 @@ class SpanCanvasPixels final : public CanvasPixels {
   // The alpha byte of every pixel, and of the clearing image, each plane followed by padding
   // so that runs can be handled in whole vector chunks.
   std::vector<std::uint8_t> alpha_;
-  Words clearing_;
+  std::shared_ptr<const void> clearingOwner_;  // keeps clearing_ (W x H x 4 bytes) alive
+  std::span<const std::uint8_t> clearing_;
   std::vector<std::uint8_t> clearingAlpha_;
   std::int64_t transparent_ = 0;          // zero bytes in alpha_
   std::int64_t clearingTransparent_ = 0;  // zero bytes in clearingAlpha_

@@ -81,6 +81,23 @@ TEST_F(CanvasSetup, PictureDecidesTheSizeAndBecomesTheClearingImage) {
   EXPECT_TRUE(textureMatchesBuffer(canvas));
 }
 
+// A picture whose texture shares its bytes (the picture cache's) is restored from in place, and
+// let go when the canvas goes.
+TEST_F(CanvasSetup, ASharedPictureIsTheClearingImageWithoutACopy) {
+  const eng::TexturePtr drawn = picture(16, 8);
+  const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(drawn->raw().begin(), drawn->raw().end());
+  auto image = std::make_shared<eng::Texture>(16, 8);
+  image->shareRaw(bytes, *bytes);
+  TavrinMasking& canvas = makeCanvas(image);
+  EXPECT_EQ(canvas.clearPixels().data(), bytes->data());
+  EXPECT_TRUE(sameBytes(canvas.pixels(), *bytes));
+  EXPECT_TRUE(image->sharesRaw());
+  const long heldBefore = bytes.use_count();
+  engine().destroy(*layerObject);
+  step();
+  EXPECT_EQ(bytes.use_count(), heldBefore - 1);
+}
+
 TEST_F(CanvasSetup, OverrideSizesAreCorrectedAndClamped) {
   struct Case { int width, expectedWidth; bool invalidLogged, clampLogged; };
   for (const Case c : {Case{9000, 4096, true, true}, Case{5000, 4096, false, true}, Case{2, 4, false, false},

@@ -1,6 +1,7 @@
 // The stamp, walk, custom-stamp and coverage cases of the dirt canvas on the fast pixel layer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -85,6 +86,31 @@ TEST_F(Layer, EraseWithImageRestoresTheStampCellsInAllChannels) {
     }
   }
   EXPECT_EQ(restored, 11);
+}
+
+// The clearing image is read where its owner keeps it; one of another size is copied, and what
+// it lacks reads zero.
+TEST_F(Layer, ASharedClearingImageIsReadInPlaceAndOneOfAnotherSizeIsCopied) {
+  make(4, 2);
+  auto picture = std::make_shared<std::vector<std::uint8_t>>(4 * 2 * 4, 9);
+  pixels.shareClearingImage(picture, *picture);
+  const std::weak_ptr<std::vector<std::uint8_t>> held = picture;
+  const std::uint8_t* at = picture->data();
+  picture.reset();
+  ASSERT_FALSE(held.expired()) << "the layer keeps the shared image alive";
+  EXPECT_EQ(pixels.clearingImage().data(), at);
+  pixels.restoreAll();
+  EXPECT_EQ(std::vector<std::uint8_t>(pixels.bytes().begin(), pixels.bytes().end()), std::vector<std::uint8_t>(32, 9));
+
+  auto shorter = std::make_shared<std::vector<std::uint8_t>>(4 * 4, 7);
+  pixels.shareClearingImage(shorter, *shorter);
+  EXPECT_TRUE(held.expired()) << "the new clearing image replaced the shared one";
+  EXPECT_NE(pixels.clearingImage().data(), shorter->data());
+  ASSERT_EQ(pixels.clearingImage().size(), 32u);
+  EXPECT_EQ(pixels.clearingImage()[15], 7);
+  EXPECT_EQ(pixels.clearingImage()[16], 0);
+  pixels.resize(0, 0);
+  EXPECT_TRUE(pixels.clearingImage().empty());
 }
 
 TEST_F(Layer, DrawPointWritesInsideAndIgnoresOutside) {

@@ -99,6 +99,25 @@ TEST(TextureShare, APictureOfAnotherSizeIsRefusedAndContentsMadeLaterAreSharedTo
   EXPECT_THROW(wrongSize.raw(), std::invalid_argument);
 }
 
+// A reader that holds on to the pixels gets shared contents themselves and the texture's own
+// bytes as a copy that later writes leave alone.
+TEST(TextureShare, SharedBytesAreThePictureOrACopyOfTheTexturesOwn) {
+  const auto bytes = picture();
+  const Texture shared = sharing(bytes);
+  const Texture::SharedBytes inPlace = shared.sharedBytes();
+  EXPECT_EQ(inPlace.bytes.data(), bytes->data());
+  EXPECT_EQ(inPlace.owner, bytes);
+
+  Texture own(3, 2);
+  own.setPixel(0, 0, {5, 6, 7, 8});
+  const Texture::SharedBytes copy = own.sharedBytes();
+  own.setPixel(0, 0, {1, 1, 1, 1});
+  ASSERT_EQ(copy.bytes.size(), own.raw().size());
+  EXPECT_NE(copy.bytes.data(), own.raw().data());
+  EXPECT_EQ(copy.bytes[0], 5);
+  EXPECT_EQ(copy.bytes[3], 8);
+}
+
 TEST(TextureShare, AFreshTextureReadsZero) {
   const Texture texture(2, 3);
   ASSERT_EQ(texture.raw().size(), 2u * 3 * 4);

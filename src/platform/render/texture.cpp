@@ -49,6 +49,13 @@ std::span<const std::uint8_t> Texture::raw() const {
   return owned();
 }
 
+Texture::SharedBytes Texture::sharedBytes() const {
+  madeLater();
+  if (sharedOwner_) return {sharedOwner_, shared_};
+  auto copy = std::make_shared<const std::vector<std::uint8_t>>(owned());
+  return {copy, *copy};
+}
+
 std::vector<std::uint8_t>& Texture::owned() const {
   madeLater();
   if (sharedOwner_) {

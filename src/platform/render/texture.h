@@ -37,6 +37,9 @@ class Texture {
     std::shared_ptr<const void> owner;
     std::span<const std::uint8_t> bytes;
   };
+  // The pixels with an owner that keeps them unchanged, for a reader that holds on to them:
+  // shared contents themselves, the texture's own bytes as a copy (they may be written).
+  SharedBytes sharedBytes() const;
   // Contents made later: `make` is called the first time anything reads the pixels (an upload,
   // raw(), pixel()), on the reading thread, once, and its bytes are shared as by shareRaw(). For
   // pictures that need not be ready when their texture is made: a hidden panel's, drawn in the
