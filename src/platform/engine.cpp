@@ -127,6 +127,7 @@ void Engine::applyPendingLoad() {
   freeDestroyed();
   activeScene_ = name;
   ++drawList_.sceneLoads;
+  SceneRegistry::notifyBuilding(name);
   buildingScene_ = true;
   (*SceneRegistry::find(name))(*this);
   buildingScene_ = false;

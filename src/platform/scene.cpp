@@ -7,6 +7,11 @@ std::map<std::string, SceneBuilder>& SceneRegistry::table() {
   return scenes;
 }
 
+std::vector<SceneListener>& SceneRegistry::buildListeners() {
+  static std::vector<SceneListener> listeners;
+  return listeners;
+}
+
 std::vector<SceneListener>& SceneRegistry::builtListeners() {
   static std::vector<SceneListener> listeners;
   return listeners;
@@ -16,6 +21,12 @@ void SceneRegistry::addBuiltListener(SceneListener listener) { builtListeners().
 
 void SceneRegistry::notifyBuilt(const std::string& name) {
   for (const SceneListener& listener : builtListeners()) listener(name);
+}
+
+void SceneRegistry::addBuildListener(SceneListener listener) { buildListeners().push_back(std::move(listener)); }
+
+void SceneRegistry::notifyBuilding(const std::string& name) {
+  for (const SceneListener& listener : buildListeners()) listener(name);
 }
 
 void SceneRegistry::add(const std::string& name, SceneBuilder builder) { table()[name] = std::move(builder); }

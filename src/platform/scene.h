@@ -21,13 +21,18 @@ class SceneRegistry {
   static bool has(const std::string& name) { return find(name) != nullptr; }
   // The names of every registered scene, in alphabetical order.
   static std::vector<std::string> names();
-  // Listeners hear the name of every scene once its builder has run (process-wide services,
-  // such as caches that release what the new scene no longer uses, listen here).
+  // Listeners hear the name of every scene just before its builder runs, once the old scene's
+  // objects are gone (process-wide services, such as caches that release what the old scene
+  // used, listen here).
+  static void addBuildListener(SceneListener listener);
+  static void notifyBuilding(const std::string& name);
+  // And once its builder has run.
   static void addBuiltListener(SceneListener listener);
   static void notifyBuilt(const std::string& name);
 
  private:
   static std::map<std::string, SceneBuilder>& table();
+  static std::vector<SceneListener>& buildListeners();
   static std::vector<SceneListener>& builtListeners();
 };
 

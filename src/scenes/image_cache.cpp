@@ -17,7 +17,7 @@ std::shared_ptr<const art::Image> ImageCache::share(const std::string& key, cons
     std::lock_guard lock(mutex_);
     if (auto it = entries_.find(key); it != entries_.end()) {
       ++hits_;
-      return use(it->second);
+      return use(*it);
     }
   }
   const auto start = std::chrono::steady_clock::now();
@@ -32,19 +32,36 @@ std::shared_ptr<const art::Image> ImageCache::share(const std::string& key, cons
     it->second.bytes = it->second.image->rgba.size();
     bytes_ += it->second.bytes;
   }
-  return use(it->second);
+  return use(*it);
 }
 
-std::shared_ptr<const art::Image> ImageCache::use(Entry& entry) {
+std::shared_ptr<const art::Image> ImageCache::use(Kept::value_type& kept) {
+  Entry& entry = kept.second;
+  if (entry.lastScene != scene_) ++askedBy_[kept.first];
   entry.lastScene = scene_;
   entry.lastUse = ++uses_;
   return entry.image;
 }
 
+void ImageCache::release(Kept::iterator it) {
+  bytes_ -= it->second.bytes;
+  entries_.erase(it);
+  ++released_;
+}
+
+void ImageCache::sceneStarting() {
+  std::lock_guard lock(mutex_);
+  ++scene_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const auto next = std::next(it);
+    if (it->second.bytes >= kLargePicture && askedBy_[it->first] == 1) release(it);
+    it = next;
+  }
+}
+
 void ImageCache::sceneBuilt() {
   std::lock_guard lock(mutex_);
   trim();
-  ++scene_;
 }
 
 void ImageCache::setBudget(std::size_t bytes) {
@@ -55,6 +72,7 @@ void ImageCache::setBudget(std::size_t bytes) {
 void ImageCache::clear() {
   std::lock_guard lock(mutex_);
   entries_.clear();
+  askedBy_.clear();
   bytes_ = 0;
 }
 
@@ -70,21 +88,20 @@ bool ImageCache::holds(const std::string& key) const {
 
 void ImageCache::trim() {
   if (bytes_ <= budget_) return;
-  std::vector<std::map<std::string, Entry>::iterator> idle;
+  std::vector<Kept::iterator> idle;
   for (auto it = entries_.begin(); it != entries_.end(); ++it)
     if (it->second.lastScene != scene_) idle.push_back(it);
   std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
   for (auto it : idle) {
     if (bytes_ <= budget_) break;
-    bytes_ -= it->second.bytes;
-    entries_.erase(it);
-    ++released_;
+    release(it);
   }
 }
 
 ImageCache& imageCache() {
   static ImageCache* cache = [] {
     static ImageCache instance(kImageBudget);
+    eng::SceneRegistry::addBuildListener([](const std::string&) { instance.sceneStarting(); });
     eng::SceneRegistry::addBuiltListener([](const std::string&) { instance.sceneBuilt(); });
     return &instance;
   }();

@@ -34,6 +34,7 @@ TEST(ImageCache, AKeptPictureIsDrawnOnceAndCountedInBytes) {
   KeyedPainter painter;
   const art::Image* first = &painter.ask(cache, "floor");
   cache.sceneBuilt();
+  cache.sceneStarting();
   EXPECT_EQ(&painter.ask(cache, "floor"), first);
   EXPECT_EQ(painter.draws["floor"], 1);
   const ImageCache::Stats stats = cache.stats();
@@ -49,6 +50,7 @@ TEST(ImageCache, OverBudgetTheLeastRecentlyUsedIdlePicturesGoFirstAndTheNewScene
   cache.sceneBuilt();  // its own three pictures stay although they exceed the budget
   EXPECT_EQ(cache.stats().entries, 3u);
 
+  cache.sceneStarting();
   painter.ask(cache, "floor");     // used again by the next scene
   painter.ask(cache, "carpet-3");  // and its own carpet
   cache.sceneBuilt();
@@ -61,6 +63,39 @@ TEST(ImageCache, OverBudgetTheLeastRecentlyUsedIdlePicturesGoFirstAndTheNewScene
   EXPECT_EQ(painter.draws["floor"], 1);
   EXPECT_EQ(painter.draws["carpet-3"], 1);
   EXPECT_EQ(painter.draws["carpet-1"], 2);
+}
+
+// When the next scene starts, large pictures that one scene alone asked for go at once; a
+// picture asked for by a second scene (drawn again if it had gone) stays from then on, and small
+// ones are left to the budget.
+TEST(ImageCache, LargePicturesOneSceneAskedForGoWhenTheNextSceneStarts) {
+  ImageCache cache(64u << 20);
+  std::map<std::string, int> draws;
+  auto ask = [&](const std::string& key) {
+    const int side = key == "button" ? 10 : 512;  // 512 x 512 x 4 bytes: 1 MiB
+    cache.get(key, [&, side] {
+      ++draws[key];
+      return art::Image(side, side);
+    });
+  };
+  for (const char* key : {"floor", "carpet-1", "button"}) ask(key);
+  cache.sceneBuilt();
+  cache.sceneStarting();
+  EXPECT_FALSE(cache.holds("carpet-1"));
+  EXPECT_FALSE(cache.holds("floor")) << "one scene has asked for it so far";
+  EXPECT_TRUE(cache.holds("button"));
+
+  for (const char* key : {"floor", "carpet-2", "button"}) ask(key);
+  cache.sceneBuilt();
+  cache.sceneStarting();
+  EXPECT_TRUE(cache.holds("floor")) << "asked for by two scenes";
+  EXPECT_FALSE(cache.holds("carpet-2"));
+  cache.sceneBuilt();
+  cache.sceneStarting();
+  EXPECT_TRUE(cache.holds("floor"));
+  EXPECT_EQ(draws["floor"], 2);
+  EXPECT_EQ(draws["button"], 1);
+  EXPECT_EQ(cache.stats().released, 3);
 }
 
 TEST(ImageCache, ClearForgetsEverything) {
@@ -96,6 +131,27 @@ TEST(ImageCache, TheGamesCacheReleasesWhenTheEngineHasBuiltAScene) {
   EXPECT_EQ(painter.draws["carpet-1"], 2);
   cache.clear();
   cache.setBudget(loom::kit::kImageBudget);
+}
+
+// The old scene's own large pictures are gone before the next scene is built, so that it is not
+// built on top of them.
+TEST(ImageCache, TheGamesCacheReleasesBeforeTheEngineBuildsTheNextScene) {
+  loom::kit::ImageCache& cache = loom::kit::imageCache();
+  cache.clear();
+  bool heldWhileBuilding = true;
+  eng::SceneRegistry::add("CacheLevel", [](eng::Engine&) {
+    loom::kit::cachedImage("cache-level-carpet", [] { return art::Image(512, 512); });
+  });
+  eng::SceneRegistry::add("CacheMenu", [&](eng::Engine&) { heldWhileBuilding = cache.holds("cache-level-carpet"); });
+  eng::NullBackend backend;
+  eng::Engine engine(backend);
+  for (const char* scene : {"CacheLevel", "CacheMenu"}) {
+    engine.loadScene(scene);
+    engine.step(1.0 / 60);
+  }
+  EXPECT_EQ(engine.activeScene(), "CacheMenu");
+  EXPECT_FALSE(heldWhileBuilding);
+  cache.clear();
 }
 
 // Start-up does not grow with the number of levels: registering every scene draws nothing, and
