@@ -154,7 +154,7 @@ void TavrinMasking::InitializeEverything() {
       (*fill)[i + 2] = clearColor.b;
       (*fill)[i + 3] = clearColor.a;
     }
-    layer_->shareClearingImage(fill, *fill);
+    useClearingImage({fill, *fill});
   }
   drawingTexture->filter = filterMode;
 
@@ -171,8 +171,12 @@ void TavrinMasking::ReadClearingImage() {
   if (!picture || !drawingTexture || picture->width() != texWidth || picture->height() != texHeight) return;
   if (picture != drawingTexture) drawingTexture->loadRaw(picture->raw());
   // A picture shared with the cache is restored from in place.
-  eng::Texture::SharedBytes restore = picture->sharedBytes();
-  layer_->shareClearingImage(std::move(restore.owner), restore.bytes);
+  useClearingImage(picture->sharedBytes());
+}
+
+void TavrinMasking::useClearingImage(eng::Texture::SharedBytes image) {
+  clearingImage_ = std::move(image);
+  layer_->shareClearingImage(clearingImage_.owner, clearingImage_.bytes);
 }
 
 void TavrinMasking::ReadCurrentCustomBrush() {
@@ -505,9 +509,38 @@ eng::TexturePtr TavrinMasking::GetScreenshot() {
   return shot;
 }
 
+void TavrinMasking::onDisable() {
+  if (completed && drawingTexture && !object().activeInHierarchy()) releaseFinishedLayer();
+}
+
+void TavrinMasking::onEnable() {
+  if (released_) remakeFinishedLayer();
+}
+
+void TavrinMasking::releaseFinishedLayer() {
+  if (myRenderer && myRenderer->material) myRenderer->material->setTexture(targetTexture, nullptr);
+  drawingTexture.reset();
+  layer_->resize(0, 0);
+  released_ = true;
+}
+
+void TavrinMasking::remakeFinishedLayer() {
+  released_ = false;
+  layer_->resize(texWidth, texHeight);
+  layer_->shareClearingImage(clearingImage_.owner, clearingImage_.bytes);
+  drawingTexture = std::make_shared<eng::Texture>(texWidth, texHeight);
+  drawingTexture->name = object().name + " canvas";
+  drawingTexture->filter = filterMode;
+  if (myRenderer && myRenderer->material) myRenderer->material->setTexture(targetTexture, drawingTexture);
+  // As completeLayer() left it: the picture, or its colours with every pixel transparent.
+  ClearImageWithImage();
+  if (IsRemove) ClearImageWithAlphaZero();
+}
+
 void TavrinMasking::onDestroy() {
   drawingTexture.reset();
   layer_->resize(0, 0);
+  clearingImage_ = {};
   lockMaskPixels.clear();
 }
 

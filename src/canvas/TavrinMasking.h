@@ -161,6 +161,8 @@ class TavrinMasking : public eng::Component {
 
   void onStart() override;
   void onUpdate() override;
+  void onEnable() override;
+  void onDisable() override;
   void onDestroy() override;
 
  private:
@@ -180,8 +182,16 @@ class TavrinMasking : public eng::Component {
   void upload();
   void CoverageTick();
   void completeLayer();
+  // The layer's clearing image from `image` (shared, not copied), kept for remakeFinishedLayer().
+  void useClearingImage(eng::Texture::SharedBytes image);
+  // A finished layer shows its final look only: once hidden it lets go of its buffers and
+  // texture, and makes them again in that look if it is shown again.
+  void releaseFinishedLayer();
+  void remakeFinishedLayer();
 
   std::unique_ptr<CanvasPixels> layer_;
+  eng::Texture::SharedBytes clearingImage_;
+  bool released_ = false;  // a finished layer's buffers and texture are let go while it is hidden
   std::vector<onAlphaChange> listeners_;
   std::vector<eng::IntRect> changedRects_;
 };

@@ -124,6 +124,34 @@ TEST_F(CanvasCoverage, PaintingLayerCompletesAtThresholdAndShowsThePicture) {
   EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{4, Operation::SoapMachioneWorkOut}}));
 }
 
+// A finished layer that its stage hides lets go of its buffers and texture; shown again, it has
+// them back in its final look. A layer still running keeps them while hidden.
+TEST_F(CanvasCoverage, AFinishedLayerLetsGoOfItsPixelsWhileHidden) {
+  for (const bool erasing : {true, false}) {
+    SCOPED_TRACE(erasing ? "erasing" : "painting");
+    restart();
+    TavrinMasking& canvas = layer(erasing, erasing ? -100 : 100);
+    canvas.SetBrushSize(1);
+    for (int i = 0; i < 30; ++i) canvas.DrawCircle(-10, -10);  // off the layer: only the scan
+    ASSERT_TRUE(canvas.completed);
+    const std::vector<std::uint8_t> look(canvas.pixels().begin(), canvas.pixels().end());
+    const std::weak_ptr<eng::Texture> texture = canvas.drawingTexture;
+    layerObject->setActive(false);
+    EXPECT_TRUE(texture.expired()) << "the material let go of the texture too";
+    EXPECT_TRUE(canvas.pixels().empty());
+    layerObject->setActive(true);
+    step();
+    EXPECT_TRUE(sameBytes(canvas.pixels(), look));
+    EXPECT_TRUE(textureMatchesBuffer(canvas));
+    EXPECT_EQ(layerObject->get<eng::MeshRenderer>()->material->texture("_MainTex"), canvas.drawingTexture);
+  }
+  restart();
+  TavrinMasking& running = layer(true, 90);
+  layerObject->setActive(false);
+  EXPECT_EQ(running.pixels().size(), 100u * 100 * 4);
+  EXPECT_TRUE(running.drawingTexture);
+}
+
 TEST_F(CanvasCoverage, SignalByLevelKindAndMarker) {
   struct Case { int level; bool erasing; int marker; std::vector<LevelCall> calls; };
   const Case cases[] = {

@@ -92,10 +92,9 @@ TEST_F(CanvasSetup, ASharedPictureIsTheClearingImageWithoutACopy) {
   EXPECT_EQ(canvas.clearPixels().data(), bytes->data());
   EXPECT_TRUE(sameBytes(canvas.pixels(), *bytes));
   EXPECT_TRUE(image->sharesRaw());
-  const long heldBefore = bytes.use_count();
   engine().destroy(*layerObject);
   step();
-  EXPECT_EQ(bytes.use_count(), heldBefore - 1);
+  EXPECT_EQ(bytes.use_count(), 2) << "held by the test and the picture's texture alone";
 }
 
 TEST_F(CanvasSetup, OverrideSizesAreCorrectedAndClamped) {
