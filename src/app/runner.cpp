@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
 #include "platform/file_write.h"
+#include "platform/freed_memory.h"
 #include "platform/json_text.h"
 #include "platform/packages/ad_mediation.h"
 #include "platform/packages/reward_calendar.h"
@@ -183,6 +184,7 @@ class FrameLoop {
 
 int run(const Options& o) {
   eng::catchStopSignals();
+  eng::giveLargeBlocksBackAtOnce();
   if (!eng::SceneRegistry::has(o.scene)) {
     std::fprintf(stderr, "Error: --scene: unknown scene '%s'\n", shortened(o.scene).c_str());
     std::string known;
