@@ -14,7 +14,7 @@ void releaseFreedMemory() {
 
 void giveLargeBlocksBackAtOnce() {
 #if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
 #endif
 }
 
