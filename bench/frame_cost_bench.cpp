@@ -19,7 +19,6 @@
 
 #include "app/scene_setup.h"
 #include "autoplay/bot.h"
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "level/level_dispatch.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -85,7 +84,6 @@ const Screen kScreens[] = {
 class ScreenRig {
  public:
   ScreenRig(const Screen& screen, bool window) : device_(window) {
-    GameManager::Instance().resetForTests();
     engine_ = std::make_unique<eng::Engine>(device_);
     engine_->log.echo = false;
     engine_->prefs.setInt("Privacy", 1);  // a later start: the notice stays hidden
@@ -95,7 +93,7 @@ class ScreenRig {
     const bool level = std::string(screen.scene) != scenes::MainMenu;
     if (level) waitForTool("CollisionObj");
     for (Operation done : screen.stagesDone) {
-      callLevelOperation(1, done);
+      callLevelOperation(*engine_, 1, done);
       frame();
     }
     if (screen.tool) ready_ = waitForTool(screen.tool);

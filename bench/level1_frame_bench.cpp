@@ -7,7 +7,6 @@
 
 #include "canvas/TavrinMasking.h"
 #include "canvas/span_canvas_pixels.h"
-#include "core/GameManager.h"
 #include "level/level_dispatch.h"
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
@@ -26,14 +25,13 @@ constexpr float kHalfSweep = 3.0f;
 class Level1BrushStage {
  public:
   Level1BrushStage() {
-    GameManager::Instance().resetForTests();
     engine_ = std::make_unique<eng::Engine>(backend_);
     engine_->log.echo = false;
     engine_->drawEnabled = false;
     registerLevelScenes();
     engine_->loadScene("CarpetCleaningScene");
     runUntilDraggable("CollisionObj");  // the vacuum head
-    callLevelOperation(1, Operation::VacumeOut);
+    callLevelOperation(*engine_, 1, Operation::VacumeOut);
     runUntilDraggable("DustBrush");
     // Measured frames must all be stroke frames: the layer never completes here.
     if (eng::SceneObject* dust = engine_->find("MaskingDust")) {

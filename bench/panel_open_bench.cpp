@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/scene_setup.h"
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
@@ -38,7 +37,6 @@ void menuPanelOpenFrame(benchmark::State& state, const Panel& panel, bool pictur
   for (auto _ : state) {
     state.PauseTiming();
     kit::imageCache().clear();
-    GameManager::Instance().resetForTests();
     eng::SdlBackend device({.offscreen = true});
     auto engine = std::make_unique<eng::Engine>(device);
     engine->log.echo = false;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/scene_setup.h"
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "core/level_roster.h"
 #include "platform/backend/headless/null_backend.h"
@@ -31,7 +30,6 @@ struct SceneRun {
   eng::NullBackend backend;
   std::unique_ptr<eng::Engine> engine;
   explicit SceneRun(const std::string& scene) {
-    GameManager::Instance().resetForTests();
     engine = std::make_unique<eng::Engine>(backend);
     engine->log.echo = false;
     engine->loadScene(scene);

@@ -3,12 +3,12 @@
 namespace loom {
 
 void AdsNetwork::onWake() {
-  if (instance) {
+  if (instance(engine())) {
     engine().destroy(object());
     return;
   }
   engine().keepAcrossLoads(object());
-  instance = ref<AdsNetwork>();
+  instance(engine()) = ref<AdsNetwork>();
   configure(readAdsConfig(adsConfigPath(engine().prefs.path()), engine().log));
 }
 

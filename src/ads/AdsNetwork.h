@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ads/ads_config.h"
+#include "core/game_session.h"
 #include "platform/engine.h"
 #include "platform/packages/ad_mediation.h"
 
@@ -22,7 +23,8 @@ namespace loom {
 
 class AdsNetwork : public eng::Component {
  public:
-  static inline eng::Ref<AdsNetwork> instance;
+  // The AdsNetwork of this run that claimed the slot last; empty once it is gone.
+  static eng::Ref<AdsNetwork>& instance(eng::Engine& engine) { return game(engine).instance<AdsNetwork>(); }
 
   static constexpr float kOfflineRetrySeconds = 5;
   static constexpr double kFirstReloadDelay = 1;

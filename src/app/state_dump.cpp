@@ -1,12 +1,12 @@
 #include "app/state_dump.h"
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "platform/engine.h"
 
 namespace app {
 
-nlohmann::json dumpState(const eng::Engine& engine) {
-  const loom::GameManager& game = loom::GameManager::Instance();
+nlohmann::json dumpState(eng::Engine& engine) {
+  const loom::GameManager& game = loom::game(engine).manager;
   return {{"scene", engine.activeScene()},
           {"frames", engine.clock.frame()},
           {"time", engine.clock.time()},

@@ -9,6 +9,6 @@ class Engine;
 namespace app {
 
 // {"scene", "frames", "time", "realTime", "timeScale", "gameManager": {...}, "prefs": {key: value}}
-nlohmann::json dumpState(const eng::Engine& engine);
+nlohmann::json dumpState(eng::Engine& engine);
 
 }  // namespace app

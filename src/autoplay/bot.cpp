@@ -60,7 +60,7 @@ float distance(eng::Vec2 a, eng::Vec2 b) { return (a - b).length(); }
 Bot::Bot(eng::Engine& engine) : engine_(engine) {}
 
 eng::SceneObject* Bot::draggableTool() const {
-  if (DragObjects* current = DragObjects::instance.get(); current && current->isActiveAndEnabled() && !current->mainCheck)
+  if (DragObjects* current = DragObjects::instance(engine_).get(); current && current->isActiveAndEnabled() && !current->mainCheck)
     return &current->object();
   for (DragObjects* drag : engine_.findComponents<DragObjects>())
     if (!drag->mainCheck) return &drag->object();

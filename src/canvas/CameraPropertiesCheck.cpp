@@ -1,5 +1,6 @@
 #include "canvas/CameraPropertiesCheck.h"
 
+#include "core/game_session.h"
 #include "core/stored_keys.h"
 
 namespace loom {
@@ -13,12 +14,12 @@ void CameraPropertiesCheck::onStart() {
   if (!camera || !leftSide || !rightSide) return;
   const float stored = engine().prefs.getFloat(keys::CameraSize);
   if (stored != 0) {
-    cameraSize = stored;
+    game(engine()).cameraSize = stored;
     camera->orthographicSize = stored;
     return;
   }
   fit(*camera);
-  cameraSize = camera->orthographicSize;
+  game(engine()).cameraSize = camera->orthographicSize;
   engine().prefs.setFloat(keys::CameraSize, kRecordedSize);
   engine().log.info("Setting Player Pref");
   camera->orthographicSize = kRecordedSize;

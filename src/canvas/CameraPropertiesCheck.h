@@ -1,7 +1,7 @@
 #pragma once
 // Fits the camera once per device: the first run steps the orthographic size until the screen
-// is 10.24 world units wide, keeps that size in `cameraSize`, records 9.2 under "CameraSize"
-// and applies it; later runs apply the recorded size.
+// is 10.24 world units wide, keeps that size in the run's `cameraSize`, records 9.2 under
+// "CameraSize" and applies it; later runs apply the recorded size.
 #include "platform/engine.h"
 
 namespace loom {
@@ -14,8 +14,6 @@ class CameraPropertiesCheck : public eng::Component {
   // A screen whose width never reaches the target (no width, or a camera whose size does not
   // change it) stops the fitting after this many steps instead of hanging the start.
   static constexpr int kMaxSteps = 10000;
-
-  static inline float cameraSize = 0;
 
   eng::Ref<eng::Camera> mainCam;
   eng::Ref<eng::SceneObject> leftSide;

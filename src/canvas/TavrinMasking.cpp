@@ -8,7 +8,7 @@
 #include "canvas/span_canvas_pixels.h"
 #include "canvas/stage_signal.h"
 #include "canvas/texture_size.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "platform/engine.h"
 
 namespace loom {
@@ -603,9 +603,9 @@ void TavrinMasking::completeLayer() {
   enableTouch = false;
   completed = true;
   if (IsRemove) log.info("Doneeee");
-  GameManager& game = GameManager::Instance();
-  if (const auto operation = canvasStageSignal(game.CarpetsSelection, IsRemove, game.Carpet1))
-    game.stageEnds.post(game.CarpetsSelection, *operation);
+  GameManager& manager = game(engine()).manager;
+  if (const auto operation = canvasStageSignal(manager.CarpetsSelection, IsRemove, manager.Carpet1))
+    manager.stageEnds.post(manager.CarpetsSelection, *operation);
 }
 
 }  // namespace loom

@@ -20,7 +20,7 @@ void emptyLoopChannel(eng::AudioSource* channel) {
 
 }  // namespace
 
-void SoundManager::onWake() { instance = ref<SoundManager>(); }
+void SoundManager::onWake() { instance(engine()) = ref<SoundManager>(); }
 
 void SoundManager::PlayEffect(const eng::ClipPtr& clip) {
   if (auto* channel = effectSource.get()) channel->playOneShot(clip);

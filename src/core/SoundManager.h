@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "core/game_session.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine.h"
 
@@ -12,7 +13,8 @@ namespace loom {
 
 class SoundManager : public eng::Component {
  public:
-  static inline eng::Ref<SoundManager> instance;
+  // The SoundManager of this run that claimed the slot last; empty once it is gone.
+  static eng::Ref<SoundManager>& instance(eng::Engine& engine) { return game(engine).instance<SoundManager>(); }
 
   eng::Ref<eng::AudioSource> effectSource;
   eng::Ref<eng::AudioSource> loopSource;

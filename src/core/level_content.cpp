@@ -1,8 +1,8 @@
 // The level contents (their controllers) register themselves by level number when they wake;
-// the lookup reads the registry, and content whose scene has gone reads as none.
+// the lookup reads the registry of the run, and content whose scene has gone reads as none.
 #include <vector>
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/level_content.h"
 #include "core/level_roster.h"
 
@@ -10,20 +10,23 @@ namespace loom {
 
 namespace {
 // Indexed by level number; entry 0 is unused.
-std::vector<eng::Ref<LevelContent>>& registry() {
-  static std::vector<eng::Ref<LevelContent>> contents(levelRoster().size() + 1);
-  return contents;
+struct ContentsByLevel {
+  std::vector<eng::Ref<LevelContent>> byLevel = std::vector<eng::Ref<LevelContent>>(levelRoster().size() + 1);
+};
+
+eng::Ref<LevelContent>& entry(eng::Engine& engine, int level) {
+  return game(engine).slot<ContentsByLevel>().byLevel[static_cast<std::size_t>(level)];
 }
 }  // namespace
 
 void LevelContent::onWake() {
-  GameManager::Instance().stageEnds.clear();
-  if (onRoster(levelNumber())) registry()[static_cast<std::size_t>(levelNumber())] = ref<LevelContent>();
+  game(engine()).manager.stageEnds.clear();
+  if (onRoster(levelNumber())) entry(engine(), levelNumber()) = ref<LevelContent>();
 }
 
-LevelContent* levelContent(int level) {
+LevelContent* levelContent(eng::Engine& engine, int level) {
   if (!onRoster(level)) return nullptr;
-  return registry()[static_cast<std::size_t>(level)].get();
+  return entry(engine, level).get();
 }
 
 }  // namespace loom

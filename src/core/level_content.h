@@ -64,6 +64,6 @@ class LevelContent : public eng::Component {
 
 // The live content of `level` (the one that woke last), or nullptr when there is none: the level
 // is outside the roster, or its scene has been unloaded.
-LevelContent* levelContent(int level);
+LevelContent* levelContent(eng::Engine& engine, int level);
 
 }  // namespace loom

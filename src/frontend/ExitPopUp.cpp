@@ -1,6 +1,6 @@
 #include "frontend/ExitPopUp.h"
 
-#include "frontend/MainMenu.h"
+#include "core/game_session.h"
 
 namespace loom {
 
@@ -10,7 +10,7 @@ void ExitPopUp::onStart() {
 }
 
 void ExitPopUp::onUpdate() {
-  if (!MainMenu::ExitIsOk || !engine().input.backHeld()) return;
+  if (!game(engine()).ExitIsOk || !engine().input.backHeld()) return;
   if (!ExitPopBg || ExitPopBg->activeSelf()) return;
   if (SettingPannal && SettingPannal->activeInHierarchy()) return;
   engine().log.info("Exit Button Pressed");

@@ -24,18 +24,18 @@ constexpr float kPlayDelay = 0.5f;
 }  // namespace
 
 void GameRewardScript::onWake() {
-  if (instance) {
+  if (instance(engine())) {
     engine().destroy(object());
     return;
   }
-  instance = ref<GameRewardScript>();
+  instance(engine()) = ref<GameRewardScript>();
   engine().keepAcrossLoads(object());
 }
 
 void GameRewardScript::OnClaimPrizeDailyRewards(int day) {
   engine().log.info("Claim");
   const eng::CalendarReward* reward = eng::RewardCalendar::of(engine()).reward(day);
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);
+  if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(sounds->NormalButtonSound);
   if (reward)
     for (const Claim& c : kClaims)
       if (reward->unit == c.unit) {
@@ -46,7 +46,7 @@ void GameRewardScript::OnClaimPrizeDailyRewards(int day) {
 }
 
 void GameRewardScript::PlayFunction() {
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->PlayButtonSound);
+  if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(sounds->PlayButtonSound);
   invoke("PlayFunction", kPlayDelay, [this] { LoadingMenu::goTo(engine(), scenes::RoyalGrid); });
 }
 

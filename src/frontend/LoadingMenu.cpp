@@ -1,7 +1,7 @@
 #include "frontend/LoadingMenu.h"
 
 #include "ads/AdsNetwork.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 
 namespace loom {
 
@@ -12,16 +12,16 @@ bool isEven(int n) { return n % 2 == 0; }
 }  // namespace
 
 void LoadingMenu::onStart() {
-  instance = ref<LoadingMenu>();
-  AdsNetwork::instance.call(&AdsNetwork::ShowBanner);
+  instance(engine()) = ref<LoadingMenu>();
+  AdsNetwork::instance(engine()).call(&AdsNetwork::ShowBanner);
 
   const bool reachable = engine().device.internetReachable();
   engine().log.info(reachable ? "2" : "1");
   showPanel(reachable);
 
-  GameManager& game = GameManager::Instance();
-  game.addcount += 1;
-  if (!isEven(game.addcount)) {
+  GameManager& manager = game(engine()).manager;
+  manager.addcount += 1;
+  if (!isEven(manager.addcount)) {
     showPanel(false);
   } else if (reachable) {
     engine().log.info("3");
@@ -52,13 +52,13 @@ void LoadingMenu::fillTo(float amount, void (LoadingMenu::*then)()) {
 
 // The advert, if any, shows over the second half; the bar does not wait for it to close.
 void LoadingMenu::halfFilled() {
-  if (isEven(GameManager::Instance().addcount)) {
+  if (isEven(game(engine()).manager.addcount)) {
     engine().log.info("Shiw");
-    AdsNetwork::instance.call(&AdsNetwork::ShowInterstitial);
+    AdsNetwork::instance(engine()).call(&AdsNetwork::ShowInterstitial);
   }
   fillTo(1.0f, &LoadingMenu::filled);
 }
 
-void LoadingMenu::filled() { engine().loadScene(_nameOfscene); }
+void LoadingMenu::filled() { engine().loadScene(game(engine())._nameOfscene); }
 
 }  // namespace loom

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ads/AdsNetwork.h"
+#include "core/game_session.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
 #include "frontend/menu_actions.h"
@@ -21,7 +22,7 @@ std::string sizeText(float size) {
 }  // namespace
 
 void MainMenu::onStart() {
-  instance = ref<MainMenu>();
+  instance(engine()) = ref<MainMenu>();
   engine().device.screenSleepTimeout = -1;
   engine().input.multiTouchEnabled = false;
   if (eng::Camera* camera = mainCamera.get()) {
@@ -32,8 +33,8 @@ void MainMenu::onStart() {
 
   if (engine().prefs.getInt(keys::Privacy) != 0) {
     if (PrivacyBox) PrivacyBox->setActive(false);
-    ExitIsOk = true;
-    if (AdsNetwork* ads = AdsNetwork::instance.get()) {
+    game(engine()).ExitIsOk = true;
+    if (AdsNetwork* ads = AdsNetwork::instance(engine()).get()) {
       if (ads->initialized) {
         ads->HideBanner();
       } else {
@@ -43,17 +44,17 @@ void MainMenu::onStart() {
     }
   } else {
     if (PrivacyBox) PrivacyBox->setActive(true);
-    ExitIsOk = false;
+    game(engine()).ExitIsOk = false;
   }
 }
 
 void MainMenu::PlayFunction() {
-  menu::playSound();
+  menu::playSound(engine());
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::ModeSelection);
 }
 
 void MainMenu::RateUsButton() {
-  menu::clickSound();
+  menu::clickSound(engine());
   engine().device.openAddress("market://details?id=" + engine().device.applicationIdentifier);
 }
 

@@ -2,15 +2,15 @@
 // The main menu ("MainMenuScene"): prepares the device, shows the privacy notice until it is
 // accepted, starts the advertising wrapper once it is, and carries the play, rate and
 // daily-reward buttons.
+#include "core/game_session.h"
 #include "platform/engine.h"
 
 namespace loom {
 
 class MainMenu : public eng::Component {
  public:
-  static inline eng::Ref<MainMenu> instance;
-  // Whether the back key may open the exit confirmation: false while the notice is up.
-  static inline bool ExitIsOk = false;
+  // The MainMenu of this run that claimed the slot last; empty once it is gone.
+  static eng::Ref<MainMenu>& instance(eng::Engine& engine) { return game(engine).instance<MainMenu>(); }
   static constexpr float kCameraSize = 9.2f;
 
   eng::Ref<eng::SceneObject> PrivacyBox;

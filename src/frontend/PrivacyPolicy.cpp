@@ -1,22 +1,22 @@
 #include "frontend/PrivacyPolicy.h"
 
+#include "core/game_session.h"
 #include "core/stored_keys.h"
-#include "frontend/MainMenu.h"
 #include "frontend/menu_actions.h"
 
 namespace loom {
 
 void PrivacyPolicy::ShowPrivacy() {
-  menu::clickSound();
-  MainMenu::ExitIsOk = false;
+  menu::clickSound(engine());
+  game(engine()).ExitIsOk = false;
   if (privacyPanel) privacyPanel->setActive(true);
 }
 
 void PrivacyPolicy::PrivacyOkay() {
-  menu::clickSound();
+  menu::clickSound(engine());
   engine().prefs.setInt(keys::Privacy, 1);
   if (privacyPanel) privacyPanel->setActive(false);
-  MainMenu::ExitIsOk = true;
+  game(engine()).ExitIsOk = true;
 }
 
 }  // namespace loom

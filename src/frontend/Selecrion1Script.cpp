@@ -14,8 +14,8 @@ void setInteractable(const eng::Ref<eng::Button>& button, bool on) {
 }  // namespace
 
 void Selecrion1Script::onStart() {
-  instance = ref<Selecrion1Script>();
-  AdsNetwork::instance.call(&AdsNetwork::ShowBanner);
+  instance(engine()) = ref<Selecrion1Script>();
+  AdsNetwork::instance(engine()).call(&AdsNetwork::ShowBanner);
   if (engine().prefs.getInt(keys::SpecialCarpet) == 1) {
     engine().log.info("Checkl");
     setInteractable(SpecialBtn, true);
@@ -24,28 +24,28 @@ void Selecrion1Script::onStart() {
 }
 
 void Selecrion1Script::NormalCarpet() {
-  menu::clickSound();
+  menu::clickSound(engine());
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::NormalGrid);
 }
 
 void Selecrion1Script::RoyalCarpet() {
-  menu::clickSound();
+  menu::clickSound(engine());
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::RoyalGrid);
 }
 
 void Selecrion1Script::SpecialCarpet() {
-  menu::clickSound();
+  menu::clickSound(engine());
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::SpecialGrid);
 }
 
 void Selecrion1Script::BackToMenu() {
-  menu::clickSound();
+  menu::clickSound(engine());
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::MainMenu);
 }
 
 // The index is not clamped: the buttons are disabled at the ends.
 void Selecrion1Script::NextDress() {
-  menu::clickSound();
+  menu::clickSound(engine());
   DressCount += 1;
   showDress();
   if (DressCount >= 1) setInteractable(previousDressBtn, true);
@@ -53,7 +53,7 @@ void Selecrion1Script::NextDress() {
 }
 
 void Selecrion1Script::PreviousDress() {
-  menu::clickSound();
+  menu::clickSound(engine());
   DressCount -= 1;
   showDress();
   if (DressCount == 0) setInteractable(previousDressBtn, false);

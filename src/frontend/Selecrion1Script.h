@@ -4,13 +4,15 @@
 // panels steps with previous and next. Back leads to the main menu.
 #include <vector>
 
+#include "core/game_session.h"
 #include "platform/engine.h"
 
 namespace loom {
 
 class Selecrion1Script : public eng::Component {
  public:
-  static inline eng::Ref<Selecrion1Script> instance;
+  // The Selecrion1Script of this run that claimed the slot last; empty once it is gone.
+  static eng::Ref<Selecrion1Script>& instance(eng::Engine& engine) { return game(engine).instance<Selecrion1Script>(); }
 
   int DressCount = 0;
   std::vector<eng::Ref<eng::SceneObject>> wardrobeDresses;

@@ -1,6 +1,6 @@
 #include "frontend/SettingPopup.h"
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
@@ -19,14 +19,14 @@ constexpr const char* kSkipTag = "Skip";
 // music plays on a bus of its own and follows the music setting alone.
 void setSound(eng::Engine& engine, float volume) {
   engine.backend().audio().setBusGain(eng::SoundBus::Effects, volume);
-  SoundManager* sounds = SoundManager::instance.get();
+  SoundManager* sounds = SoundManager::instance(engine).get();
   if (!sounds) return;
   for (const auto& channel : {sounds->effectSource, sounds->loopSource, sounds->OtherloopSource})
     if (eng::AudioSource* source = channel.get()) source->setVolume(volume);
 }
 
-void setLoopChannel(float volume) {
-  if (SoundManager* sounds = SoundManager::instance.get())
+void setLoopChannel(eng::Engine& engine, float volume) {
+  if (SoundManager* sounds = SoundManager::instance(engine).get())
     if (eng::AudioSource* source = sounds->loopSource.get()) source->setVolume(volume);
 }
 
@@ -86,45 +86,45 @@ void SettingPopup::onStart() {
 
 void SettingPopup::settingPanelOpen() {
   eng::SceneObject* skipOffer = engine().findWithTag(kSkipTag);
-  if ((skipOffer && skipOffer->activeInHierarchy()) || GameManager::Instance().ForUI) return;
+  if ((skipOffer && skipOffer->activeInHierarchy()) || game(engine()).manager.ForUI) return;
   if (SettingPanelPopup) SettingPanelPopup->setActive(true);
   setInteractable(SettingCloseButton, true);
-  menu::clickSound();
-  setLoopChannel(0);
-  GameManager::Instance().ForUI = true;
+  menu::clickSound(engine());
+  setLoopChannel(engine(), 0);
+  game(engine()).manager.ForUI = true;
   engine().clock.setTimeScale(0);
 }
 
 void SettingPopup::settingPanelClose() {
   engine().clock.setTimeScale(1);
-  menu::clickSound();
+  menu::clickSound(engine());
   if (on(engine(), keys::Music)) {
     applyMusicRule();
-    setLoopChannel(1);
+    setLoopChannel(engine(), 1);
   } else {
-    setLoopChannel(0);
+    setLoopChannel(engine(), 0);
   }
-  GameManager::Instance().ForUI = false;
+  game(engine()).manager.ForUI = false;
   setInteractable(SettingCloseButton, false);
   if (SettingPanelPopup) SettingPanelPopup->setActive(false);
 }
 
 void SettingPopup::VolumeBtn() {
-  menu::clickSound();
+  menu::clickSound(engine());
   const bool now = !on(engine(), keys::Volume);
   engine().prefs.setInt(keys::Volume, now ? 1 : 0);
   showSound(now);
 }
 
 void SettingPopup::MusicBtn() {
-  menu::clickSound();
+  menu::clickSound(engine());
   const bool now = !on(engine(), keys::Music);
   engine().prefs.setInt(keys::Music, now ? 1 : 0);
   showMusic(now);
 }
 
 void SettingPopup::VibrationBtn() {
-  menu::clickSound();
+  menu::clickSound(engine());
   const bool now = !on(engine(), keys::Vibration);
   engine().prefs.setInt(keys::Vibration, now ? 1 : 0);
   if (now) engine().device.vibrate();
@@ -132,14 +132,14 @@ void SettingPopup::VibrationBtn() {
 }
 
 void SettingPopup::HomeBtn() {
-  menu::clickSound();
+  menu::clickSound(engine());
   engine().clock.setTimeScale(1);
-  GameManager::Instance().ForUI = false;
+  game(engine()).manager.ForUI = false;
   invoke("waitingforSound", kHomeDelay, [this] { waitingforSound(); });
 }
 
 void SettingPopup::waitingforSound() {
-  GameManager::Instance().ForUI = false;
+  game(engine()).manager.ForUI = false;
   LoadingMenu::goTo(engine(), scenes::MainMenu);
 }
 

@@ -13,8 +13,8 @@ void setShown(const eng::Ref<eng::SceneObject>& panel, bool shown) {
 }  // namespace
 
 void UnlockingMode::onStart() {
-  instance = ref<UnlockingMode>();
-  if (AdsNetwork* ads = AdsNetwork::instance.get()) {
+  instance(engine()) = ref<UnlockingMode>();
+  if (AdsNetwork* ads = AdsNetwork::instance(engine()).get()) {
     auto self = ref<UnlockingMode>();
     ads->subscribeRewards(*this, [self] { self.call(&UnlockingMode::RewardSuccessfull); },
                           [self] { self.call(&UnlockingMode::RewardFailed); });
@@ -22,7 +22,7 @@ void UnlockingMode::onStart() {
 }
 
 void UnlockingMode::click() {
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);
+  if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(sounds->NormalButtonSound);
 }
 
 void UnlockingMode::setTimeScale(float scale) { engine().clock.setTimeScale(scale); }
@@ -40,7 +40,7 @@ void UnlockingMode::Revive_WatchVideo_yes() {
     setShown(PermissionForAd, false);
     return;
   }
-  AdsNetwork::instance.call(&AdsNetwork::ShowRewardedAd);
+  AdsNetwork::instance(engine()).call(&AdsNetwork::ShowRewardedAd);
 }
 
 void UnlockingMode::Revive_WatchVideo_No() {

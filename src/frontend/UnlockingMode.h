@@ -4,13 +4,15 @@
 // once) as the reward is granted, a rewarded panel confirms, and its OK removes the lock from the
 // screen and writes the key again. Without a connection, or when a video cannot be loaded,
 // the check-internet panel shows. The permission and check-internet panels pause the game.
+#include "core/game_session.h"
 #include "platform/engine.h"
 
 namespace loom {
 
 class UnlockingMode : public eng::Component {
  public:
-  static inline eng::Ref<UnlockingMode> instance;
+  // The UnlockingMode of this run that claimed the slot last; empty once it is gone.
+  static eng::Ref<UnlockingMode>& instance(eng::Engine& engine) { return game(engine).instance<UnlockingMode>(); }
 
   eng::Ref<eng::SceneObject> PermissionForAd;
   eng::Ref<eng::SceneObject> CheckInternet;

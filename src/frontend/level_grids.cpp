@@ -43,7 +43,7 @@ const GridRow& specialGridRow() {
 }
 
 void LevelGrid::onStart() {
-  AdsNetwork::instance.call(&AdsNetwork::ShowBanner);
+  AdsNetwork::instance(engine()).call(&AdsNetwork::ShowBanner);
   for (const GridOpenRule& rule : row().rules)
     if (engine().prefs.getInt(rule.key) == rule.value) setLocked(rule.entry, false);
   keepUnbuiltLevelsLocked();
@@ -66,7 +66,7 @@ void LevelGrid::keepUnbuiltLevelsLocked() {
 }
 
 void LevelGrid::GridSelection(int Btn) {
-  menu::clickSound();
+  menu::clickSound(engine());
   showEntry(Btn);
 }
 
@@ -82,9 +82,9 @@ void LevelGrid::showEntry(int entry) {
 }
 
 void LevelGrid::LevelSelecton(int value) {
-  menu::clickSound();
+  menu::clickSound(engine());
   Value1 = value;
-  menu::playSound();
+  menu::playSound(engine());
   invoke("LoadLevel", menu::kLeaveDelay, [this] { startSelected(); });
 }
 
@@ -95,7 +95,7 @@ void LevelGrid::startSelected() {
 }
 
 void LevelGrid::BackFun() {
-  menu::clickSound();
+  menu::clickSound(engine());
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::ModeSelection);
 }
 

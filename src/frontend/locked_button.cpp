@@ -8,7 +8,7 @@
 namespace loom {
 
 void LockedButton::Tapped() {
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(lockSound);
+  if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(lockSound);
   if (!shaking_) startRoutine(shake());
 }
 

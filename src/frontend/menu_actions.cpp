@@ -5,12 +5,12 @@
 
 namespace loom::menu {
 
-void clickSound() {
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);
+void clickSound(eng::Engine& engine) {
+  if (SoundManager* sounds = SoundManager::instance(engine).get()) sounds->PlayEffect(sounds->NormalButtonSound);
 }
 
-void playSound() {
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->PlayButtonSound);
+void playSound(eng::Engine& engine) {
+  if (SoundManager* sounds = SoundManager::instance(engine).get()) sounds->PlayEffect(sounds->PlayButtonSound);
 }
 
 void leaveAfter(eng::Component& owner, float delay, std::string target) {

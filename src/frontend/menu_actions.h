@@ -8,9 +8,9 @@
 namespace loom::menu {
 
 // `NormalButtonSound` on the sound manager's effect channel (nothing without a manager).
-void clickSound();
+void clickSound(eng::Engine& engine);
 // `PlayButtonSound` on the effect channel.
-void playSound();
+void playSound(eng::Engine& engine);
 // After `delay` seconds of scaled time, the loading screen with `target`, unless `owner` is
 // gone by then.
 void leaveAfter(eng::Component& owner, float delay, std::string target);

@@ -51,6 +51,6 @@ class LevelController : public LevelContent {
 
 // The live controller of `level` (the one that woke last), or nullptr when there is none:
 // the level is outside the roster, or its scene has been unloaded.
-LevelController* levelController(int level);
+LevelController* levelController(eng::Engine& engine, int level);
 
 }  // namespace loom

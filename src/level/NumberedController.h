@@ -1,6 +1,7 @@
 #pragma once
 // A level's own controller class: the shared stage-chain controller with the level's number and
-// a static `instance` of its own, set when it starts.
+// an `instance` of its own in the run, set when it starts.
+#include "core/game_session.h"
 #include "level/StageChainController.h"
 
 namespace loom {
@@ -8,12 +9,12 @@ namespace loom {
 template <class Self, int Level>
 class NumberedController : public StageChainController {
  public:
-  static inline eng::Ref<Self> instance;
+  static eng::Ref<Self>& instance(eng::Engine& engine) { return game(engine).instance<Self>(); }
   static constexpr int kLevel = Level;
   NumberedController() : StageChainController(Level) {}
 
  protected:
-  void claimInstance() override { instance = this->template ref<Self>(); }
+  void claimInstance() override { instance(this->engine()) = this->template ref<Self>(); }
 };
 
 }  // namespace loom

@@ -1,7 +1,7 @@
 #include "level/StageChainController.h"
 
 #include "ads/AdsNetwork.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "core/level_roster.h"
 #include "level/level_scripts.h"
@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kThreadName = "Thread(Clone)";
 
-void setDragLock(bool locked) {
-  if (DragObjects* drag = DragObjects::instance.get()) drag->mainCheck = locked;
+void setDragLock(eng::Engine& engine, bool locked) {
+  if (DragObjects* drag = DragObjects::instance(engine).get()) drag->mainCheck = locked;
 }
 
 // A box collider the size of the tool's sprite, as the tool is drawn.
@@ -32,16 +32,16 @@ void deleteThread(eng::Engine& engine) {
   if (eng::SceneObject* thread = engine.findIncludingInactive(kThreadName)) engine.destroy(*thread);
 }
 
-void clearThreadStop() {
-  if (AttacherObjects* attacher = AttacherObjects::instance.get()) attacher->Stop = false;
+void clearThreadStop(eng::Engine& engine) {
+  if (AttacherObjects* attacher = AttacherObjects::instance(engine).get()) attacher->Stop = false;
 }
 
 }  // namespace
 
 void StageChainController::onStart() {
-  GameManager::Instance().CarpetsSelection = level_;
+  game(engine()).manager.CarpetsSelection = level_;
   claimInstance();
-  if (AdsNetwork* ads = AdsNetwork::instance.get()) {
+  if (AdsNetwork* ads = AdsNetwork::instance(engine()).get()) {
     auto self = ref<LevelController>();
     ads->subscribeRewards(*this, [self] { self.call(&LevelController::RewardSuccessfull); },
                           [self] { self.call(&LevelController::RewardFailed); });
@@ -102,36 +102,36 @@ void StageChainController::runStep(const Step& step, Operation op) {
     case StepKind::MakeDraggable:
       target->add<DragObjects>();
       addFittedBoxCollider(*target);
-      setDragLock(false);
+      setDragLock(e, false);
       break;
     case StepKind::Retire:
-      if (step.value) setDragLock(true);
+      if (step.value) setDragLock(e, true);
       target->remove<eng::BoxCollider2D>();
       target->remove<DragObjects>();
       break;
-    case StepKind::StopLoop: SoundManager::instance.call(&SoundManager::StopLoop); break;
-    case StepKind::StopOtherLoop: SoundManager::instance.call(&SoundManager::StopOtherLoop); break;
+    case StepKind::StopLoop: SoundManager::instance(engine()).call(&SoundManager::StopLoop); break;
+    case StepKind::StopOtherLoop: SoundManager::instance(engine()).call(&SoundManager::StopOtherLoop); break;
     case StepKind::Slide: e.tweens.moveLocal(*target, step.to, step.seconds).ease(step.ease).onComplete(thenRun); break;
     case StepKind::Scale: e.tweens.scale(*target, step.to, step.seconds).ease(step.ease).onComplete(thenRun); break;
     case StepKind::Play:
       if (eng::ParticleSystem* effect = (this->*step.particle).get()) effect->play();
       break;
     case StepKind::WorkBar: workBar(step.value); break;
-    case StepKind::LineDraw: GameManager::Instance().LineDraw = step.value; break;
-    case StepKind::Carpet1: GameManager::Instance().Carpet1 = step.value; break;
-    case StepKind::CreateThread: AttacherObjects::instance.call(&AttacherObjects::NewMethod); break;
+    case StepKind::LineDraw: game(e).manager.LineDraw = step.value; break;
+    case StepKind::Carpet1: game(e).manager.Carpet1 = step.value; break;
+    case StepKind::CreateThread: AttacherObjects::instance(engine()).call(&AttacherObjects::NewMethod); break;
     case StepKind::RemoveThread:
       deleteThread(e);
-      clearThreadStop();
+      clearThreadStop(e);
       break;
     case StepKind::DeleteThread: deleteThread(e); break;
-    case StepKind::ClearStop: clearThreadStop(); break;
+    case StepKind::ClearStop: clearThreadStop(e); break;
     case StepKind::After: {
       const Operation next = step.operation;
       invoke(operationName(next), step.seconds, [this, next] { run(next); });
       break;
     }
-    case StepKind::Banner: AdsNetwork::instance.call(&AdsNetwork::ShowBanner); break;
+    case StepKind::Banner: AdsNetwork::instance(engine()).call(&AdsNetwork::ShowBanner); break;
     case StepKind::Complete: complete(); break;
   }
 }

@@ -13,18 +13,18 @@ void StageChainController::complete() {
   if (winPartice) winPartice->play();
   if (TaskComplete) TaskComplete->play();
   if (row_->levelCompleteJingle)
-    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->LevelCompleteSound);
+    if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(sounds->LevelCompleteSound);
   eng::RatePrompt prompt(engine());
   prompt.showPrompt();
   prompt.incrementCustomEvent();
   if (SkipLevel) SkipLevel->setActive(false);
   if (NextBtn) NextBtn->setActive(true);
   storeForwardKeys();
-  AdsNetwork::instance.call(&AdsNetwork::ShowInterstitial);
+  AdsNetwork::instance(engine()).call(&AdsNetwork::ShowInterstitial);
 }
 
 void StageChainController::NextFunction() {
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);
+  if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(sounds->NormalButtonSound);
   startRoutine(Forward());
 }
 

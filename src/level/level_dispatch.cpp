@@ -1,6 +1,6 @@
 #include "level/level_dispatch.h"
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "level/LevelController.h"
 
 namespace loom {
@@ -21,13 +21,15 @@ void LevelController::runStageEnd(Operation operation) {
 }
 
 void LevelController::takeStageEnds() {
-  for (Operation operation : GameManager::Instance().stageEnds.take(levelNumber())) runStageEnd(operation);
+  for (Operation operation : game(engine()).manager.stageEnds.take(levelNumber())) runStageEnd(operation);
 }
 
-LevelController* levelController(int level) { return dynamic_cast<LevelController*>(levelContent(level)); }
+LevelController* levelController(eng::Engine& engine, int level) {
+  return dynamic_cast<LevelController*>(levelContent(engine, level));
+}
 
-void callLevelOperation(int level, Operation operation) {
-  if (LevelController* controller = levelController(level)) controller->runStageEnd(operation);
+void callLevelOperation(eng::Engine& engine, int level, Operation operation) {
+  if (LevelController* controller = levelController(engine, level)) controller->runStageEnd(operation);
 }
 
 }  // namespace loom

@@ -4,9 +4,10 @@
 // without playing it. A level number without a controller, or a controller whose scene has gone,
 // makes the call do nothing.
 #include "core/operations.h"
+#include "platform/engine.h"
 
 namespace loom {
 
-void callLevelOperation(int level, Operation operation);
+void callLevelOperation(eng::Engine& engine, int level, Operation operation);
 
 }  // namespace loom

@@ -4,7 +4,7 @@
 // completed level. Without a connection, or
 // when a video fails to load, the check-internet panel shows and pauses the level.
 #include "ads/AdsNetwork.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "level/StageChainController.h"
 
@@ -20,7 +20,7 @@ void setShown(const LevelController::ObjectRef& panel, bool shown) {
 
 void StageChainController::offerClick() {
   if (!row_ || !row_->skipOfferClicks) return;
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->NormalButtonSound);
+  if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(sounds->NormalButtonSound);
 }
 
 void StageChainController::setSettingsUsable(bool usable) {
@@ -37,7 +37,7 @@ void StageChainController::WatchVideo() {
 void StageChainController::WatchVideo_yes() {
   offerClick();
   if (engine().device.internetReachable()) {
-    AdsNetwork::instance.call(&AdsNetwork::ShowRewardedAd);
+    AdsNetwork::instance(engine()).call(&AdsNetwork::ShowRewardedAd);
     return;
   }
   setShown(CheckInternet, true);
@@ -50,7 +50,7 @@ void StageChainController::WatchVideo_No() {
   setShown(PermissionForAd, false);
   setShown(CheckInternet, false);
   engine().clock.setTimeScale(1);
-  GameManager::Instance().ForUI = false;
+  game(engine()).manager.ForUI = false;
 }
 
 void StageChainController::RewardSuccessfull() {
@@ -71,7 +71,7 @@ void StageChainController::Ok_CheckInternet() {
   setSettingsUsable(true);
   setShown(CheckInternet, false);
   engine().clock.setTimeScale(1);
-  GameManager::Instance().ForUI = false;
+  game(engine()).manager.ForUI = false;
 }
 
 void StageChainController::ok_RewardedPannel() {

@@ -23,6 +23,7 @@
 #include "platform/physics/physics.h"
 #include "platform/prefs.h"
 #include "platform/render/renderers.h"
+#include "platform/run_state.h"
 #include "platform/scene.h"
 #include "platform/trace.h"
 #include "platform/tween/tween.h"
@@ -48,6 +49,8 @@ class Engine {
   PreferenceStore prefs{log, trace};
   TweenSystem tweens{trace, clock};
   Physics physics{*this};
+  // What the program keeps for this run beside the engine's own state.
+  RunState runState;
 
   // Objects.
   SceneObject& create(std::string name, SceneObject* parent = nullptr);

@@ -25,8 +25,8 @@ eng::SceneObject& dailyRewardWindow(eng::Engine& engine) {
       calendar.rewards.push_back({"Carpet" + std::to_string(day), "Level " + std::to_string(level),
                                   menukit::carpetPicture(level, 170, 240)});
     }
-    calendar.subscribeClaim([](int day) { GameRewardScript::instance.call(&GameRewardScript::OnClaimPrizeDailyRewards, day); });
-    calendar.playAction = [] { GameRewardScript::instance.call(&GameRewardScript::PlayFunction); };
+    calendar.subscribeClaim([&engine](int day) { GameRewardScript::instance(engine).call(&GameRewardScript::OnClaimPrizeDailyRewards, day); });
+    calendar.playAction = [&engine] { GameRewardScript::instance(engine).call(&GameRewardScript::PlayFunction); };
   }
   return calendar.window();
 }

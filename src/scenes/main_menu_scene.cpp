@@ -92,7 +92,7 @@ void exitConfirmation(eng::Engine& engine, SceneObject& play, SceneObject& rate,
   exit.rateOfMainPage = rate.ref();
   exit.SettingPannal = settings.SettingPanelPopup;
   // The click goes through the effect channel, so the sound setting silences it too.
-  if (SoundManager* sounds = SoundManager::instance.get()) exit.buttonAudioSource = sounds->effectSource;
+  if (SoundManager* sounds = SoundManager::instance(engine).get()) exit.buttonAudioSource = sounds->effectSource;
   exit.buttonClickSound = menuSounds().click;
 }
 

@@ -7,7 +7,7 @@ namespace loom {
 void StageCheer::onUpdate() {
   auto* effect = object().get<eng::ParticleSystem>();
   const bool playing = effect && effect->isPlaying();
-  if (playing && !wasPlaying_) SoundManager::instance.call(&SoundManager::PlayCherUp);
+  if (playing && !wasPlaying_) SoundManager::instance(engine()).call(&SoundManager::PlayCherUp);
   wasPlaying_ = playing;
 }
 

@@ -18,7 +18,7 @@ void ThreadEndFollower::onUpdate() {
 // After this frame's steps, so that a tool removed in them takes its cord along in the same frame.
 void ThreadEndFollower::onLateUpdate() {
   const bool held = liveHosePoint() != nullptr;
-  const AttacherObjects* attacher = AttacherObjects::instance.get();
+  const AttacherObjects* attacher = AttacherObjects::instance(engine()).get();
   const ThreadRenderer* newest = attacher ? attacher->threadUsing.get() : nullptr;
   for (eng::SceneObject* thread : engine().findAllWithTag("Thread"))
     if (auto* line = thread->get<eng::LineRenderer>()) line->setEnabled(held && thread->get<ThreadRenderer>() == newest);

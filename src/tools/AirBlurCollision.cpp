@@ -17,9 +17,9 @@ void AirBlurCollision::onContactStay(eng::BoxCollider2D& other) {
   eng::SceneObject& clean = other.object();
   tools::fadeBy(clean, engine().clock.deltaTime() * static_cast<float>(Speed) * kRateFactor);
   if (tools::spriteAlpha(clean) < kFullyShown) return;
-  const int level = tools::playedLevel();
+  const int level = tools::playedLevel(engine());
   if (!tool_levels::blowerEndsStage(level)) return;
-  tools::endStage(level, Operation::BlurOut);
+  tools::endStage(engine(), level, Operation::BlurOut);
 }
 
 }  // namespace loom

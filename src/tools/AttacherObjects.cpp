@@ -1,6 +1,6 @@
 #include "tools/AttacherObjects.h"
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "tools/ThreadRenderer.h"
 
 namespace loom {
@@ -18,7 +18,7 @@ constexpr AnchorPlace kAnchorPlaces[] = {
 };
 }  // namespace
 
-void AttacherObjects::onStart() { instance = ref<AttacherObjects>(); }
+void AttacherObjects::onStart() { instance(engine()) = ref<AttacherObjects>(); }
 
 void AttacherObjects::NewMethod() {
   Stop = true;
@@ -37,7 +37,7 @@ void AttacherObjects::NewMethod() {
   eng::SceneObject* anchor = startingStaticPoint.get();
   if (anchor)
     for (const AnchorPlace& place : kAnchorPlaces)
-      if (place.lineDraw == GameManager::Instance().LineDraw) anchor->setPosition(place.position);
+      if (place.lineDraw == game(engine()).manager.LineDraw) anchor->setPosition(place.position);
 
   if (!renderer || renderer->arrayOfThreadPoints.empty()) return;
   if (anchor)

@@ -2,6 +2,7 @@
 // Creates the thread (cord or hose) of a corded tool and, while it is live, pins its far end
 // to a point on the tool. The level controller calls `NewMethod` when a corded tool comes in,
 // and at the end of its stage destroys "Thread(Clone)" and clears `Stop`.
+#include "core/game_session.h"
 #include "platform/engine.h"
 
 namespace loom {
@@ -11,7 +12,8 @@ class ThreadRenderer;
 class AttacherObjects : public eng::Component {
  public:
   // The one that started last.
-  static inline eng::Ref<AttacherObjects> instance;
+  // The AttacherObjects of this run that claimed the slot last; empty once it is gone.
+  static eng::Ref<AttacherObjects>& instance(eng::Engine& engine) { return game(engine).instance<AttacherObjects>(); }
 
   // Fixed end of the thread; `NewMethod` may move it (by GameManager's LineDraw).
   eng::Ref<eng::SceneObject> startingStaticPoint;

@@ -27,23 +27,23 @@ void setAnimation(eng::SceneObject& tool, bool on) {
 
 // Bubbles and child 3 of the brush head and the soap machine, on their levels.
 void setBubbles(eng::SceneObject& tool, bool (*onLevel)(int), bool on) {
-  const int level = tools::playedLevel();
+  const int level = tools::playedLevel(tool.engine());
   if (!onLevel(level)) return;
-  if (LevelContent* controller = levelContent(level))
+  if (LevelContent* controller = levelContent(tool.engine(), level))
     on ? tools::play(controller->BubbleParticle) : tools::stop(controller->BubbleParticle);
   tools::setChildActive(tool, kBubbleChild, on);
 }
 
-void setDust(bool (*onLevel)(int), bool on) {
-  const int level = tools::playedLevel();
+void setDust(eng::Engine& engine, bool (*onLevel)(int), bool on) {
+  const int level = tools::playedLevel(engine);
   if (!onLevel(level)) return;
-  if (LevelContent* controller = levelContent(level))
+  if (LevelContent* controller = levelContent(engine, level))
     on ? tools::play(controller->DustParticle) : tools::stop(controller->DustParticle);
 }
 
 // The blower shows its airflow on press and release alike; it never hides it again.
 void showAirflow(eng::SceneObject& blower) {
-  if (tool_levels::blowerParticles(tools::playedLevel())) {
+  if (tool_levels::blowerParticles(tools::playedLevel(blower.engine()))) {
     if (eng::SceneObject* child = blower.child(kBlowerParticleChild))
       if (auto* particles = child->get<eng::ParticleSystem>()) particles->play();
     return;
@@ -52,19 +52,19 @@ void showAirflow(eng::SceneObject& blower) {
   for (int index : kAirflowChildren) tools::setChildActive(blower, index, true);
 }
 
-void stopLoop() {
-  if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
+void stopLoop(eng::Engine& engine) {
+  if (SoundManager* sound = SoundManager::instance(engine).get()) sound->StopLoop();
 }
-void stopOtherLoop() {
-  if (SoundManager* sound = SoundManager::instance.get()) sound->StopOtherLoop();
+void stopOtherLoop(eng::Engine& engine) {
+  if (SoundManager* sound = SoundManager::instance(engine).get()) sound->StopOtherLoop();
 }
 
-void releaseLoop(ReleaseLoop release) {
+void releaseLoop(eng::Engine& engine, ReleaseLoop release) {
   switch (release) {
-    case ReleaseLoop::Stop: stopLoop(); break;
-    case ReleaseLoop::StopOther: stopOtherLoop(); break;
+    case ReleaseLoop::Stop: stopLoop(engine); break;
+    case ReleaseLoop::StopOther: stopOtherLoop(engine); break;
     case ReleaseLoop::Slow:
-      if (SoundManager* sound = SoundManager::instance.get())
+      if (SoundManager* sound = SoundManager::instance(engine).get())
         if (eng::AudioSource* loop = sound->loopSource.get()) {
           loop->setVolume(kSlowLoopVolume);
           loop->setPitch(kSlowLoopPitch);
@@ -77,7 +77,7 @@ void releaseLoop(ReleaseLoop release) {
 }  // namespace
 
 void DragObjects::onStart() {
-  instance = ref<DragObjects>();
+  instance(engine()) = ref<DragObjects>();
   mainCheck = false;
   if (auto* sprite = object().get<eng::SpriteRenderer>()) orgOrder = sprite->sortingOrder;
   OrgPosition();
@@ -114,10 +114,10 @@ void DragObjects::onPointerDrag() {
 }
 
 void DragObjects::onPointerUp() {
-  if (SoundingWorkinfg* sounding = SoundingWorkinfg::instance.get())
+  if (SoundingWorkinfg* sounding = SoundingWorkinfg::instance(engine()).get())
     if (sounding->check) sounding->check->stop();
-  stopLoop();
-  stopOtherLoop();
+  stopLoop(engine());
+  stopOtherLoop(engine());
   DownBool = false;
   if (blocked()) return;
   check = true;
@@ -142,12 +142,12 @@ void DragObjects::setHeldLook(bool held) {
   if (look.idleStops) setAnimation(tool, !held);
   switch (look.effect) {
     case HeldEffect::Bubbles: setBubbles(tool, look.effectOn, held); break;
-    case HeldEffect::Dust: setDust(look.effectOn, held); break;
+    case HeldEffect::Dust: setDust(engine(), look.effectOn, held); break;
     case HeldEffect::Jet: held ? tools::sprayJetOn(tool) : tools::sprayJetOff(tool); break;
     case HeldEffect::Airflow: showAirflow(tool); break;
     case HeldEffect::None: break;
   }
-  if (!held) releaseLoop(look.release);
+  if (!held) releaseLoop(engine(), look.release);
 }
 
 }  // namespace loom

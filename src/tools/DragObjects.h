@@ -8,6 +8,7 @@
 // them an idle-motion component (the tool's idle animation) and the numbered children.
 #include <optional>
 
+#include "core/game_session.h"
 #include "platform/engine.h"
 
 namespace loom {
@@ -15,7 +16,8 @@ namespace loom {
 class DragObjects : public eng::Component {
  public:
   // The behaviour that started most recently; level controllers lock dragging through it.
-  static inline eng::Ref<DragObjects> instance;
+  // The DragObjects of this run that claimed the slot last; empty once it is gone.
+  static eng::Ref<DragObjects>& instance(eng::Engine& engine) { return game(engine).instance<DragObjects>(); }
 
   // Lock: while true, pointer input does nothing beyond silencing the tools on release, and
   // the tool is not pulled home.

@@ -18,7 +18,7 @@ constexpr float kShrinkSeconds = 0.5f;
 void DustbinWork::onContactBegin(eng::BoxCollider2D& other) {
   if (!isKind(object(), tool_kinds::kDustbin)) return;
   eng::SceneObject& piece = other.object();
-  if (!isKind(piece, tool_kinds::kBrokenPiece) || !tool_levels::hasDustbin(tools::playedLevel())) return;
+  if (!isKind(piece, tool_kinds::kBrokenPiece) || !tool_levels::hasDustbin(tools::playedLevel(engine()))) return;
 
   piece.setParent(&object(), true);
   engine().tweens.jumpLocal(piece, kInsideBin, kJumpHeight, kJumps, kJumpSeconds);
@@ -26,10 +26,10 @@ void DustbinWork::onContactBegin(eng::BoxCollider2D& other) {
   piece.remove<DragObjects>();
   piece.remove<eng::BoxCollider2D>();
 
-  LevelContent* controller = tools::playedContent();
+  LevelContent* controller = tools::playedContent(engine());
   if (!controller) return;
   controller->FillDustbin.push_back(piece.ref());
-  if (static_cast<int>(controller->FillDustbin.size()) == tool_levels::kDustbinPieces) tools::endStage(tools::playedLevel(), Operation::VacumeCome);
+  if (static_cast<int>(controller->FillDustbin.size()) == tool_levels::kDustbinPieces) tools::endStage(engine(), tools::playedLevel(engine()), Operation::VacumeCome);
 }
 
 }  // namespace loom

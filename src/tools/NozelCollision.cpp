@@ -8,9 +8,9 @@ namespace loom {
 
 void NozelCollision::onContactStay(eng::BoxCollider2D& other) {
   if (!tools::sprayTouchesWater(*this, other)) return;
-  const int level = tools::playedLevel();
+  const int level = tools::playedLevel(engine());
   if (!tool_levels::nozzleWashes(level)) return;
-  if (LevelContent* controller = levelContent(level))
+  if (LevelContent* controller = levelContent(engine(), level))
     tools::washAndFill(*controller, other, tools::sprayStep(*this, Speed));
 }
 

@@ -8,7 +8,7 @@ namespace loom {
 
 void NozelCollision3::onContactStay(eng::BoxCollider2D& other) {
   if (!tools::sprayTouchesWater(*this, other)) return;
-  if (LevelContent* controller = levelContent(tool_levels::nozzleWashOwnLevel()))
+  if (LevelContent* controller = levelContent(engine(), tool_levels::nozzleWashOwnLevel()))
     tools::washAndFill(*controller, other, tools::sprayStep(*this, Speed));
 }
 

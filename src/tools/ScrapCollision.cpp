@@ -14,11 +14,11 @@ constexpr float kFaded = 0.1f;
 }  // namespace
 
 void ScrapCollision::onContactStay(eng::BoxCollider2D& other) {
-  const int level = tools::playedLevel();
+  const int level = tools::playedLevel(engine());
   if (!tool_levels::picksScrap(level)) return;
   const ToolKind& picker = tool_kinds::kScrap;
   if (!isKind(object(), picker) || other.object().tag != picker.surface) return;
-  LevelContent* controller = levelContent(level);
+  LevelContent* controller = levelContent(engine(), level);
   if (!controller) return;
 
   eng::SceneObject& waste = other.object();
@@ -32,7 +32,7 @@ void ScrapCollision::onContactStay(eng::BoxCollider2D& other) {
   if (wastes.size() > 1) return;
   for (const auto& w : wastes)
     if (w) w->setActive(false);
-  tools::endStage(level, Operation::VacumeOut);
+  tools::endStage(engine(), level, Operation::VacumeOut);
 }
 
 }  // namespace loom

@@ -18,13 +18,13 @@ bool jetFollowsMotion(const eng::SceneObject& o) {
   return kind && kind->held.effect == HeldEffect::Jet;
 }
 
-bool toolHeld() {
-  const DragObjects* drag = DragObjects::instance.get();
+bool toolHeld(eng::Engine& engine) {
+  const DragObjects* drag = DragObjects::instance(engine).get();
   return drag && drag->DownBool;
 }
 }  // namespace
 
-void SoundingWorkinfg::onStart() { instance = ref<SoundingWorkinfg>(); }
+void SoundingWorkinfg::onStart() { instance(engine()) = ref<SoundingWorkinfg>(); }
 
 void SoundingWorkinfg::onUpdate() { startRoutine(CheckMoving()); }
 
@@ -33,7 +33,7 @@ eng::Routine SoundingWorkinfg::CheckMoving() {
   const eng::Vec3 start = eng::positionWithoutIdleMotion(object());
   co_await eng::Wait{kCheckSeconds};
   const bool moved = (eng::positionWithoutIdleMotion(object()) - start).sqrMagnitude() >= kMovedSquaredDistance;
-  if (moved && toolHeld()) startSound();
+  if (moved && toolHeld(engine())) startSound();
   else silence();
 }
 

@@ -4,6 +4,7 @@
 // compares. On the spray gun (the kind whose held look is the jet, tools/tool_kinds.h) the same
 // test switches the water jet.
 #include "platform/audio/audio_source.h"
+#include "core/game_session.h"
 #include "platform/engine.h"
 
 namespace loom {
@@ -11,7 +12,8 @@ namespace loom {
 class SoundingWorkinfg : public eng::Component {
  public:
   // The one that started last; the drag release stops its sound.
-  static inline eng::Ref<SoundingWorkinfg> instance;
+  // The SoundingWorkinfg of this run that claimed the slot last; empty once it is gone.
+  static eng::Ref<SoundingWorkinfg>& instance(eng::Engine& engine) { return game(engine).instance<SoundingWorkinfg>(); }
 
   // The tool's working sound, set in the scene.
   eng::Ref<eng::AudioSource> check;

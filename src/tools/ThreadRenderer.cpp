@@ -13,7 +13,7 @@ void ThreadRenderer::onStart() {
 }
 
 void ThreadRenderer::onLateUpdate() {
-  const AttacherObjects* attacher = AttacherObjects::instance.get();
+  const AttacherObjects* attacher = AttacherObjects::instance(engine()).get();
   eng::LineRenderer* line = myThreadRenderer.get();
   if (!attacher || !attacher->Stop || !line) return;
   if (ThreadSag* sag = object().get<ThreadSag>()) sag->layOut(arrayOfThreadPoints);

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a thread: a line through its chain of points, redrawn every frame while the thread
-// is live (Stop of AttacherObjects::instance).
+// is live (Stop of AttacherObjects::instance(engine())).
 #include <vector>
 
 #include "platform/engine.h"

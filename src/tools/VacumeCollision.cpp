@@ -19,17 +19,17 @@ void VacumeCollision::onContactBegin(eng::BoxCollider2D& other) {
   waste.remove<eng::BoxCollider2D>();
   engine().tweens.scale(waste, {0, 0, 0}, kShrinkSeconds).ease(eng::Ease::InElastic);
 
-  const int quota = tool_levels::wasteQuota(tools::playedLevel());
+  const int quota = tool_levels::wasteQuota(tools::playedLevel(engine()));
   if (quota == 0) return;
-  LevelContent* controller = tools::playedContent();
+  LevelContent* controller = tools::playedContent(engine());
   if (!controller) return;
   controller->AllWastedObj.push_back(waste.ref());
   if (static_cast<int>(controller->AllWastedObj.size()) == quota) invoke("Call", kStageEndDelay, [this] { Call(); });
 }
 
 void VacumeCollision::Call() {
-  const int level = tools::playedLevel();
-  if (tool_levels::wasteQuota(level) != 0) tools::endStage(level, Operation::VacumeOut);
+  const int level = tools::playedLevel(engine());
+  if (tool_levels::wasteQuota(level) != 0) tools::endStage(engine(), level, Operation::VacumeOut);
 }
 
 }  // namespace loom

@@ -38,9 +38,9 @@ const SprayRule* ruleFor(int level) {
 
 void WaterSaprayCollision::onContactStay(eng::BoxCollider2D& other) {
   if (!tools::sprayTouchesWater(*this, other)) return;
-  const SprayRule* rule = ruleFor(tools::playedLevel());
+  const SprayRule* rule = ruleFor(tools::playedLevel(engine()));
   if (!rule) return;
-  LevelContent* controller = tools::playedContent();
+  LevelContent* controller = tools::playedContent(engine());
   if (!controller) return;
 
   const float d = tools::sprayStep(*this, Speed);

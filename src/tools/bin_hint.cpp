@@ -19,7 +19,7 @@ float easeInOut(float t) { return t * t * (3 - 2 * t); }
 }  // namespace
 
 void BinHint::onUpdate() {
-  const LevelContent* controller = tools::playedContent();
+  const LevelContent* controller = tools::playedContent(engine());
   eng::SceneObject* target = bin.get();
   if (!target || (controller && !controller->FillDustbin.empty())) {
     object().setActive(false);  // the first piece is in: the hint has done its work

@@ -28,7 +28,7 @@ void ScrapGrip::lift(eng::SceneObject& piece) {
     dust->object().setPosition(piece.position());
     dust->play();
   }
-  if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(pickupSound);
+  if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(pickupSound);
   piece.setParent(&object(), true);
   engine().tweens.moveLocal(piece, kInJaws, kLiftSeconds);
   engine().tweens.scale(piece, piece.localScale * kHeldScale, kLiftSeconds);

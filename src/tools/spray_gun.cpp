@@ -17,17 +17,17 @@ void tilt(eng::SceneObject& gun, bool spraying) {
 }  // namespace
 
 void sprayJetOn(eng::SceneObject& gun) {
-  const int level = playedLevel();
+  const int level = playedLevel(gun.engine());
   if (tool_levels::tiltsSprayGun(level)) tilt(gun, true);
   if (tool_levels::anyLevel(level))
-    if (LevelContent* controller = levelContent(level)) play(controller->WaterParticle);
+    if (LevelContent* controller = levelContent(gun.engine(), level)) play(controller->WaterParticle);
 }
 
 void sprayJetOff(eng::SceneObject& gun) {
-  const int level = playedLevel();
+  const int level = playedLevel(gun.engine());
   if (tool_levels::tiltsSprayGun(level)) tilt(gun, false);
   if (tool_levels::anyLevel(level))
-    if (LevelContent* controller = levelContent(level)) stop(controller->WaterParticle);
+    if (LevelContent* controller = levelContent(gun.engine(), level)) stop(controller->WaterParticle);
 }
 
 }  // namespace loom::tools

@@ -23,7 +23,7 @@ void finishSprayIfDone(LevelContent& controller) {
   if (!water || spriteAlpha(*water) < kWaterLayerDone) return;
   water->setActive(false);
   if (eng::SceneObject* wet = controller.MaskingWater.get()) wet->setActive(true);
-  endStage(controller.levelNumber(), Operation::SaprayOut);
+  endStage(controller.engine(), controller.levelNumber(), Operation::SaprayOut);
 }
 
 void washAndFill(LevelContent& controller, eng::BoxCollider2D& touched, float d) {

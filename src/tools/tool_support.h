@@ -1,17 +1,19 @@
 #pragma once
 // Small helpers shared by the tool behaviours: the level being played, its scene content and the
 // posting of a stage's end, opacity of sprites, particles and numbered children.
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/level_content.h"
 #include "platform/engine.h"
 
 namespace loom::tools {
 
-inline int playedLevel() { return GameManager::Instance().CarpetsSelection; }
+inline int playedLevel(eng::Engine& engine) { return game(engine).manager.CarpetsSelection; }
 // The live scene content of the level being played, or nullptr.
-inline LevelContent* playedContent() { return levelContent(playedLevel()); }
+inline LevelContent* playedContent(eng::Engine& engine) { return levelContent(engine, playedLevel(engine)); }
 // Posts the end of a stage for the controller of `level`, which takes it on its next update.
-inline void endStage(int level, Operation operation) { GameManager::Instance().stageEnds.post(level, operation); }
+inline void endStage(eng::Engine& engine, int level, Operation operation) {
+  game(engine).manager.stageEnds.post(level, operation);
+}
 
 // Opacity of the object's sprite (0 when it has none).
 inline float spriteAlpha(const eng::SceneObject& o) {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <functional>
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "frontend/UnlockingMode.h"
 #include "level/StageChainController.h"
 #include "support/harness.h"
@@ -37,7 +37,6 @@ class AdsNetworkTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    GameManager::Instance().resetForTests();
     engine().create("EventSystem").add<eng::EventSystem>();
   }
 
@@ -141,7 +140,7 @@ TEST_F(AdsNetworkTest, ShowingWithNothingLoadedOnlyRequestsALoad) {
 }
 
 TEST_F(AdsNetworkTest, AVideoWatchedOnTheModeSelectionAfterLevel5ReachesTheUnlockScreen) {
-  GameManager::Instance().CarpetsSelection = 5;  // played, then left
+  loom::game(engine()).manager.CarpetsSelection = 5;  // played, then left
   AdsNetwork& w = wrapper();
   unlockScreen();
   step();
@@ -238,11 +237,11 @@ TEST_F(AdsNetworkTest, ALaterWrapperRemovesItselfAndTheFirstSurvivesSceneLoads) 
   AdsNetwork& first = wrapper();
   eng::SceneObject& second = engine().create("AdsNetwork2");
   second.add<AdsNetwork>();
-  EXPECT_EQ(AdsNetwork::instance.get(), &first);
+  EXPECT_EQ(AdsNetwork::instance(engine()).get(), &first);
   EXPECT_FALSE(second.alive());
   eng::SceneRegistry::add("AdsEmptyScene", [](eng::Engine& e) { e.create("Nothing"); });
   load("AdsEmptyScene");
-  EXPECT_EQ(AdsNetwork::instance.get(), &first);
+  EXPECT_EQ(AdsNetwork::instance(engine()).get(), &first);
 }
 
 class AdsSettingsFile : public AdsNetworkTest {

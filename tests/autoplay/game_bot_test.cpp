@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/game_bot.h"
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/MainMenu.h"
@@ -27,9 +26,6 @@ class GameBotTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
-    loom::LoadingMenu::_nameOfscene.clear();
-    loom::MainMenu::ExitIsOk = false;
     loom::registerMainMenuScene();
     loom::registerLoadingScene();
     loom::registerModeSelectionScene();

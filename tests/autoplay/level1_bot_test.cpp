@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/bot.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "frontend/LoadingMenu.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
@@ -23,8 +23,6 @@ class Level1Bot : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
-    loom::LoadingMenu::_nameOfscene.clear();
     loom::registerLevelScenes();
     loom::registerLoadingScene();
     tracePath = std::filesystem::temp_directory_path() / ("level1_bot_" + std::to_string(::getpid()) + ".jsonl");
@@ -69,7 +67,7 @@ TEST_F(Level1Bot, CompletesTheLevelWithinTwoMinutesOfGameTime) {
   ASSERT_TRUE(play(120)) << "still in " << engine().activeScene() << " at " << engine().clock.time() << " s";
   EXPECT_EQ(prefs().getInt("Level"), 1);
   EXPECT_EQ(prefs().getInt("Level1"), 1);
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "SelectionMode2");
+  EXPECT_EQ(loom::game(engine())._nameOfscene, "SelectionMode2");
 
   const std::map<std::string, int> expected{{"VacumeMachine", 1}, {"DustBrush", 1}, {"Nozzle", 1}, {"Wiper", 1}, {"Blur", 1}};
   EXPECT_EQ(exitSlides(), expected);

@@ -11,7 +11,6 @@
 
 #include "autoplay/bot.h"
 #include "backend/draw_fixtures.h"
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "level/level_dispatch.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -84,7 +83,6 @@ class SceneFrames : public ::testing::TestWithParam<Target> {
  protected:
   void SetUp() override {
     if (GetParam().window && !eng::kGlWindows) GTEST_SKIP() << "no GL windows in the sanitizer build";
-    loom::GameManager::Instance().resetForTests();
     loom::registerMainMenuScene();
     loom::registerLevelScenes();
     device_ = std::make_unique<TwinDevice>(GetParam());
@@ -131,7 +129,7 @@ TEST_P(SceneFrames, Level1IsDrawnAsAWholeListWouldBeWhileTheBotCleansIt) {
   device_->bot = &bot;
   // The opening and the vacuum's stage, then the brush's: waste pieces go, a dirt layer is stroked.
   run(420);
-  loom::callLevelOperation(1, loom::Operation::VacumeOut);
+  loom::callLevelOperation(*engine_, 1, loom::Operation::VacumeOut);
   run(240);
   expectSamePictures();
 }

@@ -40,7 +40,7 @@ TEST_F(CanvasCoverage, ScanOnEveryThirtiethStampReportsTheValue) {
 }
 
 TEST_F(CanvasCoverage, ErasingLayerCompletesAtThresholdLessOne) {
-  GameManager::Instance().CarpetsSelection = 1;
+  loom::game(engine()).manager.CarpetsSelection = 1;
   TavrinMasking& canvas = layer(true, 90);
   canvas.SetBrushSize(50);  // one stamp clears a disc of about 78.5 % of the layer
   // 94.5 % transparent gives 89: the first stamp's scan must wait for the 30th stamp.
@@ -68,11 +68,11 @@ TEST_F(CanvasCoverage, ErasingLayerCompletesAtThresholdLessOne) {
   ASSERT_NE(removed, lines.end());
   ASSERT_NE(std::next(removed), lines.end());
   EXPECT_EQ(std::next(removed)->text, "Doneeee");
-  EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{1, Operation::BrushOut}}));
+  EXPECT_EQ(recordedLevelCalls(engine()), (std::vector<LevelCall>{{1, Operation::BrushOut}}));
 
   // A second crossing after completion does nothing more.
   for (int i = 0; i < 60; ++i) canvas.DrawCircle(50, 50);
-  EXPECT_EQ(recordedLevelCalls().size(), 1u);
+  EXPECT_EQ(recordedLevelCalls(engine()).size(), 1u);
 }
 
 // Exactly at the edge: with threshold 90 an erasing layer completes at a value of 89 and not at
@@ -106,8 +106,8 @@ TEST_F(CanvasCoverage, ErasingLayerCompletesExactlyAtThresholdLessOne) {
 }
 
 TEST_F(CanvasCoverage, PaintingLayerCompletesAtThresholdAndShowsThePicture) {
-  GameManager::Instance().CarpetsSelection = 4;
-  GameManager::Instance().Carpet1 = 1;
+  loom::game(engine()).manager.CarpetsSelection = 4;
+  loom::game(engine()).manager.Carpet1 = 1;
   TavrinMasking& canvas = layer(false, -80);
   canvas.SetBrushSize(50);
   for (int i = 0; i < 30; ++i) canvas.DrawCircle(50, 50);
@@ -121,7 +121,7 @@ TEST_F(CanvasCoverage, PaintingLayerCompletesAtThresholdAndShowsThePicture) {
   EXPECT_TRUE(log().contains("Completed"));
   EXPECT_FALSE(log().contains("Doneeee"));
   EXPECT_TRUE(sameBytes(canvas.pixels(), canvas.clearPixels()));
-  EXPECT_EQ(recordedLevelCalls(), (std::vector<LevelCall>{{4, Operation::SoapMachioneWorkOut}}));
+  EXPECT_EQ(recordedLevelCalls(engine()), (std::vector<LevelCall>{{4, Operation::SoapMachioneWorkOut}}));
 }
 
 // A finished layer that its stage hides lets go of its buffers and texture; shown again, it has
@@ -165,12 +165,12 @@ TEST_F(CanvasCoverage, SignalByLevelKindAndMarker) {
   };
   for (const Case& c : cases) {
     restart();
-    GameManager::Instance().CarpetsSelection = c.level;
-    GameManager::Instance().Carpet1 = c.marker;
+    loom::game(engine()).manager.CarpetsSelection = c.level;
+    loom::game(engine()).manager.Carpet1 = c.marker;
     TavrinMasking& canvas = layer(c.erasing, c.erasing ? -100 : 100);
     for (int i = 0; i < 30; ++i) canvas.DrawCircle(-99, -99);
     EXPECT_TRUE(canvas.completed) << c.level;
-    EXPECT_EQ(recordedLevelCalls(), c.calls) << "level " << c.level << " marker " << c.marker;
+    EXPECT_EQ(recordedLevelCalls(engine()), c.calls) << "level " << c.level << " marker " << c.marker;
   }
 }
 

@@ -35,7 +35,7 @@ class CanvasEquivalence : public CanvasFixture {
       ++layersBuilt;
       return std::make_unique<Layer>();
     };
-    GameManager::Instance().CarpetsSelection = 1;
+    loom::game(engine()).manager.CarpetsSelection = 1;
     std::mt19937 rng(seed);
     const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const int w = pick(40, 160), h = pick(40, 160);
@@ -59,7 +59,7 @@ class CanvasEquivalence : public CanvasFixture {
     runSeconds(0.2);
     run.texture.assign(canvas.drawingTexture->raw().begin(), canvas.drawingTexture->raw().end());
     EXPECT_TRUE(textureMatchesBuffer(canvas));
-    run.calls = recordedLevelCalls();
+    run.calls = recordedLevelCalls(engine());
     run.layersBuilt = layersBuilt;
     return run;
   }

@@ -7,7 +7,6 @@
 #include "canvas/TavrinMasking.h"
 #include "canvas/span_canvas_pixels.h"
 #include "canvas/terynaam.h"
-#include "core/GameManager.h"
 #include "recorded_level_calls.h"
 #include "scenes/scene_kit.h"
 #include "support/harness.h"
@@ -24,11 +23,6 @@ struct CanvasScene {
 class CanvasFixture : public Harness {
  protected:
   static constexpr float kLayerSide = 4;
-
-  void SetUp() override {
-    Harness::SetUp();
-    GameManager::Instance().resetForTests();
-  }
 
   // A fresh engine and process state, for tables of cases inside one test.
   void restart() {

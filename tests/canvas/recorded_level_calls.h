@@ -1,18 +1,18 @@
 #pragma once
 // The stage ends the canvas posted: no level controller runs in the canvas tests, so each stays
-// in GameManager's queue, addressed to its level.
+// in the run's GameManager queue, addressed to its level.
 #include <utility>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 
 namespace loom {
 
 using LevelCall = std::pair<int, Operation>;
 
-inline std::vector<LevelCall> recordedLevelCalls() {
+inline std::vector<LevelCall> recordedLevelCalls(eng::Engine& engine) {
   std::vector<LevelCall> calls;
-  for (const StageEnd& end : GameManager::Instance().stageEnds.pending()) calls.push_back({end.level, end.operation});
+  for (const StageEnd& end : game(engine).manager.stageEnds.pending()) calls.push_back({end.level, end.operation});
   return calls;
 }
 

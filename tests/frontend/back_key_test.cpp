@@ -56,7 +56,7 @@ TEST_F(BackKeyTest, ClosesTheTopmostPanelOrLeavesTheScreenForTheOneBefore) {
     }
     EXPECT_EQ(engine().clock.timeScale(), 1) << "closing a panel resumes";
     runSeconds(0.6);
-    EXPECT_EQ(loom::LoadingMenu::_nameOfscene, c.leadsTo ? c.leadsTo : "") << "held, the key did one thing";
+    EXPECT_EQ(loom::game(engine())._nameOfscene, c.leadsTo ? c.leadsTo : "") << "held, the key did one thing";
     EXPECT_EQ(engine().activeScene(), c.leadsTo ? loom::scenes::Loading : c.scene);
   }
 }
@@ -65,7 +65,7 @@ TEST_F(BackKeyTest, TheModeSelectionsBackArrowLeadsToTheMainMenu) {
   load(loom::scenes::ModeSelection);
   click("BackBtn");
   runSeconds(0.6);
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, loom::scenes::MainMenu);
+  EXPECT_EQ(loom::game(engine())._nameOfscene, loom::scenes::MainMenu);
 }
 
 // On the main menu the key closes the calendar, and the exit confirmation stays shut for that

@@ -23,7 +23,6 @@ class CameraFitting : public Harness {
       check->rightSide = e.create("Right").ref();
       check->screenWidth = screenWidth;
     });
-    loom::CameraPropertiesCheck::cameraSize = 0;
     load("FittingTest");
   }
   float cameraSize() { return engine().mainCamera()->orthographicSize; }
@@ -40,7 +39,7 @@ TEST_F(CameraFitting, FirstRunFitsTheWidthRecordsNinePointTwoAndAppliesIt) {
     SCOPED_TRACE(c.sceneSize);
     prefs().setFloat("CameraSize", 0);
     start(c.sceneSize);
-    const float fitted = loom::CameraPropertiesCheck::cameraSize;
+    const float fitted = loom::game(engine()).cameraSize;
     // One step back from the first size whose width crossed 10.24 (width = 2 x size x 9/16).
     EXPECT_NEAR(fitted * 2 * 0.5625f, 10.24f, 0.012f);
     EXPECT_NE(width(), 0);
@@ -56,7 +55,7 @@ TEST_F(CameraFitting, ARecordedSizeIsAppliedWithoutMovingTheMarkers) {
     prefs().setFloat("CameraSize", stored);
     start(6);
     EXPECT_FLOAT_EQ(cameraSize(), stored);
-    EXPECT_FLOAT_EQ(loom::CameraPropertiesCheck::cameraSize, stored);
+    EXPECT_FLOAT_EQ(loom::game(engine()).cameraSize, stored);
     EXPECT_EQ(width(), 0);
   }
 }
@@ -68,7 +67,7 @@ TEST_F(CameraFitting, AnExactFitKeepsTheSceneSize) {
     exact = std::nextafter(exact, exact * 2 * 0.5625f < 10.24f ? 20.0f : 0.0f);
   start(exact);
   ASSERT_EQ(width(), 10.24f);
-  EXPECT_FLOAT_EQ(loom::CameraPropertiesCheck::cameraSize, exact);
+  EXPECT_FLOAT_EQ(loom::game(engine()).cameraSize, exact);
   EXPECT_FLOAT_EQ(cameraSize(), 9.2f);
 }
 
@@ -77,7 +76,7 @@ TEST_F(CameraFitting, AScreenWithoutWidthStopsAfterTheStepLimitWithAWarning) {
   EXPECT_TRUE(log().contains(eng::LogLevel::Warning,
                              "Camera fitting: the screen width did not reach 10.24 units in 10000 steps; "
                              "the camera keeps its scene size"));
-  EXPECT_FLOAT_EQ(loom::CameraPropertiesCheck::cameraSize, 9.2f);
+  EXPECT_FLOAT_EQ(loom::game(engine()).cameraSize, 9.2f);
   EXPECT_FLOAT_EQ(cameraSize(), 9.2f);
   EXPECT_FLOAT_EQ(prefs().getFloat("CameraSize"), 9.2f);
 }

@@ -2,7 +2,7 @@
 // mapping of GameRewardScript; the play button; and the window the main menu opens.
 #include <limits>
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "frontend/GameRewardScript.h"
 #include "frontend/LoadingMenu.h"
 #include "platform/packages/reward_calendar.h"
@@ -17,7 +17,6 @@ class DailyRewardsTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
     engine().create("EventSystem").add<eng::EventSystem>();
     loom::dailyRewardWindow(engine());
     at("2026-12-23");
@@ -105,7 +104,7 @@ TEST_F(DailyRewardsTest, EachClaimWritesTheKeyOfTheCarpetItOpensAndSaves) {
 
   const auto before = prefs().values();
   calendar().rewards[0].unit = "Gold";
-  loom::GameRewardScript::instance->OnClaimPrizeDailyRewards(1);
+  loom::GameRewardScript::instance(engine())->OnClaimPrizeDailyRewards(1);
   EXPECT_EQ(prefs().values(), before) << "a unit of no carpet writes nothing";
 }
 
@@ -122,8 +121,8 @@ TEST_F(DailyRewardsTest, TheWindowClaimsThroughItsButtonAndPlayLeadsToTheRoyalGr
   EXPECT_NE(engine().activeScene(), "LoadingMenu");
   runSeconds(0.1);
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "SelectionMode3");
-  EXPECT_NE(loom::GameRewardScript::instance.get(), nullptr) << "it survives the load";
+  EXPECT_EQ(loom::game(engine())._nameOfscene, "SelectionMode3");
+  EXPECT_NE(loom::GameRewardScript::instance(engine()).get(), nullptr) << "it survives the load";
 }
 
 TEST_F(DailyRewardsTest, ALaterGameRewardScriptRemovesItselfSoAClaimIsHandledOnce) {

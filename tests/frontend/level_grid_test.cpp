@@ -111,7 +111,7 @@ TEST_F(LevelGridTest, TheLastOfTwoQuickPlayPressesIsTheLevelThatLoads) {
   runSeconds(0.06);
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");
   runSeconds(0.25);
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "CarpetCleaningScene2");
+  EXPECT_EQ(loom::game(engine())._nameOfscene, "CarpetCleaningScene2");
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");  // the second wait died with the grid
   runSeconds(4);
   EXPECT_EQ(engine().activeScene(), "CarpetCleaningScene2");

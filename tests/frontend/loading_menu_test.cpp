@@ -1,6 +1,6 @@
 // The loading screen's passes: which panel shows, when the interstitial is asked for, when the
 // target loads, and the camera it holds.
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "frontend/LoadingMenu.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
@@ -14,7 +14,6 @@ class LoadingMenuTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
     loom::registerLoadingScene();
     eng::SceneRegistry::add(kTarget, [](eng::Engine& e) { e.create("Target"); });
     ads = &RecordingAds::install(engine());
@@ -48,12 +47,12 @@ TEST_F(LoadingMenuTest, EachPassShowsItsPanelAsksForTheInterstitialAtHalfFillAnd
     load(kTarget);
     log().clear();
     ads->interstitials = ads->banners = 0;
-    loom::GameManager::Instance().addcount = p.addcountBefore;
+    loom::game(engine()).manager.addcount = p.addcountBefore;
     engine().device.reachability = p.reachable ? eng::Reachability::CarrierData : eng::Reachability::NotReachable;
 
     enter();
     EXPECT_EQ(engine().activeScene(), "LoadingMenu");
-    EXPECT_EQ(loom::GameManager::Instance().addcount, p.addcountBefore + 1);
+    EXPECT_EQ(loom::game(engine()).manager.addcount, p.addcountBefore + 1);
     EXPECT_EQ(ads->banners, 1);
     EXPECT_TRUE(log().contains(p.reachLine));
     EXPECT_EQ(log().contains("3"), p.advertPanel);
@@ -81,7 +80,7 @@ TEST_F(LoadingMenuTest, TheCameraReturnsToItsViewSizeTheNextFrame) {
   camera.orthographicSize = 9.7f;
   step();
   EXPECT_FLOAT_EQ(camera.orthographicSize, 9.2f);
-  EXPECT_EQ(loom::LoadingMenu::instance->object().name, "LoadingMenu");
+  EXPECT_EQ(loom::LoadingMenu::instance(engine())->object().name, "LoadingMenu");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(MainMenuTest, LaterStartsSkipTheNoticeStartTheWrapperOnceThenHideTheBanne
   prefs().setInt("Privacy", 1);
   load("MainMenuScene");
   EXPECT_FALSE(active("PrivacyBox"));
-  EXPECT_TRUE(loom::MainMenu::ExitIsOk);
+  EXPECT_TRUE(loom::game(engine()).ExitIsOk);
   EXPECT_EQ(ads->initializations, 1);
   EXPECT_EQ(ads->banners, 1);
   EXPECT_EQ(ads->hiddenBanners, 0);
@@ -106,7 +106,7 @@ TEST_F(MainMenuTest, TheNoticeButtonShowsItAgainAndStopsTheBackKey) {
   acceptNotice();
   click("PrivacyBtn");
   EXPECT_TRUE(active("PrivacyBox"));
-  EXPECT_FALSE(loom::MainMenu::ExitIsOk);
+  EXPECT_FALSE(loom::game(engine()).ExitIsOk);
   back();
   EXPECT_FALSE(exitOpen());
 }

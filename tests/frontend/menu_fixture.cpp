@@ -16,10 +16,6 @@ void MenuTest::SetUp() {
 void MenuTest::restart() {
   Harness::TearDown();
   Harness::SetUp();
-  loom::GameManager::Instance().resetForTests();
-  loom::LoadingMenu::_nameOfscene.clear();
-  loom::MainMenu::ExitIsOk = false;
-  loom::CameraPropertiesCheck::cameraSize = 0;
   ads = &RecordingAds::install(engine());
 }
 

@@ -2,7 +2,7 @@
 // A fresh process for the menu screens: every menu scene, the loading screen and stand-in
 // level scenes for levels 1-23 (level 24 is left out, as a level this build does not have).
 #include "canvas/CameraPropertiesCheck.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/MainMenu.h"
@@ -22,7 +22,7 @@ class MenuTest : public Harness {
   void holdBack(bool held) { backend_.next.backHeld = held; }
 
   eng::AudioSource& channel(eng::Ref<eng::AudioSource> loom::SoundManager::*which) {
-    return *(loom::SoundManager::instance.get()->*which);
+    return *(loom::SoundManager::instance(engine()).get()->*which);
   }
   float musicVolume() { return find("BgSound")->get<eng::AudioSource>()->volume(); }
   bool active(const std::string& name) {

@@ -9,7 +9,7 @@ namespace {
 
 class ModeSelectionTest : public MenuTest {
  protected:
-  loom::Selecrion1Script& script() { return *loom::Selecrion1Script::instance; }
+  loom::Selecrion1Script& script() { return *loom::Selecrion1Script::instance(engine()); }
   int shownDress() {
     int shown = -1, count = 0;
     for (std::size_t i = 0; i < script().wardrobeDresses.size(); ++i)

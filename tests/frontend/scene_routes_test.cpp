@@ -29,7 +29,7 @@ TEST_P(SceneRoutes, PressLoadingScreenTarget) {
   EXPECT_EQ(engine().activeScene(), r.scene);
   runSeconds(0.1);
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, r.target);
+  EXPECT_EQ(loom::game(engine())._nameOfscene, r.target);
   runSeconds(3.9);
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");
   runSeconds(0.2);

@@ -1,6 +1,6 @@
 // The settings panel: first-run defaults, the stored settings applied at the next start, the
 // three toggles and what they store, opening and closing with their refusals, and home.
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "art/menu.h"
 #include "frontend/SettingPopup.h"
 #include "menu_fixture.h"
@@ -98,12 +98,12 @@ TEST_F(SettingsPanelTest, OpeningPausesAndSilencesTheLoopChannelClosingRestoresI
     EXPECT_TRUE(interactable("SettingCloseBtn"));
     EXPECT_EQ(volume(&SoundManager::loopSource), 0);
     EXPECT_EQ(engine().clock.timeScale(), 0);
-    EXPECT_TRUE(loom::GameManager::Instance().ForUI);
+    EXPECT_TRUE(loom::game(engine()).manager.ForUI);
     close();
     EXPECT_FALSE(panelOpen());
     EXPECT_FALSE(interactable("SettingCloseBtn"));
     EXPECT_EQ(engine().clock.timeScale(), 1);
-    EXPECT_FALSE(loom::GameManager::Instance().ForUI);
+    EXPECT_FALSE(loom::game(engine()).manager.ForUI);
     EXPECT_EQ(volume(&SoundManager::loopSource), c.loopAfterClose);
     EXPECT_EQ(volume(&SoundManager::effectSource), c.volume);
     EXPECT_EQ(volume(&SoundManager::OtherloopSource), c.volume);
@@ -126,7 +126,7 @@ TEST_F(SettingsPanelTest, OpeningIsRefusedUnderASkipOfferAndWhenAlreadyOpen) {
   const int afterOpen = clicks();
   popup().settingPanelOpen();
   EXPECT_EQ(clicks(), afterOpen);
-  loom::GameManager::Instance().ForUI = false;
+  loom::game(engine()).manager.ForUI = false;
   find("SkipOffer")->setActive(true);
   popup().settingPanelOpen();
   EXPECT_EQ(clicks(), afterOpen);
@@ -241,7 +241,7 @@ TEST_F(SettingsPanelTest, HomeResumesAndReturnsToTheMainMenuAQuarterSecondLater)
   open();
   click("HomeBtn");
   EXPECT_EQ(engine().clock.timeScale(), 1);
-  EXPECT_FALSE(loom::GameManager::Instance().ForUI);
+  EXPECT_FALSE(loom::game(engine()).manager.ForUI);
   runSeconds(0.2);
   EXPECT_EQ(engine().activeScene(), kLevelLike);
   runSeconds(0.1);

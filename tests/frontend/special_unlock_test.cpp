@@ -1,6 +1,6 @@
 // The special-mode unlock on the mode selection with the real wrapper and the simulated network:
 // offline, no fill and a watched video, the unlock surviving a restart, and the threshold button.
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "frontend/UnlockingMode.h"
 #include "frontend/video_notice.h"
 #include "platform/packages/ad_mediation.h"
@@ -13,8 +13,7 @@ class SpecialUnlockTest : public Harness {
  protected:
   void open(eng::Reachability reachability, eng::AdFill fill) {
     SetUp();
-    loom::GameManager::Instance().resetForTests();
-    loom::GameManager::Instance().CarpetsSelection = 5;  // a level played before: the outcome still comes here
+    loom::game(engine()).manager.CarpetsSelection = 5;  // a level played before: the outcome still comes here
     loom::registerModeSelectionScene();
     engine().device.reachability = reachability;
     eng::AdMediation::of(engine()).settings.fill = fill;

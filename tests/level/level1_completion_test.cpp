@@ -1,6 +1,6 @@
 // Level 1 from the vacuum to the next button: every exit in turn, the completion step (which
 // stores the level at once), and the keys and hand-over that Forward writes.
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "frontend/LoadingMenu.h"
 #include "level/level_dispatch.h"
 #include "level1_scene.h"
@@ -17,15 +17,15 @@ class Level1Completion : public Level1Scene {
 
   void playToTheEnd() {
     runOpening();
-    loom::callLevelOperation(1, Operation::VacumeOut);
+    loom::callLevelOperation(engine(), 1, Operation::VacumeOut);
     runUntilDraggable("Brush");
-    loom::callLevelOperation(1, Operation::BrushOut);
+    loom::callLevelOperation(engine(), 1, Operation::BrushOut);
     runUntilDraggable("Watersapray");
-    loom::callLevelOperation(1, Operation::SaprayOut);
+    loom::callLevelOperation(engine(), 1, Operation::SaprayOut);
     runUntilDraggable("Wiper");
-    loom::callLevelOperation(1, Operation::WiperOut);
+    loom::callLevelOperation(engine(), 1, Operation::WiperOut);
     runUntilDraggable("AirBlur");
-    loom::callLevelOperation(1, Operation::BlurOut);
+    loom::callLevelOperation(engine(), 1, Operation::BlurOut);
     ASSERT_TRUE(runUntil([&] { return object("NextBtn").activeSelf(); }, 1));
   }
 };
@@ -34,30 +34,30 @@ TEST_F(Level1Completion, TheVacuumTheSprayAndTheBlowerEachGetAThreadThatTheirSta
   runOpening();
   EXPECT_EQ(liveThreads(), 1);
   EXPECT_TRUE(threadFollows());
-  loom::callLevelOperation(1, Operation::VacumeOut);
+  loom::callLevelOperation(engine(), 1, Operation::VacumeOut);
   runUntilDraggable("Brush");
   EXPECT_EQ(liveThreads(), 0);
   EXPECT_FALSE(threadFollows());
 
-  loom::callLevelOperation(1, Operation::BrushOut);
+  loom::callLevelOperation(engine(), 1, Operation::BrushOut);
   ASSERT_TRUE(runUntil([&] { return liveThreads() == 1; }, 1));
   EXPECT_NEAR(object("Brush").localPosition.x, 23.6f, 1e-4f) << "created once the brush has left, as the spray sets off";
   EXPECT_FALSE(draggable("Watersapray"));
   runUntilDraggable("Watersapray");
-  loom::callLevelOperation(1, Operation::SaprayOut);
+  loom::callLevelOperation(engine(), 1, Operation::SaprayOut);
   step();
   EXPECT_EQ(liveThreads(), 0);
   EXPECT_FALSE(threadFollows());
 
   runUntilDraggable("Wiper");
-  loom::callLevelOperation(1, Operation::WiperOut);
+  loom::callLevelOperation(engine(), 1, Operation::WiperOut);
   runUntilDraggable("AirBlur");
   EXPECT_EQ(liveThreads(), 1);
-  loom::callLevelOperation(1, Operation::BlurOut);
+  loom::callLevelOperation(engine(), 1, Operation::BlurOut);
   runSeconds(1);
   EXPECT_EQ(liveThreads(), 1) << "the blower's thread stays after the level";
   EXPECT_TRUE(threadFollows());
-  EXPECT_EQ(loom::GameManager::Instance().LineDraw, 3);
+  EXPECT_EQ(loom::game(engine()).manager.LineDraw, 3);
 }
 
 // What each exit does to the sounds: its tool's sound object goes off at once, one loop channel
@@ -78,7 +78,7 @@ TEST_F(Level1Completion, EachExitSilencesItsToolAndEmptiesItsLoopChannel) {
       {Operation::WiperOut, "WiperSound", false, "AirBlur", "AirBlurSound"},
       {Operation::BlurOut, "AirBlurSound", true, nullptr, nullptr},
   };
-  loom::SoundManager& sounds = *loom::SoundManager::instance;
+  loom::SoundManager& sounds = *loom::SoundManager::instance(engine());
   const auto hum = sounds.LevelCompleteSound;
   runOpening();
   for (const ExitSounds& e : exits) {
@@ -86,7 +86,7 @@ TEST_F(Level1Completion, EachExitSilencesItsToolAndEmptiesItsLoopChannel) {
     object(e.soundOff).setActive(true);
     sounds.PlayLoop(hum);
     sounds.PlayOtherLoop(hum);
-    loom::callLevelOperation(1, e.exit);
+    loom::callLevelOperation(engine(), 1, e.exit);
     EXPECT_FALSE(object(e.soundOff).activeSelf());
     EXPECT_EQ(sounds.loopSource->clip == nullptr, !e.stopsOtherLoop);
     EXPECT_EQ(sounds.OtherloopSource->clip == nullptr, e.stopsOtherLoop);
@@ -124,7 +124,7 @@ TEST_F(Level1Completion, TheNextButtonRecordsTheLevelAndLeavesForTheGridThroughT
   // routine writes them again.
   prefs().setInt("Level", 0);
   prefs().setInt("Level1", 0);
-  loom::LoadingMenu::_nameOfscene.clear();
+  loom::game(engine())._nameOfscene.clear();
   controller().NextFunction();
   EXPECT_EQ(audio().oneShots, 2) << "jingle, then the click";
 
@@ -142,7 +142,7 @@ TEST_F(Level1Completion, TheNextButtonRecordsTheLevelAndLeavesForTheGridThroughT
   step();
   EXPECT_EQ(prefs().getInt("Level"), 1);
   EXPECT_EQ(prefs().getInt("Level1"), 1);
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, "SelectionMode2");
+  EXPECT_EQ(loom::game(engine())._nameOfscene, "SelectionMode2");
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");
 
   // Until the grids exist, the loading screen fails to load the grid and stays.
@@ -160,7 +160,7 @@ TEST_F(Level1Completion, PressingTheNextButtonTwiceWithinTheWaitLoadsOnce) {
   runSeconds(0.6);
   EXPECT_EQ(engine().activeScene(), "LoadingMenu");
   EXPECT_EQ(prefs().getInt("Level1"), 1);
-  EXPECT_EQ(loom::GameManager::Instance().addcount, 1) << "the second request died with the level scene";
+  EXPECT_EQ(loom::game(engine()).manager.addcount, 1) << "the second request died with the level scene";
 }
 
 }  // namespace

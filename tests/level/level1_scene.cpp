@@ -1,7 +1,7 @@
 #include "level1_scene.h"
 
 #include "any_level_scene.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "scenes/scenes.h"
 #include "tools/AttacherObjects.h"
 #include "tools/DragObjects.h"
@@ -10,7 +10,6 @@ namespace leveltest {
 
 void Level1Scene::SetUp() {
   Harness::SetUp();
-  loom::GameManager::Instance().resetForTests();
   registerAnyLevelScenes();
   eng::SceneRegistry::add(kElsewhere, [](eng::Engine& e) { e.create("Nothing"); });
   loom::registerLoadingScene();
@@ -37,7 +36,7 @@ int Level1Scene::liveThreads() {
   return n;
 }
 
-bool Level1Scene::threadFollows() { return loom::AttacherObjects::instance->Stop; }
+bool Level1Scene::threadFollows() { return loom::AttacherObjects::instance(engine())->Stop; }
 
 void Level1Scene::runOpening() { ASSERT_TRUE(runUntil([&] { return draggable("VacumeMoveObj"); }, 3)); }
 

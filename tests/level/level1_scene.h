@@ -17,7 +17,7 @@ class Level1Scene : public Harness {
  protected:
   void SetUp() override;
 
-  loom::GeneralCarpetScript& controller() { return *loom::GeneralCarpetScript::instance; }
+  loom::GeneralCarpetScript& controller() { return *loom::GeneralCarpetScript::instance(engine()); }
   eng::SceneObject& object(const std::string& name);
   float barFill();
   bool draggable(const std::string& name);

@@ -2,7 +2,7 @@
 // stands, how the stars follow each other, the frozen clock and the camera rule.
 #include <vector>
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "level/level_dispatch.h"
 #include "level1_scene.h"
 
@@ -21,7 +21,7 @@ class Level1Timeline : public Level1Scene {
 
 TEST_F(Level1Timeline, OpeningSetsTheMarkersAndMakesTheHeadDraggableJustBeforeTheVacuumArrives) {
   // Start over from the markers a finished level leaves behind, so that each one must be written.
-  GameManager& game = GameManager::Instance();
+  GameManager& game = loom::game(engine()).manager;
   game.CarpetsSelection = 5;
   game.LineDraw = 3;
   game.Carpet1 = 1;
@@ -50,22 +50,22 @@ TEST_F(Level1Timeline, OpeningSetsTheMarkersAndMakesTheHeadDraggableJustBeforeTh
 
 TEST_F(Level1Timeline, TheBarStaysAtTheFirstMarkThroughTheBrushStageAndMovesWhenTheSprayArrives) {
   runOpening();
-  loom::callLevelOperation(1, Operation::VacumeOut);
+  loom::callLevelOperation(engine(), 1, Operation::VacumeOut);
   step();
   EXPECT_EQ(find("VacumeMoveObj"), nullptr);
   EXPECT_EQ(find("StartPoint"), nullptr);
-  EXPECT_EQ(GameManager::Instance().LineDraw, 3);
+  EXPECT_EQ(loom::game(engine()).manager.LineDraw, 3);
 
   runUntilDraggable("Brush");
   runSeconds(2.0);
   EXPECT_FLOAT_EQ(barFill(), 0.2f);
   EXPECT_TRUE(object("Watersapray").activeSelf());
 
-  loom::callLevelOperation(1, Operation::BrushOut);
+  loom::callLevelOperation(engine(), 1, Operation::BrushOut);
   EXPECT_FALSE(draggable("Brush"));
   ASSERT_TRUE(runUntil([&] { return draggable("Watersapray"); }, 2));
   EXPECT_FLOAT_EQ(barFill(), 0.2f) << "nothing moved the bar before the spray arrived";
-  EXPECT_EQ(GameManager::Instance().Carpet1, 1);
+  EXPECT_EQ(loom::game(engine()).manager.Carpet1, 1);
   EXPECT_TRUE(object("WaterLayer").activeSelf());
   EXPECT_FALSE(object("MaskingDust").activeSelf());
   EXPECT_TRUE(object("Ketchup").get<eng::BoxCollider2D>()->enabled());
@@ -166,10 +166,10 @@ TEST_F(Level1Timeline, TheCameraIsBackAtTheLevelSizeTheFrameAfterAnythingChanges
 TEST_F(Level1Timeline, AnExitCalledAfterTheLevelSceneHasGoneDoesNothing) {
   runOpening();
   load(kElsewhere);
-  EXPECT_EQ(loom::levelController(1), nullptr);
-  EXPECT_FALSE(loom::GeneralCarpetScript::instance);
+  EXPECT_EQ(loom::levelController(engine(), 1), nullptr);
+  EXPECT_FALSE(loom::GeneralCarpetScript::instance(engine()));
   log().clear();
-  loom::callLevelOperation(1, Operation::BrushOut);
+  loom::callLevelOperation(engine(), 1, Operation::BrushOut);
   step(5);
   EXPECT_TRUE(log().lines().empty());
   EXPECT_EQ(engine().activeScene(), kElsewhere);

@@ -2,7 +2,6 @@
 // going together, level 12's picker vanishing, level 20's bar skipping its 0.8 mark, and the
 // start keys of level 22 surviving an immediate exit.
 #include "any_level_scene.h"
-#include "core/GameManager.h"
 #include "level/LevelController.h"
 #include "level/level_dispatch.h"
 #include "scenes/scenes.h"
@@ -17,7 +16,6 @@ class LevelEdgeCases : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
     registerAnyLevelScenes();
     eng::SceneRegistry::add("Elsewhere", [](eng::Engine& e) { e.create("Nothing"); });
     RecordingAds::install(engine());
@@ -33,7 +31,7 @@ class LevelEdgeCases : public Harness {
         ASSERT_TRUE(runUntil([&] { return draggable(name); }, 6)) << name;
       }
       runSeconds(1);
-      loom::callLevelOperation(level, exit);
+      loom::callLevelOperation(engine(), level, exit);
     }
   }
   float bar() { return find("FilingBar")->get<eng::Image>()->fillAmount; }
@@ -46,7 +44,7 @@ TEST_F(LevelEdgeCases, LevelThreeDeletesItsWiperOnceItHasLeftAndTheWetLayerGoesA
   runSeconds(2.5);
   find("MaskingWater")->setActive(true);  // the spray handler shows it as the spray stage ends
   const float before = bar();
-  loom::callLevelOperation(3, Op::WiperOut);
+  loom::callLevelOperation(engine(), 3, Op::WiperOut);
   runSeconds(0.4);
   ASSERT_NE(find("Wiper"), nullptr) << "still leaving";
   EXPECT_TRUE(find("MaskingWater")->activeSelf());
@@ -60,7 +58,7 @@ TEST_F(LevelEdgeCases, LevelThreeDeletesItsWiperOnceItHasLeftAndTheWetLayerGoesA
 TEST_F(LevelEdgeCases, LevelTwelvesPickerVanishesTheFrameItsStageEnds) {
   load(anyLevelScene(12));
   ASSERT_TRUE(runUntil([&] { return draggable("Scrap"); }, 3));
-  loom::callLevelOperation(12, Op::VacumeOut);
+  loom::callLevelOperation(engine(), 12, Op::VacumeOut);
   step();
   EXPECT_EQ(find("Scrap"), nullptr);
 }
@@ -68,12 +66,12 @@ TEST_F(LevelEdgeCases, LevelTwelvesPickerVanishesTheFrameItsStageEnds) {
 TEST_F(LevelEdgeCases, LevelTwentysBarFillsFromHalfStraightToFullInTwoSecondsWhenTheWiperIsDone) {
   load(anyLevelScene(20));
   runSeconds(2);
-  loom::callLevelOperation(20, Op::VacumeCome);
+  loom::callLevelOperation(engine(), 20, Op::VacumeCome);
   runExits(20, {{Op::VacumeOut, "VacumeMoveObj"}, {Op::BrushOut, "Brush"}, {Op::SaprayOut, "Watersapray"}});
   ASSERT_TRUE(runUntil([&] { return draggable("Wiper"); }, 3));
   runSeconds(2.5);
   EXPECT_FLOAT_EQ(bar(), 0.5f);
-  loom::callLevelOperation(20, Op::WiperOut);
+  loom::callLevelOperation(engine(), 20, Op::WiperOut);
   runSeconds(1.0);
   EXPECT_NEAR(bar(), 0.75f, 0.01f) << "halfway between 0.5 and 1.0, with no stop at 0.8";
   runSeconds(1.05);
@@ -85,7 +83,7 @@ TEST_F(LevelEdgeCases, StartingLevelTwentyTwoAndLeavingAtOnceKeepsBothStartKeys)
   load("Elsewhere");
   EXPECT_EQ(prefs().getInt("Level"), 22);
   EXPECT_EQ(prefs().getInt("Level22"), 22);
-  EXPECT_EQ(loom::levelController(22), nullptr);
+  EXPECT_EQ(loom::levelController(engine(), 22), nullptr);
 }
 
 }  // namespace

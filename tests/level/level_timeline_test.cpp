@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "any_level_scene.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "frontend/LoadingMenu.h"
 #include "level/LevelController.h"
@@ -252,11 +252,11 @@ class LevelTimelines : public Harness, public ::testing::WithParamInterface<Expe
     return n;
   }
   Markers markers() {
-    const GameManager& g = GameManager::Instance();
-    return {g.Carpet1, g.LineDraw, liveThreads(), loom::AttacherObjects::instance->Stop};
+    const GameManager& g = loom::game(engine()).manager;
+    return {g.Carpet1, g.LineDraw, liveThreads(), loom::AttacherObjects::instance(engine())->Stop};
   }
   bool loopsPlaying() {
-    loom::SoundManager& s = *loom::SoundManager::instance;
+    loom::SoundManager& s = *loom::SoundManager::instance(engine());
     return s.loopSource->isPlaying() && s.OtherloopSource->isPlaying();
   }
 
@@ -275,12 +275,12 @@ TEST_P(LevelTimelines, RunsItsChainAsTheLevelTablesGiveIt) {
     const Expect& want = GetParam();
     const int n = want.level;
     // Stale markers and keys of another level: each level must write its own.
-    GameManager& game = GameManager::Instance();
+    GameManager& game = loom::game(engine()).manager;
     game.Carpet1 = 7, game.LineDraw = 9, game.CarpetsSelection = 99;
     ASSERT_TRUE(engine().trace.open(tracePath.string()));
     load(anyLevelScene(n));
-    loom::SoundManager::instance->loopSource->play();
-    loom::SoundManager::instance->OtherloopSource->play();
+    loom::SoundManager::instance(engine())->loopSource->play();
+    loom::SoundManager::instance(engine())->OtherloopSource->play();
     EXPECT_EQ(levelKeys(), want.keysAtStart);
     EXPECT_EQ(game.CarpetsSelection, n);
 
@@ -294,18 +294,18 @@ TEST_P(LevelTimelines, RunsItsChainAsTheLevelTablesGiveIt) {
         seen.push_back(markers());
         runSeconds(1.0);  // a person's work takes longer than any tool's arrival
       }
-      loom::callLevelOperation(n, exit);
+      loom::callLevelOperation(engine(), n, exit);
     }
     ASSERT_TRUE(runUntil([&] { return find("NextBtn")->activeSelf(); }, 4));
     seen.push_back(markers());
     runSeconds(4.5);  // the last bar fill and its stars
     EXPECT_EQ(loopsPlaying(), n != 1) << "only level 1 empties the loop channels";
-    loom::LoadingMenu::_nameOfscene.clear();
-    loom::levelController(n)->NextFunction();
+    loom::game(engine())._nameOfscene.clear();
+    loom::levelController(engine(), n)->NextFunction();
     runSeconds(0.6);
 
     EXPECT_EQ(levelKeys(), want.keysAtEnd);
-    EXPECT_EQ(loom::LoadingMenu::_nameOfscene, want.grid);
+    EXPECT_EQ(loom::game(engine())._nameOfscene, want.grid);
 
     std::vector<Slide> slides;
     std::vector<float> bars;

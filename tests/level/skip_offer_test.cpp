@@ -1,5 +1,5 @@
 // The skip-level offer's panels, time scale, settings button, clicks and keys, level by level.
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
@@ -24,7 +24,6 @@ class SkipOfferTest : public Harness {
  protected:
   void start(int level, eng::Reachability reachability = eng::Reachability::LocalNetwork) {
     SetUp();
-    loom::GameManager::Instance().resetForTests();
     loom::registerLoadingScene();
     engine().device.reachability = reachability;
     ads = &RecordingAds::install(engine());
@@ -60,7 +59,7 @@ class SkipOfferTest : public Harness {
 
 TEST_F(SkipOfferTest, AskingPausesAndNoResumesWithBothPanelsClosed) {
   start(1);
-  loom::GameManager::Instance().ForUI = true;
+  loom::game(engine()).manager.ForUI = true;
   controller->WatchVideo();
   EXPECT_TRUE(shown("PermissionForAd"));
   EXPECT_EQ(timeScale(), 0);
@@ -70,7 +69,7 @@ TEST_F(SkipOfferTest, AskingPausesAndNoResumesWithBothPanelsClosed) {
   EXPECT_FALSE(shown("CheckInternet"));
   EXPECT_EQ(timeScale(), 1);
   EXPECT_TRUE(settingsUsable());
-  EXPECT_FALSE(loom::GameManager::Instance().ForUI);
+  EXPECT_FALSE(loom::game(engine()).manager.ForUI);
 }
 
 TEST_F(SkipOfferTest, YesAsksForTheVideoOnlineAndShowsTheConnectionPanelOffline) {
@@ -167,7 +166,7 @@ TEST_F(SkipOfferTest, TheRewardConfirmsAndItsOkRecordsTheLevelAndLeavesForItsGri
     EXPECT_NE(engine().activeScene(), loom::scenes::Loading);
     runSeconds(0.1);
     EXPECT_EQ(engine().activeScene(), loom::scenes::Loading);
-    EXPECT_EQ(loom::LoadingMenu::_nameOfscene, c.grid);
+    EXPECT_EQ(loom::game(engine())._nameOfscene, c.grid);
   }
 }
 

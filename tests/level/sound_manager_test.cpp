@@ -32,7 +32,7 @@ class SoundManagerTest : public Harness {
 };
 
 TEST_F(SoundManagerTest, WakingClaimsTheInstanceAndTwoEffectsInOneFrameBothSound) {
-  EXPECT_EQ(loom::SoundManager::instance.get(), sounds);
+  EXPECT_EQ(loom::SoundManager::instance(engine()).get(), sounds);
   sounds->PlayEffect(clip("a"));
   sounds->PlayEffect(clip("b"));
   EXPECT_EQ(audio().oneShots, 2);

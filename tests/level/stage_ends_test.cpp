@@ -2,7 +2,7 @@
 // in the frame they were posted, whether a contact posted them before the updates or an update
 // posted them after the controller's, and drops those posted before its scene began; an end
 // already waiting is not posted twice.
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "level1_scene.h"
 
 namespace leveltest {
@@ -19,7 +19,7 @@ class LatePoster : public eng::Component {
   void onUpdate() override {
     if (posted_) return;
     posted_ = true;
-    GameManager::Instance().stageEnds.post(1, operation);
+    loom::game(engine()).manager.stageEnds.post(1, operation);
   }
 
  private:
@@ -30,7 +30,7 @@ class StageEndsTest : public Level1Scene {};
 
 TEST_F(StageEndsTest, TheControllerRunsItsLevelsEndsInTheFramePostedAndLeavesOthersWaiting) {
   runOpening();
-  GameManager& game = GameManager::Instance();
+  GameManager& game = loom::game(engine()).manager;
   game.stageEnds.post(2, Operation::BrushOut);
   game.stageEnds.post(1, Operation::VacumeOut);
   step();
@@ -45,11 +45,11 @@ TEST_F(StageEndsTest, TheControllerRunsItsLevelsEndsInTheFramePostedAndLeavesOth
 }
 
 TEST_F(StageEndsTest, EndsPostedBeforeTheLevelWokeAreDropped) {
-  GameManager::Instance().stageEnds.post(1, Operation::VacumeOut);
+  loom::game(engine()).manager.stageEnds.post(1, Operation::VacumeOut);
   load(kSceneName);
   runOpening();
   step();
-  EXPECT_TRUE(GameManager::Instance().stageEnds.pending().empty());
+  EXPECT_TRUE(loom::game(engine()).manager.stageEnds.pending().empty());
   EXPECT_TRUE(draggable("VacumeMoveObj"));
 }
 

@@ -222,3 +222,26 @@ TEST_F(LifecycleTest, RemovedComponentStopsAtOnce) {
 }
 
 }  // namespace
+
+// The program's state of a run starts empty with each engine and is still there for the destroy
+// hooks that run when the engine goes.
+TEST(RunStateTest, EachEngineStartsAFreshOneThatOutlivesItsObjects) {
+  struct Visits {
+    int count = 0;
+  };
+  struct CountsOnDestroy : Component {
+    std::vector<int>* seen = nullptr;
+    void onDestroy() override { seen->push_back(++engine().runState.get<Visits>().count); }
+  };
+  NullBackend backend;
+  std::vector<int> seen;
+  for (int run = 0; run < 2; ++run) {
+    Engine engine(backend);
+    engine.log.echo = false;
+    Visits& visits = engine.runState.get<Visits>();
+    if (run == 0) visits.count = 10;
+    engine.create("A").add<CountsOnDestroy>().seen = &seen;
+    EXPECT_THROW(engine.runState.get<int>(), std::logic_error) << "the state is one type for the run";
+  }
+  EXPECT_EQ(seen, (std::vector<int>{11, 1})) << "each run's own state, alive while its objects went";
+}

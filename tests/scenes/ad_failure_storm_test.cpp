@@ -17,7 +17,7 @@
 #include "ads/AdsNetwork.h"
 #include "autoplay/adverts.h"
 #include "autoplay/bot.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "platform/packages/ad_mediation.h"
@@ -44,8 +44,6 @@ class AdFailureStorm : public Harness, public ::testing::WithParamInterface<Stor
  public:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
-    loom::LoadingMenu::_nameOfscene.clear();
     loom::registerLoadingScene();
     loom::registerModeSelectionScene();
     loom::registerLevelGridScenes();
@@ -69,7 +67,7 @@ class AdFailureStorm : public Harness, public ::testing::WithParamInterface<Stor
 
   // Loads started on every unit: one per failure, and at most one in flight per format.
   int loadsStarted() {
-    const loom::AdsNetwork& ads = *loom::AdsNetwork::instance;
+    const loom::AdsNetwork& ads = *loom::AdsNetwork::instance(engine());
     std::set<std::string> units{ads.bannerUnitId, ads.intersitialUnitId, ads.rewardedUnitId};
     int loads = 0;
     for (const std::string& unit : units) loads += sdk().loadsStarted(unit);
@@ -152,7 +150,7 @@ TEST_P(AdFailureStorm, RequestsFollowTheBackOffMemoryStaysFlatAndPlayGoesOn) {
   const int failures = static_cast<int>(rewardedFailures.size() + interstitialFailures.size() + bannerFailures.size());
   EXPECT_GE(loadsStarted(), failures);
   EXPECT_LE(loadsStarted(), failures + 3);
-  EXPECT_EQ(loom::AdsNetwork::instance->rewardedReloadDelay(), loom::AdsNetwork::kLongestReloadDelay);
+  EXPECT_EQ(loom::AdsNetwork::instance(engine())->rewardedReloadDelay(), loom::AdsNetwork::kLongestReloadDelay);
   // Every rewarded failure is handed out; the first comes before the wrapper has been asked
   // for anything and is answered like the rest.
   EXPECT_EQ(noticesAnswered, static_cast<int>(rewardedFailures.size()));

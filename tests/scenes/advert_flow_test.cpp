@@ -5,7 +5,7 @@
 
 #include "ads/AdsNetwork.h"
 #include "autoplay/bot.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/SettingPopup.h"
@@ -20,7 +20,6 @@ class AdvertFlow : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
     loom::registerLevelScenes();
     loom::registerLoadingScene();
     eng::SceneRegistry::add("AdvertTarget", [](eng::Engine& e) { e.create("EventSystem").add<eng::EventSystem>(); });
@@ -34,7 +33,7 @@ class AdvertFlow : public Harness {
 
 TEST_F(AdvertFlow, Level1IsSkippedByWatchingTheHouseVideo) {
   load(loom::scenes::levelScene(1));
-  loom::AdsNetwork& ads = *loom::AdsNetwork::instance;
+  loom::AdsNetwork& ads = *loom::AdsNetwork::instance(engine());
   ASSERT_TRUE(runUntil([&] { return sdk().isRewardedAdReady(ads.rewardedUnitId); }, 2));
   click("SkipLevel");
   ASSERT_TRUE(shown("PermissionForAd"));
@@ -54,12 +53,12 @@ TEST_F(AdvertFlow, Level1IsSkippedByWatchingTheHouseVideo) {
   click("OkBtn");
   EXPECT_EQ(prefs().getInt("Level1"), 1);
   ASSERT_TRUE(runUntil([&] { return engine().activeScene() == loom::scenes::Loading; }, 1));
-  EXPECT_EQ(loom::LoadingMenu::_nameOfscene, loom::scenes::NormalGrid);
+  EXPECT_EQ(loom::game(engine())._nameOfscene, loom::scenes::NormalGrid);
 }
 
 TEST_F(AdvertFlow, ClosingTheVideoEarlySkipsNothing) {
   load(loom::scenes::levelScene(1));
-  ASSERT_TRUE(runUntil([&] { return sdk().isRewardedAdReady(loom::AdsNetwork::instance->rewardedUnitId); }, 2));
+  ASSERT_TRUE(runUntil([&] { return sdk().isRewardedAdReady(loom::AdsNetwork::instance(engine())->rewardedUnitId); }, 2));
   click("SkipLevel");
   click("YesBtn");
   runSeconds(3);
@@ -75,12 +74,12 @@ TEST_F(AdvertFlow, TheLoadingScreenOffersAnInterstitialOnEvenPassesAndNeverWaits
     SetUp();
     sdk().settings.fill = fill;
     const bool fills = fill == eng::AdFill::Fill;
-    loom::LoadingMenu::_nameOfscene = "AdvertTarget";
+    loom::game(engine())._nameOfscene = "AdvertTarget";
     load(loom::scenes::Loading);
     unpaced();
     runSeconds(2.1);
     EXPECT_EQ(sdk().fullScreenAd(), nullptr) << "odd pass";
-    EXPECT_TRUE(sdk().isInterstitialReady(loom::AdsNetwork::instance->intersitialUnitId) == fills);
+    EXPECT_TRUE(sdk().isInterstitialReady(loom::AdsNetwork::instance(engine())->intersitialUnitId) == fills);
     ASSERT_TRUE(runUntil([&] { return engine().activeScene() == "AdvertTarget"; }, 2.5));
     loom::LoadingMenu::goTo(engine(), "AdvertTarget");
     step();

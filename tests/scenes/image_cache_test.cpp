@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
@@ -164,7 +163,6 @@ TEST(ImageCache, RegisteringTheLevelsDrawsNothingAndALevelDrawsOnlyItsOwnCarpet)
   loom::registerLevelScenes();
   EXPECT_EQ(cache.stats().misses, drawnBefore);
 
-  loom::GameManager::Instance().resetForTests();
   eng::NullBackend backend;
   eng::Engine engine(backend);
   engine.log.echo = false;

@@ -4,7 +4,7 @@
 
 #include "canvas/TavrinMasking.h"
 #include "canvas/terynaam.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "level/GeneralCarpetScript.h"
 #include "scenes/level_layout.h"
@@ -21,10 +21,9 @@ class Level1Scene : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
     loom::registerLevelScenes();
     load("CarpetCleaningScene");
-    controller = GeneralCarpetScript::instance.get();
+    controller = GeneralCarpetScript::instance(engine()).get();
     ASSERT_NE(controller, nullptr);
   }
   // Screen pixel (origin bottom left) of a tool's resting place, given as a local position
@@ -216,7 +215,7 @@ TEST_F(Level1Scene, LayersStartAsTheStagesNeedThem) {
 }
 
 TEST_F(Level1Scene, EverySoundHasItsClip) {
-  loom::SoundManager* sounds = loom::SoundManager::instance.get();
+  loom::SoundManager* sounds = loom::SoundManager::instance(engine()).get();
   ASSERT_NE(sounds, nullptr);
   for (auto channel : {sounds->effectSource, sounds->loopSource, sounds->OtherloopSource}) EXPECT_TRUE(channel);
   for (const auto& clip : {sounds->NormalButtonSound, sounds->PlayButtonSound, sounds->hitPSEffect, sounds->LevelCompleteSound})

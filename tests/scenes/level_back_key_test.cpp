@@ -1,6 +1,5 @@
 // The back key in a level: with no panel open it pauses the level with the settings panel;
 // otherwise it closes the topmost panel as its own dismiss button does.
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "platform/packages/rate_prompt.h"
 #include "scenes/scenes.h"
@@ -13,7 +12,6 @@ class LevelBackKeyTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
     RecordingAds::install(engine());
     loom::registerLoadingScene();
     loom::registerLevelScenes();

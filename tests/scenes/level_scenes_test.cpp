@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "canvas/TavrinMasking.h"
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/scene_names.h"
 #include "level/level_classes.h"
 #include "level/level_fields.h"
@@ -31,12 +31,12 @@ TEST_F(LevelScenes, EachLevelBuildsItsOwnControllerWithEveryFieldItsChainUsesSet
     StageChainController* c = open(level);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->levelNumber(), level);
-    EXPECT_EQ(loom::GameManager::Instance().CarpetsSelection, level);
+    EXPECT_EQ(loom::game(engine()).manager.CarpetsSelection, level);
     EXPECT_TRUE(loom::unsetFields(*c).empty()) << loom::unsetFields(*c).front();
     EXPECT_FALSE(log().contains(eng::LogLevel::Error, "unset"));
   }
-  EXPECT_TRUE(loom::GeneralCarpet24Script::instance);
-  EXPECT_FALSE(loom::GeneralCarpet23Script::instance) << "the scene of level 23 has gone";
+  EXPECT_TRUE(loom::GeneralCarpet24Script::instance(engine()));
+  EXPECT_FALSE(loom::GeneralCarpet23Script::instance(engine())) << "the scene of level 23 has gone";
 }
 
 TEST_F(LevelScenes, TheCheckNamesAFieldTheChainUsesAndIgnoresFieldsOfOtherChains) {

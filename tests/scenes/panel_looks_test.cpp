@@ -1,6 +1,5 @@
 // How the panels look: every card's title clear of the card's edges, and the outside packages'
 // dialogs (the daily-reward calendar, the rate prompt) in the game's cards and glossy buttons.
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/MainMenu.h"
@@ -16,8 +15,6 @@ class PanelLooksTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    loom::GameManager::Instance().resetForTests();
-    loom::MainMenu::ExitIsOk = false;
     RecordingAds::install(engine());
     loom::registerMainMenuScene();
     loom::registerModeSelectionScene();

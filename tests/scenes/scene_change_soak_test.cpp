@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/GameManager.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -49,7 +48,6 @@ TEST(SceneChangeSoak, TwoHundredLoadsThroughTheLoadingScreenKeepMemoryAtTheLevel
 #if defined(LOOM_SANITIZED)
   GTEST_SKIP() << "200 drawn scene loads take about 150 s under the sanitizers; the normal build runs them";
 #endif
-  loom::GameManager::Instance().resetForTests();
   loom::registerLoadingScene();
   loom::registerMainMenuScene();
   loom::registerModeSelectionScene();

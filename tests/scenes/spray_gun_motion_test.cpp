@@ -30,7 +30,7 @@ TEST_F(SprayGunMotion, TheGunSpraysAndTiltsWhileItMovesAndRightsItselfAtRest) {
     // The bot plays up to the spray stage; from there the test's hand holds the gun.
     loom::autoplay::Bot bot(engine());
     auto sprayStage = [&] {
-      const loom::DragObjects* drag = loom::DragObjects::instance.get();
+      const loom::DragObjects* drag = loom::DragObjects::instance(engine()).get();
       return drag && &drag->object() == c->Watersapray.get() && !drag->mainCheck;
     };
     ASSERT_TRUE(runUntil([&] { bot.feed(backend_.next); return sprayStage(); }, 120)) << "the spray stage never began";

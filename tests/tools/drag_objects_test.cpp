@@ -100,12 +100,12 @@ TEST_F(DragTest, AFreshToolStaysWhereItIsUntilReleasedOnce) {
 TEST_F(DragTest, HomeAndSortingOrderAreTakenWhenTheBehaviourStarts) {
   eng::SceneObject& brush = tool("Tool", {2, 1, 0});
   auto& first = makeDraggable(brush);
-  EXPECT_EQ(loom::DragObjects::instance.get(), &first);
+  EXPECT_EQ(loom::DragObjects::instance(engine()).get(), &first);
   brush.remove<loom::DragObjects>();
   brush.localPosition = {-1, 2, 0};
   brush.get<eng::SpriteRenderer>()->sortingOrder = 8;
   auto& second = makeDraggable(brush);
-  EXPECT_EQ(loom::DragObjects::instance.get(), &second);
+  EXPECT_EQ(loom::DragObjects::instance(engine()).get(), &second);
   expectNear(second.OrgPos, {-1, 2, 0});
   EXPECT_EQ(second.orgOrder, 8);
 }
@@ -134,8 +134,8 @@ TEST_P(BlockedDragTest, InputLeavesTheToolButDownBoolRisesAndReleaseSilences) {
   hum.clip = clip;
   hum.loop = true;
   sounding.check = hum.ref<eng::AudioSource>();
-  loom::SoundManager::instance->PlayLoop(clip);
-  loom::SoundManager::instance->PlayOtherLoop(clip);
+  loom::SoundManager::instance(engine())->PlayLoop(clip);
+  loom::SoundManager::instance(engine())->PlayOtherLoop(clip);
   step();
 
   switch (GetParam()) {

@@ -115,7 +115,7 @@ TEST_F(SoundingTest, AStoppedClockHoldsTheSound) {
 TEST_F(SoundingTest, MovesUnderAHundredThousandthPerCheckCountAsRest) {
   eng::SceneObject& t = soundingTool();
   t.localPosition = {0, 0, 0};
-  loom::DragObjects::instance->DownBool = true;  // held, as the drag keeps it
+  loom::DragObjects::instance(engine())->DownBool = true;  // held, as the drag keeps it
   auto creep = [&](float perFrame) {
     for (int frame = 0; frame < 30; ++frame) {
       t.localPosition.x += perFrame;

@@ -9,7 +9,6 @@ void expectNear(eng::Vec3 a, eng::Vec3 b, float eps) {
 
 void ToolScene::SetUp() {
   Harness::SetUp();
-  game().resetForTests();
   clip = std::make_shared<eng::AudioClip>();
   clip->name = "hum";
   clip->samples.assign(44100, 0);

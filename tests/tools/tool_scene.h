@@ -4,7 +4,7 @@
 // and draggable tools.
 #include <string>
 
-#include "core/GameManager.h"
+#include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "platform/render/idle_motion.h"
 #include "stub_level.h"
@@ -45,7 +45,7 @@ class ToolScene : public Harness {
 
   eng::AudioSource& loopChannel() { return *sound_->loopSource; }
   eng::AudioSource& otherLoopChannel() { return *sound_->OtherloopSource; }
-  loom::GameManager& game() { return loom::GameManager::Instance(); }
+  loom::GameManager& game() { return loom::game(engine()).manager; }
 
   eng::ClipPtr clip;
 
