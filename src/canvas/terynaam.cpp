@@ -11,7 +11,7 @@ void terynaam::onEnable() {
   auto* canvas = object().get<TavrinMasking>();
   if (!canvas) return;
   canvas_ = canvas->ref<TavrinMasking>();
-  canvas->add_OnPrecentageAlphaChange({this, [this](float per) { koibnaam(per); }});
+  canvas->add_OnPrecentageAlphaChange({this, [self = ref<terynaam>()](float per) { self.call(&terynaam::koibnaam, per); }});
 }
 
 void terynaam::onDisable() {

@@ -43,12 +43,7 @@ class CanvasFixture : public Harness {
   // runs that frame (the canvas starts in it).
   TavrinMasking& makeCanvas(eng::TexturePtr image, const std::function<void(TavrinMasking&)>& configure = {},
                             CanvasScene scene = {}) {
-    if (scene.camera) {
-      eng::SceneObject& cam = engine().create("Main Camera");
-      cam.tag = "MainCamera";
-      cam.localPosition = {0, 0, -10};
-      cam.add<eng::Camera>().orthographicSize = 5;
-    }
+    if (scene.camera) addMainCamera(engine());
     if (scene.eventSystem) engine().create("EventSystem").add<eng::EventSystem>();
     layerObject = &kit::meshLayer(engine(), "MaskingDust", nullptr, {0, 0, 0}, {kLayerSide, kLayerSide}, std::move(image), {});
     TavrinMasking& canvas = layerObject->add<TavrinMasking>();

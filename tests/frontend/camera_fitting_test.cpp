@@ -12,13 +12,10 @@ class CameraFitting : public Harness {
   // A scene with only a camera of `size` and the fitting over a screen `screenWidth` wide.
   void start(float size, float screenWidth = eng::kScreenWidth) {
     eng::SceneRegistry::add("FittingTest", [=, this](eng::Engine& e) {
-      eng::SceneObject& cam = e.create("Main Camera");
-      cam.tag = "MainCamera";
-      cam.localPosition = {0, 0, -10};
-      cam.add<eng::Camera>().orthographicSize = size;
+      eng::Camera& camera = addMainCamera(e, size);
       eng::SceneObject& o = e.create("Fitting");
       check = &o.add<loom::CameraPropertiesCheck>();
-      check->mainCam = cam.get<eng::Camera>()->ref<eng::Camera>();
+      check->mainCam = camera.ref<eng::Camera>();
       check->leftSide = e.create("Left").ref();
       check->rightSide = e.create("Right").ref();
       check->screenWidth = screenWidth;

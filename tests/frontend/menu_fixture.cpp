@@ -1,5 +1,6 @@
 #include "menu_fixture.h"
 
+#include "core/level_roster.h"
 #include "core/scene_names.h"
 #include "scenes/scenes.h"
 
@@ -9,8 +10,9 @@ void MenuTest::SetUp() {
   loom::registerLoadingScene();
   loom::registerModeSelectionScene();
   loom::registerLevelGridScenes();
-  for (int level = 1; level <= kLastStubLevel; ++level)
-    eng::SceneRegistry::add(loom::scenes::levelScene(level), [](eng::Engine& e) { e.create("StubLevel"); });
+  for (const loom::LevelRow& row : loom::levelRoster())
+    if (row.level != loom::levelRoster().back().level)
+      eng::SceneRegistry::add(loom::scenes::levelScene(row.level), [](eng::Engine& e) { e.create("StubLevel"); });
 }
 
 void MenuTest::restart() {

@@ -1,20 +1,17 @@
 #pragma once
 // A fresh process for the menu screens: every menu scene, the loading screen and stand-in
-// level scenes for levels 1-23 (level 24 is left out, as a level this build does not have).
-#include "canvas/CameraPropertiesCheck.h"
-#include "core/game_session.h"
+// level scenes for every level of the roster but the last (left out, as a level this build does
+// not have).
 #include "core/SoundManager.h"
+#include "core/game_session.h"
 #include "frontend/LoadingMenu.h"
-#include "frontend/MainMenu.h"
 #include "support/harness.h"
 #include "support/recording_ads.h"
 
 class MenuTest : public Harness {
  protected:
-  static constexpr int kLastStubLevel = 23;
-
   void SetUp() override;
-  // A new process: fresh engine, empty preferences, shared state and statics reset.
+  // A new process: fresh engine, empty preferences, fresh game state.
   void restart();
 
   // Presses and releases the back key for one frame, or holds it.

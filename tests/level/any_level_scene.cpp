@@ -22,10 +22,7 @@ eng::SpritePtr toolSprite() {
 }
 
 void build(eng::Engine& e, int level) {
-  eng::SceneObject& cam = e.create("Main Camera");
-  cam.tag = "MainCamera";
-  cam.localPosition = {0, 0, -10};
-  auto& camera = cam.add<eng::Camera>();
+  auto& camera = addMainCamera(e);
 
   eng::SceneObject& soundObject = e.create("SoundManager");
   auto& sounds = soundObject.add<loom::SoundManager>();

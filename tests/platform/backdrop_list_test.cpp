@@ -11,10 +11,7 @@ class BackdropList : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    SceneObject& cam = engine().create("Camera");
-    cam.tag = "MainCamera";
-    cam.localPosition = {0, 0, -10};
-    cam.add<Camera>().orthographicSize = 9.6f;  // 100 screen pixels a world unit
+    addMainCamera(engine(), 9.6f);  // 100 screen pixels a world unit
     floor = &engine().create("Floor").add<SpriteRenderer>();
     floor->object().localPosition = {1, 0, 0};
     floor->sprite = makeSprite(std::make_shared<Texture>(200, 100));

@@ -154,9 +154,7 @@ class PointerTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    SceneObject& cam = engine().create("Camera");
-    cam.tag = "MainCamera";
-    cam.add<Camera>().orthographicSize = 5;
+    addMainCamera(engine());
   }
   SceneObject& tool(const std::string& name, int order, float z = 0) {
     SceneObject& o = engine().create(name);

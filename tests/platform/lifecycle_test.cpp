@@ -81,9 +81,7 @@ TEST_F(LifecycleTest, FrameOrderIsFixed) {
       invoked = true;
     }
   };
-  SceneObject& cam = engine().create("Camera");
-  cam.tag = "MainCamera";
-  cam.add<Camera>();
+  addMainCamera(engine());
   SceneObject& a = engine().create("A");
   auto& box = a.add<BoxCollider2D>();
   box.isTrigger = true;

@@ -11,11 +11,7 @@ class RaycastTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
-    SceneObject& cam = engine().create("Camera");
-    cam.tag = "MainCamera";
-    cam.localPosition = {0, 0, -10};
-    camera = &cam.add<Camera>();
-    camera->orthographicSize = 9.7f;
+    camera = &addMainCamera(engine(), 9.7f);
     quad = &engine().create("Quad");
     quad->localPosition = {1, 2, 0};
     quad->layer = 4;

@@ -3,6 +3,15 @@
 #include <fstream>
 #include <sstream>
 
+eng::Camera& addMainCamera(eng::Engine& engine, float size) {
+  eng::SceneObject& o = engine.create("Main Camera");
+  o.tag = "MainCamera";
+  o.localPosition = {0, 0, -10};
+  auto& camera = o.add<eng::Camera>();
+  camera.orthographicSize = size;
+  return camera;
+}
+
 void Harness::SetUp() {
   engine_ = std::make_unique<eng::Engine>(backend_);
   engine_->log.echo = false;

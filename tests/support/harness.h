@@ -14,6 +14,10 @@
 #include "platform/engine.h"
 #include "support/temp_file.h"
 
+// The main camera (tagged "MainCamera") 10 units in front of the scene, with half the visible
+// height `size` world units; for fixtures and for scene builders in tests.
+eng::Camera& addMainCamera(eng::Engine& engine, float size = 5);
+
 class Harness : public ::testing::Test {
  protected:
   static constexpr double kDt = 1.0 / 60.0;
@@ -21,6 +25,7 @@ class Harness : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // A fresh engine, and with it a fresh run state of the game, for every test.
   eng::Engine& engine() { return *engine_; }
   eng::PreferenceStore& prefs() { return engine_->prefs; }
   eng::Log& log() { return engine_->log; }

@@ -13,10 +13,7 @@ void ToolScene::SetUp() {
   clip->name = "hum";
   clip->samples.assign(44100, 0);
 
-  eng::SceneObject& camera = engine().create("Main Camera");
-  camera.tag = "MainCamera";
-  camera.localPosition = {0, 0, -10};
-  camera.add<eng::Camera>().orthographicSize = 9.7f;
+  addMainCamera(engine(), 9.7f);
 
   eng::SceneObject& manager = engine().create("SoundManager");
   auto channel = [&](const char* name) {
