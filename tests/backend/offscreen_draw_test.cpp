@@ -144,6 +144,23 @@ TEST_F(OffscreenDraw, IdleTexturesAreReleasedAndUploadedWholeWhenDrawnAgain) {
   expectNear(at(200, 200), {255, 255, 0, 255}, 0);
 }
 
+// A texture that is gone cannot be drawn again: its copy goes at the end of the next frame, not
+// after the idle frames, while the copy of one still held stays.
+TEST_F(OffscreenDraw, CopiesOfTexturesThatAreGoneAreReleasedAtOnce) {
+  auto kept = filledTexture(4, 4, {0, 255, 0, 255});
+  auto gone = filledTexture(8, 8, {255, 0, 0, 255});
+  list.commands = {quad({0, 0, 100, 100}, {255, 255, 255, 255}, kept.get()),
+                   quad({100, 0, 100, 100}, {255, 255, 255, 255}, gone.get())};
+  backend.present(list);
+  EXPECT_EQ(backend.cachedTextureCount(), 2u);
+
+  gone.reset();
+  list.commands.clear();
+  backend.present(list);
+  EXPECT_EQ(backend.cachedTextureCount(), 1u);
+  EXPECT_EQ(backend.cachedTextureBytes(), 16u * 4u);
+}
+
 // Quick scene changes must not pile up copies: the first frame of a new scene keeps only what it draws.
 TEST_F(OffscreenDraw, TheFirstFrameOfANewSceneFreesTheCopiesItDoesNotDraw) {
   auto shared = filledTexture(4, 4, {0, 255, 0, 255});

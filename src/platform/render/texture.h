@@ -14,7 +14,8 @@ namespace eng {
 
 enum class FilterMode { Point, Bilinear };
 
-class Texture {
+// Owned by a shared pointer (TexturePtr), so that a backend can tell when one is gone.
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture(int width, int height);
   int width() const { return width_; }

@@ -57,7 +57,9 @@ GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t f
     }
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
-    it = entries_.emplace(texture.id(), Entry{gpu, frame, bytes, true, true}).first;
+    std::weak_ptr<const Texture> owner = texture.weak_from_this();
+    const bool owned = !owner.expired();
+    it = entries_.emplace(texture.id(), Entry{gpu, std::move(owner), owned, frame, bytes, true, true}).first;
     // A new copy (first draw, or drawn again after being released) needs every pixel.
     texture.takeDirtyRect();
     upload(it->second, texture, {0, 0, texture.width(), texture.height()}, frame);
@@ -84,8 +86,10 @@ void GpuTextureCache::releaseWhere(Drop drop) {
 }
 
 void GpuTextureCache::endFrame(std::uint64_t frame, bool sceneChanged) {
-  if (sceneChanged) releaseWhere([&](const Entry& e) { return e.lastUsed != frame; });
-  releaseWhere([&](const Entry& e) { return frame - e.lastUsed > kIdleFrames; });
+  releaseWhere([&](const Entry& e) {
+    if (e.lastUsed == frame) return false;  // the shown frame refers to it
+    return (e.owned && e.texture.expired()) || sceneChanged || frame - e.lastUsed > kIdleFrames;
+  });
 }
 
 // Copies drawn in this frame stay: the frame needs them.

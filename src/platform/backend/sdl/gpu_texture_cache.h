@@ -1,13 +1,15 @@
 #pragma once
 // GPU copies of engine textures, keyed by Texture::id(). A copy is brought up to date when it is
-// drawn (only the rectangle the texture reports as changed). Copies are released when a new scene
-// is drawn for the first time (those it does not draw went with the old scene), when they have
-// not been drawn for a while, and, least recently drawn first, when the copies together exceed a
-// byte budget. Each copy knows whether its pixels are all opaque or all transparent, so that the
+// drawn (only the rectangle the texture reports as changed). Copies are released at the end of
+// the frame in which their texture is gone (it cannot be drawn again), when a new scene is drawn
+// for the first time (those it does not draw went with the old scene), when they have not been
+// drawn for a while, and, least recently drawn first, when the copies together exceed a byte
+// budget. Each copy knows whether its pixels are all opaque or all transparent, so that the
 // drawer can leave out what cannot be seen.
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/math.h"
@@ -47,6 +49,9 @@ class GpuTextureCache {
  private:
   struct Entry {
     SDL_Texture* gpu = nullptr;
+    // The texture, when a shared pointer owns it: the copy goes as soon as it is gone.
+    std::weak_ptr<const Texture> texture;
+    bool owned = false;
     std::uint64_t lastUsed = 0;
     std::size_t bytes = 0;
     bool opaque = false, transparent = false;
