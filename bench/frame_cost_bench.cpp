@@ -163,8 +163,7 @@ const bool registered = [] {
     for (const Screen& screen : kScreens) {
       benchmark::RegisterBenchmark((std::string("BM_FrameCost/") + screen.name + (window ? "/window" : "")).c_str(),
                                    [&screen, window](benchmark::State& s) { frameCost(s, screen, window); })
-          ->Unit(benchmark::kMillisecond)
-          ->MinTime(1.0);
+          ->Unit(benchmark::kMillisecond);
     }
   }
   return true;
