@@ -80,7 +80,8 @@ Image ribbon(std::uint32_t colour, int w, int h) {
   pen.poly({{W * 0.1f, 76}, {W * 0.16f, 88}, {W * 0.16f, 76}}, dark);
   pen.poly({{W * 0.9f, 76}, {W * 0.84f, 88}, {W * 0.84f, 76}}, dark);
   pen.rect(W * 0.1f, 8, W * 0.8f, 68, 10, pen.linear(0, 8, 0, 76, lighten(c, 0.15f), darken(c, 0.08f)));
-  strokeRoundRect(img, pen.at(W * 0.13f, 14).x, pen.at(0, 14).y, pen.at(W * 0.74f, 0).x, pen.at(0, 56).y, 8 * pen.s,
+  strokeRoundRect(img, pen.at(W * (1 - kRibbonFaceShare) / 2, 14).x, pen.at(0, 14).y, pen.at(W * kRibbonFaceShare, 0).x,
+                  pen.at(0, 56).y, 8 * pen.s,
                   2.5f * pen.s, hex(0xFFFFFF, 0.45f));
   pen.shadow(0, 4, 4, 0.3f);
   return img;
@@ -115,14 +116,11 @@ Image padlockBadge(int size) {
 
 Image switchTrack(bool on, int w, int h) {
   Image img(w, h);
-  const Rgba c = on ? hex(0xD3D7DC) : hex(0x9AA0A8);
-  auto trough = [&](float width, Rgba colour) {
-    fillRoundRect(img, 0, 2, width, h - 2.0f, h * 0.5f - 1, darken(colour, 0.3f));
-    fillRoundRect(img, 0, 0, width, h - 4.0f, h * 0.5f - 2,
-                  Paint::linear({0, 0}, {0, static_cast<float>(h)}, darken(colour, 0.12f), lighten(colour, 0.12f)));
-  };
-  trough(static_cast<float>(w), c);
-  if (on) trough(w * 0.62f, hex(0x3CB371));
+  // Lit green all along when on, grey when off.
+  const Rgba c = on ? hex(0x3CB371) : hex(0x9AA0A8);
+  fillRoundRect(img, 0, 2, static_cast<float>(w), h - 2.0f, h * 0.5f - 1, darken(c, 0.3f));
+  fillRoundRect(img, 0, 0, static_cast<float>(w), h - 4.0f, h * 0.5f - 2,
+                Paint::linear({0, 0}, {0, static_cast<float>(h)}, darken(c, 0.12f), lighten(c, 0.12f)));
   return img;
 }
 

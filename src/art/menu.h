@@ -9,7 +9,9 @@ namespace art {
 
 // A warm backdrop with a faint woven diamond lattice and a soft light from the top.
 Image menuBackdrop(int w = 540, int h = 960, std::uint32_t top = 0xFFE9C7, std::uint32_t bottom = 0xF4B98A);
-// A banner ribbon with folded tails, for headings.
+// A banner ribbon with folded tails, for headings; a light frame on its face spans this share
+// of its width, centred.
+inline constexpr float kRibbonFaceShare = 0.74f;
 Image ribbon(std::uint32_t colour = 0xE0574F, int w = 720, int h = 150);
 // A ribbon bearing the level's number in bold strokes: a grid entry's title picture.
 Image levelTitle(int level, std::uint32_t colour, int w = 520, int h = 130);

@@ -19,10 +19,11 @@ class SettingPopup : public eng::Component {
   eng::SpritePtr VolumeOn, VolumeOff, MusicOn, MusicOff, VibrationOn, VibrationOff;
   ObjectRef VolumeBtnPosition, MusicBtnPosition, VibrationBtnPosition;
 
-  // Knob local positions, on and off; each knob's first child, when it is a text, says ON or OFF.
-  static constexpr eng::Vec3 kVolumeOn{87, 4.3f, 0}, kVolumeOff{121, 4.3f, 0};
-  static constexpr eng::Vec3 kMusicOn{72, 15, 0}, kMusicOff{106.4f, 15, 0};
-  static constexpr eng::Vec3 kVibrationOn{121.9f, -13, 0}, kVibrationOff{155.8f, -13, 0};
+  // Knob local positions, on and off: on at the right, as a phone's switches are; each knob's
+  // first child, when it is a text, says ON or OFF.
+  static constexpr eng::Vec3 kVolumeOn{121, 4.3f, 0}, kVolumeOff{87, 4.3f, 0};
+  static constexpr eng::Vec3 kMusicOn{106.4f, 15, 0}, kMusicOff{72, 15, 0};
+  static constexpr eng::Vec3 kVibrationOn{155.8f, -13, 0}, kVibrationOff{121.9f, -13, 0};
   // The seconds the home button waits so that its click is heard.
   static constexpr float kHomeDelay = 0.25f;
 

@@ -181,9 +181,9 @@ void Engine::pointerOnObjects() {
     pressedObject_ = {};
     if (Camera* cam = mainCamera()) {
       Vec3 world = cam->screenToWorld({input.pointerPosition().x, input.pointerPosition().y, 0});
-      if (BoxCollider2D* hit = physics.topmostAt(world.xy())) {
-        pressedObject_ = hit->object().ref();
-        for (auto* c : hit->object().getAll<Component>())
+      if (SceneObject* hit = physics.pressTargetAt(world.xy())) {
+        pressedObject_ = hit->ref();
+        for (auto* c : hit->getAll<Component>())
           if (c->isActiveAndEnabled()) c->onPointerDown();
       }
     }

@@ -13,6 +13,7 @@ namespace loom::layout {
 
 // Camera: 19.4 world units high, about 99 screen pixels per unit.
 inline constexpr float kCameraSize = 9.7f;
+inline constexpr float kPixelsPerUnit = eng::kScreenHeight / (2 * kCameraSize);
 inline constexpr eng::Vec3 kCameraPosition{0, 10.4f, -10};
 
 // Carpet pictures at 105 pixels per unit, centred here, scaled in from a fifth.
@@ -35,6 +36,10 @@ inline constexpr eng::Vec3 kThreadStart{3.5f, 4.0f, 0};
 inline constexpr eng::Vec2 kBlowerAirOffset{-2.0f, 0};
 inline constexpr float kBlowerAirRadius = 1.3f;
 inline constexpr float kToolPixelsPerUnit = 100;
+// A finger picks a tool up anywhere on its pictures and this far around them: 144 pixels of
+// the frame are 48 CSS pixels on a phone 360 CSS pixels wide, where the frame spans the width,
+// and more on every wider phone (55 on one 412 wide).
+inline constexpr float kGrabMargin = 144 / kPixelsPerUnit;
 // Tools draw on the drag layer, above the threads even after a press has moved the threads
 // there; the threads start on the "Tools" layer below it.
 inline constexpr const char* kToolLayer = "Drag_Layer";
@@ -63,7 +68,6 @@ struct CompletionPlaces {
 };
 constexpr CompletionPlaces completionPlaces(float carpetHeightPx) {
   constexpr float kMargin = 24;
-  constexpr float kPixelsPerUnit = eng::kScreenHeight / (2 * kCameraSize);
   const float carpetBottom = (kCarpetCentre.y - carpetHeightPx / kCarpetPixelsPerUnit / 2 - kCameraPosition.y) * kPixelsPerUnit;
   const float bandTop = carpetBottom - kMargin, bandBottom = -eng::kScreenHeight / 2.0f + kBannerHeight + kMargin;
   const float height = bandTop - bandBottom;

@@ -100,10 +100,15 @@ eng::SceneObject& card(eng::Engine& engine, eng::SceneObject& canvas, const std:
 }
 
 void heading(eng::Engine& engine, eng::SceneObject& canvas, const std::string& words, std::uint32_t colour) {
-  eng::SceneObject& banner = kit::uiImage(engine, "Heading", canvas, {0, kTopBarY}, {640, 140},
-                                          picture("ribbon-" + std::to_string(colour), [=] { return art::ribbon(colour, 640, 140); }));
+  // As wide as the top bar leaves between its buttons; the words keep clear of the ribbon's
+  // framed face (three quarters of its width), shrinking where they would not.
+  constexpr int kWidth = 720, kHeight = 140;
+  constexpr float kFace = kWidth * art::kRibbonFaceShare, kRoom = 40;
+  eng::SceneObject& banner = kit::uiImage(
+      engine, "Heading", canvas, {0, kTopBarY}, {kWidth, kHeight},
+      picture("ribbon-" + std::to_string(colour) + "-" + std::to_string(kWidth), [=] { return art::ribbon(colour, kWidth, kHeight); }));
   banner.get<eng::Image>()->raycastTarget = false;
-  kit::uiText(engine, "HeadingText", banner, {0, 12}, {470, 90}, words, 50, {1, 1, 1, 1});
+  kit::uiText(engine, "HeadingText", banner, {0, 12}, {kFace - 2 * kRoom, 90}, words, 50, {1, 1, 1, 1});
 }
 
 void backButton(eng::Engine& engine, eng::SceneObject& canvas, std::function<void()> onClick) {

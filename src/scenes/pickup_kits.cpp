@@ -86,6 +86,7 @@ void buildBrokenPieces(LevelBuild& b) {
     kit::spriteCollider(piece, false, 0.8f);
     addIdleBob(piece);
     piece.add<DragObjects>();
+    grabAnywhere(piece, piece);
     ++i;
   }
 }

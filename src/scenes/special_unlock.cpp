@@ -28,12 +28,14 @@ eng::Button& button(eng::Engine& engine, eng::SceneObject& panel, const char* na
               .get<eng::Button>();
 }
 
-// "Five new carpets await you.", counted from the roster's special levels.
+// "Five new carpets await you; they open one after another.", counted from the roster's
+// special levels: starting one opens the next.
 std::string rewardedMessage() {
   constexpr const char* kWords[] = {"No", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
   const int count = levelsOf(Mode::Special).count;
   const std::string number = count >= 0 && count < static_cast<int>(std::size(kWords)) ? kWords[count] : std::to_string(count);
-  return "Thanks for watching.\n" + number + (count == 1 ? " new carpet awaits you." : " new carpets await you.");
+  if (count == 1) return "Thanks for watching.\nOne new carpet awaits you.";
+  return "Thanks for watching.\n" + number + " new carpets await you;\nthey open one after another.";
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ std::span<const ToolKind* const> chainTools(Chain chain) {
   return {};
 }
 
+void grabAnywhere(eng::SceneObject& part, eng::SceneObject& whole) {
+  auto& area = part.add<eng::PressArea>();
+  area.root = whole.ref();
+  area.margin = layout::kGrabMargin;
+}
+
 void buildTools(LevelBuild& b) {
   eng::SceneObject& rack = b.engine.create("Tools");
   rack.localPosition = layout::kToolRack;
@@ -29,6 +35,11 @@ void buildTools(LevelBuild& b) {
     if (const ToolKit* kit = kitOf(*kind)) {
       eng::SceneObject& tool = kit->build(b);
       if (kind->field) b.controller.*(kind->field) = tool.ref();
+      if (!kind->pickedUp) continue;
+      // The whole tool is what hangs on the rack: the vacuum's body carries its head.
+      eng::SceneObject* whole = &tool;
+      while (whole->parent() && whole->parent() != &rack) whole = whole->parent();
+      grabAnywhere(tool, *whole);
     }
 }
 

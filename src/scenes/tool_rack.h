@@ -47,6 +47,10 @@ const ToolKit* kitOf(const ToolKind& kind);
 // The kinds on the rack of a level of `chain`.
 std::span<const ToolKind* const> chainTools(Chain chain);
 
+// Lets a press anywhere on the pictures of `whole` (and a finger's width around them) pick up
+// `part`, the piece of it that is dragged and does the work.
+void grabAnywhere(eng::SceneObject& part, eng::SceneObject& whole);
+
 // The rack and the tools of the level's chain, each tool put into its kind's controller field.
 void buildTools(LevelBuild& b);
 

@@ -53,6 +53,7 @@ struct ToolKind {
   ToolSound sound;
   const char* surface = "";  // tag of the objects its contact handler works; empty: only the dirt layers
   BotPath bot = BotPath::Sweep;
+  bool pickedUp = true;  // the player picks it up and drags it
 };
 
 namespace tool_kinds {
@@ -108,7 +109,8 @@ inline constexpr ToolKind kVacuum{.name = "CollisionObj",
                                   .surface = "Waste",
                                   .bot = BotPath::PickEach};
 // The dustbin is not dragged: the broken pieces are dropped on it.
-inline constexpr ToolKind kDustbin{.name = "DustBin", .field = &LevelContent::dUSTBIN, .surface = "Break"};
+inline constexpr ToolKind kDustbin{
+    .name = "DustBin", .field = &LevelContent::dUSTBIN, .surface = "Break", .pickedUp = false};
 
 // Every kind, in the order dragging tests them: names first, then tags.
 inline constexpr const ToolKind* kAll[] = {&kSoapTool,    &kDustBrush, &kSprayGun,    &kWiper,  &kBlower,

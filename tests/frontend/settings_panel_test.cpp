@@ -206,20 +206,18 @@ TEST_F(SettingsPanelTest, TogglesFlipTheirKeysKnobsAndPicturesAndTheNextStartRea
   }
 }
 
-// Each switch reads at a glance: the knob sits on the left when on, and the on picture is lit
-// green on the left and pale on the right, the off picture grey all along.
-TEST(SettingsSwitches, TheOnPictureIsLitOnTheSideTheKnobTakesWhenOn) {
+// Each switch reads at a glance, as a phone's do: the knob sits on the right when on, and the
+// on picture is lit green all along, the off picture grey all along.
+TEST(SettingsSwitches, OnIsTheKnobAtTheRightOnTheLitTrack) {
   for (auto [on, off] : {std::pair{SettingPopup::kVolumeOn, SettingPopup::kVolumeOff}, std::pair{SettingPopup::kMusicOn, SettingPopup::kMusicOff},
                          std::pair{SettingPopup::kVibrationOn, SettingPopup::kVibrationOff}})
-    EXPECT_LT(on.x, off.x);
+    EXPECT_GT(on.x, off.x);
   auto greenness = [](const art::Image& img, float fromX) {  // green over the other channels at a spot
     const std::uint8_t* p = img.px(static_cast<int>(img.w * fromX), img.h / 2);
     return static_cast<int>(p[1]) - std::max<int>(p[0], p[2]);
   };
   const art::Image on = art::switchTrack(true, 164, 88), off = art::switchTrack(false, 164, 88);
-  EXPECT_GT(greenness(on, 0.15f), 40);
-  EXPECT_GT(greenness(on, 0.5f), 40) << "lit past the knob";
-  EXPECT_LT(greenness(on, 0.85f), 15);
+  for (float x : {0.15f, 0.5f, 0.85f}) EXPECT_GT(greenness(on, x), 40) << x;
   for (float x : {0.15f, 0.5f, 0.85f}) EXPECT_LT(greenness(off, x), 15) << x;
 }
 

@@ -205,4 +205,64 @@ TEST_F(PointerTest, PressOnEmptySpaceReachesNobody) {
   EXPECT_TRUE(events.empty());
 }
 
+// A press area: the pictures below its root, and a margin around them, pick the object up
+// while its collider is enabled. Here a body two units wide (a 200 x 100 picture) carries a small
+// head with the collider; the margin is 0.5.
+class PressAreaTest : public PointerTest {
+ protected:
+  SceneObject& bodyWithHead(const std::string& name, Vec3 at) {
+    SceneObject& body = engine().create(name + "Body");
+    body.localPosition = at;
+    body.add<SpriteRenderer>().sprite = makeSprite(std::make_shared<Texture>(200, 100));
+    SceneObject& head = tool(name, 0);
+    head.setParent(&body);
+    head.localPosition = {-1, 0, 0};
+    head.get<BoxCollider2D>()->size = {0.2f, 0.2f};
+    auto& area = head.add<PressArea>();
+    area.root = body.ref();
+    area.margin = 0.5f;
+    return head;
+  }
+};
+
+TEST_F(PressAreaTest, AnyPartOfThePictureOrTheMarginPicksUpTheHead) {
+  bodyWithHead("Head", {0, 0, 0});
+  step();
+  struct Case {
+    Vec2 at;
+    bool picks;
+  };
+  for (const Case c : {Case{{0.9f, 0.4f}, true}, Case{{1.45f, 0}, true}, Case{{0, -0.95f}, true},
+                       Case{{1.55f, 0}, false}, Case{{1.4f, 0.9f}, false}}) {
+    events.clear();
+    press(c.at);
+    release();
+    EXPECT_EQ(!events.empty(), c.picks) << c.at.x << ", " << c.at.y;
+  }
+}
+
+TEST_F(PressAreaTest, ThePictureUnderTheFingerWinsThenTheNearestMargin) {
+  bodyWithHead("Left", {-0.8f, 0, 0});
+  bodyWithHead("Right", {0.8f, 0, 0});
+  step();
+  press({-0.5f, 0.6f});  // in both margins, nearer the older, left picture
+  release();
+  press({0.1f, 0});  // on both pictures: the newer draws on top
+  release();
+  EXPECT_THAT(events, testing::ElementsAre("Left:down", "Left:drag", "Left:up", "Right:down", "Right:drag", "Right:up"));
+}
+
+TEST_F(PressAreaTest, WithoutAnEnabledColliderOrAShownPictureThereIsNothingToPress) {
+  SceneObject& head = bodyWithHead("Head", {0, 0, 0});
+  step();
+  head.get<BoxCollider2D>()->setEnabled(false);
+  press({0.5f, 0});
+  release();
+  head.get<BoxCollider2D>()->setEnabled(true);
+  head.parent()->get<SpriteRenderer>()->color.a = 0;
+  press({0.5f, 0});
+  release();
+  EXPECT_TRUE(events.empty());
+}
+
 }  // namespace

@@ -124,6 +124,44 @@ TEST_F(Level1Scene, TheHintRingSitsOnTheHeadsHomeAndTheReleasedHeadGlidesIntoIt)
   EXPECT_NEAR(head.position().y, ring.position().y, 0.01f);
 }
 
+// The vacuum is picked up anywhere on its body too, or a finger's width beside it; the head
+// then moves with the finger from where it was, and its collider, the part that works, stays
+// the size of the head.
+TEST_F(Level1Scene, TheBodyOrJustBesideTheVacuumPicksUpTheHeadWhereItIs) {
+  eng::SceneObject& head = *controller->VacumeMoveObj;
+  eng::SceneObject& body = *controller->VacumeMachine;
+  ASSERT_TRUE(runUntil([&] { return head.get<loom::DragObjects>() && head.get<loom::DragObjects>()->started(); }, 4));
+  runSeconds(0.5);  // the body has arrived
+  const eng::Vec2 headSize = head.get<eng::BoxCollider2D>()->size;
+  eng::Vec2 corners[4];
+  body.get<eng::SpriteRenderer>()->corners(corners);
+  const float right = corners[1].x, top = corners[0].y;
+  const float margin = loom::layout::kGrabMargin;
+  struct Case {
+    const char* where;
+    eng::Vec2 at;
+    bool picks;
+  };
+  for (const Case c : {Case{"on the body", body.position().xy(), true},
+                       Case{"beside its right edge", {right + margin * 0.9f, body.position().y}, true},
+                       Case{"above it", {body.position().x, top + margin * 0.9f}, true},
+                       Case{"further off", {right + margin * 1.2f, top + margin * 1.2f}, false}}) {
+    runSeconds(1.5);  // home again
+    const eng::Vec3 before = head.position();
+    press(c.at);
+    moveTo(c.at + eng::Vec2{-3, 5});
+    const eng::Vec3 moved = head.position() - before;
+    release();
+    if (c.picks) {
+      EXPECT_NEAR(moved.x, -3, 0.01f) << c.where;
+      EXPECT_NEAR(moved.y, 5, 0.01f) << c.where;
+    } else {
+      EXPECT_LT(moved.length(), 0.2f) << c.where;
+    }
+    EXPECT_EQ(head.get<eng::BoxCollider2D>()->size.x, headSize.x) << c.where;
+  }
+}
+
 // The live cord runs from the socket it leaves (the vacuum body's, then the floor outlet) to the
 // socket of the tool in play, drawn behind the tool; once the blower has slid out, nothing of
 // its cord is left on screen.

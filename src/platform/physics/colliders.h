@@ -19,6 +19,11 @@ class BoxCollider2D : public Component {
   bool containsPoint(Vec2 world) const;
 };
 
+// Whether a world point lies on a convex quad (corners in order, either winding), and how far
+// from it it lies (0 on it).
+bool quadContains(const Vec2 quad[4], Vec2 point);
+float distanceToQuad(const Vec2 quad[4], Vec2 point);
+
 // Triangles with texture coordinates, in the object's local space.
 struct Mesh {
   std::vector<Vec3> vertices;

@@ -158,31 +158,69 @@ std::optional<RayHit> Physics::raycast(const Ray& ray, std::uint32_t layerMask) 
   return best;
 }
 
+namespace {
+
+// Where an object stands in the pointer's order: sorting layer and order of its renderer, then
+// nearest (smallest z), then newest.
+struct PressRank {
+  int layer = 0, order = 0;
+  float z = 0;
+  long index = 0;
+  bool above(const PressRank& o) const {
+    if (layer != o.layer) return layer > o.layer;
+    if (order != o.order) return order > o.order;
+    if (z != o.z) return z < o.z;
+    return index > o.index;
+  }
+};
+
+PressRank rankOf(const Engine& engine, const SceneObject& o) {
+  const Renderer* r = o.get<Renderer>();
+  return {engine.sortingLayerIndex(r ? r->sortingLayer : "Default"), r ? r->sortingOrder : 0, o.position().z,
+          o.creationIndex()};
+}
+
+}  // namespace
+
 BoxCollider2D* Physics::topmostAt(Vec2 world) const {
   BoxCollider2D* best = nullptr;
-  int bestLayer = 0, bestOrder = 0;
-  float bestZ = 0;
-  long bestIndex = 0;
+  PressRank bestRank;
   for (BoxCollider2D* box : engine_.findComponents<BoxCollider2D>()) {
     if (!box->containsPoint(world)) continue;
-    const SceneObject& o = box->object();
-    const Renderer* r = o.get<Renderer>();
-    const int layer = r ? engine_.sortingLayerIndex(r->sortingLayer) : engine_.sortingLayerIndex("Default");
-    const int order = r ? r->sortingOrder : 0;
-    const float z = o.position().z;
-    const long index = o.creationIndex();
-    bool better = !best || layer > bestLayer || (layer == bestLayer && order > bestOrder) ||
-                  (layer == bestLayer && order == bestOrder && z < bestZ) ||
-                  (layer == bestLayer && order == bestOrder && z == bestZ && index > bestIndex);
-    if (better) {
+    const PressRank rank = rankOf(engine_, box->object());
+    if (!best || rank.above(bestRank)) {
       best = box;
-      bestLayer = layer;
-      bestOrder = order;
-      bestZ = z;
-      bestIndex = index;
+      bestRank = rank;
     }
   }
   return best;
+}
+
+SceneObject* Physics::pressTargetAt(Vec2 world) const {
+  SceneObject* onPicture = nullptr;
+  PressRank onPictureRank;
+  SceneObject* beside = nullptr;
+  float besideDistance = 0;
+  for (PressArea* area : engine_.findComponents<PressArea>()) {
+    if (!area->live()) continue;
+    const std::optional<float> d = area->distanceTo(world);
+    if (!d || *d > area->margin) continue;
+    SceneObject& o = area->object();
+    if (*d <= 0) {
+      const PressRank rank = rankOf(engine_, o);
+      if (!onPicture || rank.above(onPictureRank)) {
+        onPicture = &o;
+        onPictureRank = rank;
+      }
+    } else if (!beside || *d < besideDistance) {
+      beside = &o;
+      besideDistance = *d;
+    }
+  }
+  if (onPicture) return onPicture;
+  if (beside) return beside;
+  BoxCollider2D* box = topmostAt(world);
+  return box ? &box->object() : nullptr;
 }
 
 }  // namespace eng

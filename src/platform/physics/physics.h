@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/physics/colliders.h"
+#include "platform/physics/press_area.h"
 #include "platform/ref.h"
 
 namespace eng {
@@ -32,6 +33,9 @@ class Physics {
   // Topmost enabled box collider under a world point: highest sorting of its object's
   // renderer, then nearest (smallest z), then newest.
   BoxCollider2D* topmostAt(Vec2 world) const;
+  // The object a press at a world point goes to: the topmost whose press area has a picture
+  // there, else the press area nearest within its margin, else the topmost box collider.
+  SceneObject* pressTargetAt(Vec2 world) const;
 
  private:
   struct Pair {

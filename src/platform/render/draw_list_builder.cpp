@@ -28,13 +28,9 @@ void addQuad(DrawCommand& cmd, const Vec2 p[4], const Vec2 uv[4], Color32 color)
 void drawSprite(const SpriteRenderer& r, const WorldView& view, DrawList& out) {
   if (!r.sprite || !r.sprite->texture) return;
   const Sprite& s = *r.sprite;
-  const Vec2 size = s.worldSize();
-  const float x0 = -s.pivot.x * size.x, x1 = x0 + size.x;
-  const float y0 = -s.pivot.y * size.y, y1 = y0 + size.y;
-  const Affine m = r.object().localToWorld();
-  const Vec3 local[4] = {{x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, {x0, y0, 0}};
   Vec2 p[4];
-  for (int i = 0; i < 4; ++i) p[i] = view.toPixels(m.apply(local[i]));
+  r.corners(p);
+  for (Vec2& corner : p) corner = view.toPixels({corner.x, corner.y, 0});
   const float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
   float u0 = s.rect.x / tw, u1 = (s.rect.x + s.rect.w) / tw;
   const float v0 = s.rect.y / th, v1 = (s.rect.y + s.rect.h) / th;

@@ -12,6 +12,17 @@ TexturePtr Material::texture(const std::string& property) const {
   return it == textures.end() ? nullptr : it->second;
 }
 
+bool SpriteRenderer::corners(Vec2 out[4]) const {
+  if (!sprite) return false;
+  const Vec2 size = sprite->worldSize();
+  const float x0 = -sprite->pivot.x * size.x, x1 = x0 + size.x;
+  const float y0 = -sprite->pivot.y * size.y, y1 = y0 + size.y;
+  const Affine m = object().localToWorld();
+  const Vec3 local[4] = {{x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, {x0, y0, 0}};
+  for (int i = 0; i < 4; ++i) out[i] = m.apply(local[i]).xy();
+  return true;
+}
+
 Vec2 MeshRenderer::boundsSize() const {
   auto* filter = object().get<MeshFilter>();
   if (!filter || !filter->sharedMesh || filter->sharedMesh->vertices.empty()) return {};

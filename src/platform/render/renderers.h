@@ -28,6 +28,9 @@ class SpriteRenderer : public Renderer {
   bool flipX = false;
   // Also fills the window around the logical screen (see Backdrop).
   bool fillsWindow = false;
+  // The four world-space corners of the drawn picture (top left, top right, bottom right,
+  // bottom left); false without a sprite.
+  bool corners(Vec2 out[4]) const;
 };
 
 // Named texture properties and a tint.
