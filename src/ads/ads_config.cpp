@@ -1,11 +1,16 @@
 #include "ads/ads_config.h"
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/file_read.h"
+#include "platform/json_strings.h"
 #include "platform/log.h"
 #include "platform/packages/ad_mediation.h"
 
@@ -18,6 +23,36 @@ std::string adsConfigPath(const std::string& prefsPath) {
 
 namespace {
 
+// What a number too large for a double (1e400) becomes before the text is parsed, which would
+// otherwise refuse the whole file: a string no entry takes (it begins with a NUL), so that only
+// its own entry is refused.
+constexpr std::string_view kTooLargeText = R"("\u0000number too large")";
+const std::string kTooLarge = std::string(1, '\0') + "number too large";
+
+bool isNumberPart(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// `text` with every number outside strings that overflows a double replaced by the mark.
+std::string withTooLargeMarked(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  eng::JsonStringTracker strings;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (strings.outside(c) && (c == '-' || std::isdigit(static_cast<unsigned char>(c)))) {
+      std::size_t end = i;
+      while (end < text.size() && isNumberPart(text[end])) ++end;
+      const std::string number(text.substr(i, end - i));
+      out += std::isinf(std::strtod(number.c_str(), nullptr)) ? std::string(kTooLargeText) : number;
+      i = end - 1;
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
 void keepDefault(const char* name, const std::string& why, eng::Log& log) {
   log.warning(std::string(kAdsConfigFileName) + ": \"" + name + "\" " + why + "; the default stays");
 }
@@ -26,8 +61,19 @@ template <class T>
 void take(const nlohmann::json& file, const char* name, T& into, eng::Log& log) {
   auto it = file.find(name);
   if (it == file.end()) return;
+  if (it->is_string() && it->template get_ref<const std::string&>() == kTooLarge) {
+    keepDefault(name, "is a number too large to read", log);
+    return;
+  }
   try {
     T value = it->get<T>();
+    // A negative wait would turn the pacing off.
+    if constexpr (std::is_floating_point_v<T>) {
+      if (value < 0) {
+        keepDefault(name, "is negative", log);
+        return;
+      }
+    }
     if constexpr (std::is_same_v<T, std::string>) {
       if (value.size() > kMaxAdsEntryLength) {
         keepDefault(name, "is longer than " + std::to_string(kMaxAdsEntryLength) + " characters", log);
@@ -64,7 +110,7 @@ AdsConfig readAdsConfig(const std::string& path, eng::Log& log) {
     case eng::ReadFailure::Unreadable: useBuiltIn("is not readable (" + why + ")", log); return config;
     case eng::ReadFailure::TooLarge: useBuiltIn("is larger than " + std::to_string(kMaxAdsFileBytes >> 20) + " MB", log); return config;
   }
-  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json file = nlohmann::json::parse(withTooLargeMarked(text), nullptr, false);
   if (file.is_discarded() || !file.is_object()) {
     useBuiltIn("is not a JSON object", log);
     return config;

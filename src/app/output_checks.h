@@ -1,7 +1,8 @@
 #pragma once
-// Outputs of the command line (trace, state dump, screenshots, the sound mix) that would overwrite the game's
-// own files: the preference file, whose every save would then fight the output, and the ads
-// settings beside it.
+// The outputs of the command line (trace, state dump, screenshots, the sound mix), checked before
+// anything is written: each must be writable where it points, and none may land on the game's own
+// files (the preference file, whose every save would then fight the output, and the ads settings
+// beside it), on the --input script or on another output, whatever links lie between.
 #include <optional>
 #include <string>
 
@@ -9,7 +10,8 @@
 
 namespace app {
 
-// The first output that names one of those files, as "--option: FILE is the ... file", or nothing.
-std::optional<std::string> outputOverOwnFile(const Options& options);
+// The first output that cannot be written or names one of those files, as "--option: ...", or
+// nothing.
+std::optional<std::string> outputProblem(const Options& options);
 
 }  // namespace app

@@ -183,7 +183,6 @@ class FrameLoop {
 }  // namespace
 
 int run(const Options& o) {
-  eng::catchStopSignals();
   eng::giveLargeBlocksBackAtOnce();
   if (!eng::SceneRegistry::has(o.scene)) {
     std::fprintf(stderr, "Error: --scene: unknown scene '%s'\n", shortened(o.scene).c_str());
@@ -192,8 +191,8 @@ int run(const Options& o) {
     std::fprintf(stderr, "Known scenes: %s\n", known.c_str());
     return kExitUnknownScene;
   }
-  if (const std::optional<std::string> clash = outputOverOwnFile(o)) {
-    std::fprintf(stderr, "Error: %s\n", clash->c_str());
+  if (const std::optional<std::string> problem = outputProblem(o)) {
+    std::fprintf(stderr, "Error: %s\n", problem->c_str());
     return kExitBadArguments;
   }
   std::vector<ScriptEvent> script;

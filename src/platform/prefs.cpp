@@ -1,5 +1,6 @@
 #include "platform/prefs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -15,6 +16,8 @@
 
 #include "platform/file_read.h"
 #include "platform/file_write.h"
+#include "platform/json_strings.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/trace.h"
 
@@ -53,30 +56,13 @@ std::optional<fs::path> asideName(const fs::path& path) {
   return std::nullopt;
 }
 
-// Follows symbolic links to the file they name, which need not exist yet.
-std::optional<fs::path> linkTarget(fs::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-    const fs::path next = fs::read_symlink(path, ec);
-    if (ec) return std::nullopt;
-    path = next.is_absolute() ? next : path.parent_path() / next;
-  }
-  return std::nullopt;
-}
-
 // The deepest nesting of arrays and objects in JSON text (brackets inside strings do not count).
 std::size_t nestingDepth(std::string_view text) {
   std::size_t depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
+  JsonStringTracker strings;
   for (const char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
+    if (!strings.outside(c)) continue;
+    if (c == '[' || c == '{') {
       deepest = std::max(deepest, ++depth);
     } else if ((c == ']' || c == '}') && depth > 0) {
       --depth;
@@ -120,23 +106,36 @@ bool PreferenceStore::open(const std::string& path, std::string& error) {
   values_.clear();
   changed_ = false;
   lastAttempt_.reset();
-  lockFailure_.clear();
+  notSaved_.clear();
   failureWarnedAt_.clear();
   warnedUnfit_.clear();
-  const std::optional<fs::path> target = linkTarget(path);
-  if (path.empty() || !target) {
-    error = "preference file '" + path + "' names no file";
+  if (path.empty()) {
+    error = "preference file '' names no file";
     return false;
   }
-  std::error_code ec;
-  const fs::file_status status = fs::status(*target, ec);
-  const bool exists = status.type() != fs::file_type::not_found;
-  if (exists && status.type() != fs::file_type::regular) {
+  const LinkEnd end = followLinks(path);
+  if (!end.refusal.empty()) {
+    error = "preference file " + path + " " + end.refusal;
+    return false;
+  }
+  struct stat info {};
+  const bool exists = ::stat(end.target.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT && errno != ENOTDIR) {
+    error = "preference file " + path + " cannot be used (" + std::strerror(errno) + ")";
+    return false;
+  }
+  if (exists && !S_ISREG(info.st_mode)) {
     error = "preference file " + path + " is not a regular file";
     return false;
   }
-  path_ = target->string();
-  if (lock()) removeStaleTemporaries();
+  path_ = end.target.string();
+  // Every save replaces the file: one of another user would become this user's, so it is only read.
+  if (exists && info.st_uid != ::geteuid()) {
+    notSaved_ = "it belongs to another user; this run saved nothing";
+    log_.warning("Preference file " + path + " belongs to another user; it is read, and this run's preferences will not be saved");
+  } else if (lock()) {
+    removeStaleTemporaries();
+  }
   if (exists && read(path)) {
     for (const auto& [key, v] : values_)
       if (!v.is_number())
@@ -158,10 +157,16 @@ bool PreferenceStore::read(const std::string& shownPath) {
       break;
     case ReadFailure::Unreadable:
       close();
+      notSaved_ = "it cannot be read (" + why + "); this run saved nothing";
       log_.warning("Preference file " + shownPath + " cannot be read (" + why +
                    "); it is left as it is, and this run's preferences will not be saved");
       return false;
     case ReadFailure::TooLarge: why = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB"; break;
+  }
+  if (!saving()) {
+    // Only the game that may save over the file sets it aside.
+    log_.warning("Preference file " + shownPath + " is damaged (" + why + "); it is left as it is, starting from defaults");
+    return false;
   }
   std::error_code ec;
   const std::optional<fs::path> aside = asideName(target);
@@ -172,6 +177,7 @@ bool PreferenceStore::read(const std::string& shownPath) {
                  (aside ? ec.message() : std::string("no free name")) +
                  "); starting from defaults, and this run's preferences will not be saved");
     close();
+    notSaved_ = "it is damaged and could not be kept aside; this run saved nothing";
     return false;
   }
   log_.warning("Preference file " + shownPath + " is damaged (" + why + "); kept as " + aside->string() +
@@ -195,12 +201,13 @@ bool PreferenceStore::lock() {
   // A link in the lock's place is not followed: creating the lock must not make a file elsewhere.
   lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (lockFd_ < 0) {
-    lockFailure_ = "its lock " + lockPath.string() + " cannot be made (" + std::strerror(errno) + ")";
-    log_.warning("Preference file " + path_ + ": " + lockFailure_ + "; this run's preferences will not be saved");
+    notSaved_ = "its lock " + lockPath.string() + " cannot be made (" + std::strerror(errno) + ")";
+    log_.warning("Preference file " + path_ + ": " + notSaved_ + "; this run's preferences will not be saved");
     return false;
   }
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     close();
+    notSaved_ = "it is in use by another game; this run saved nothing";
     log_.warning("Preference file " + path_ + " is in use by another game; this run's preferences will not be saved");
     return false;
   }
@@ -248,6 +255,12 @@ int PreferenceStore::getInt(const std::string& key) const {
   }
   warnUnfit(key, "an integer");
   return 0;
+}
+
+int PreferenceStore::getIntWithin(const std::string& key, int lo, int hi) const {
+  auto it = values_.find(key);
+  const double stored = it != values_.end() && it->second.is_number() ? it->second.get<double>() : 0.0;
+  return static_cast<int>(std::clamp(std::trunc(stored), static_cast<double>(lo), static_cast<double>(hi)));
 }
 
 float PreferenceStore::getFloat(const std::string& key) const {
@@ -310,8 +323,8 @@ bool PreferenceStore::save() {
 bool PreferenceStore::save(std::string& reason) {
   if (!saving()) {
     trace_.record("save", {{"ok", false}});
-    reason = lockFailure_;
-    return lockFailure_.empty();
+    reason = notSaved_;
+    return notSaved_.empty();
   }
   for (auto& [key, v] : values_)
     if (!storable(v)) log_.warning("Preference " + key + " is not a finite number and is not saved");

@@ -42,11 +42,12 @@ class PreferenceStore {
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
-  // Reads `path` (a missing file is an empty store); a symbolic link is followed, and saves go
-  // to its target. A file that is not a JSON object is moved aside under a new name, with a
-  // warning, and the store starts empty. A file that cannot be read is left as it is, with a
+  // Reads `path` (a missing file is an empty store); a symbolic link is followed as the kernel
+  // follows one in a shared folder (platform/links.h), and saves go to its target. A file that is
+  // not a JSON object is moved aside under a new name, with a warning, and the store starts empty.
+  // A file that cannot be read, or that belongs to another user, is left as it is, with a
   // warning, and nothing is saved. Returns false, setting `error` and touching nothing, when the
-  // path is not a regular file.
+  // path is not a regular file or leads through a link that is not followed.
   bool open(const std::string& path, std::string& error);
   // The same with the error, if any, on the log.
   bool open(const std::string& path);
@@ -57,6 +58,9 @@ class PreferenceStore {
 
   int getInt(const std::string& key) const;
   float getFloat(const std::string& key) const;
+  // An integer held to lo..hi: a stored number outside it, also one beyond int, reads as the
+  // nearest of them (without a warning); a missing key reads as 0 would, held to the same.
+  int getIntWithin(const std::string& key, int lo, int hi) const;
   bool has(const std::string& key) const { return values_.count(key) != 0; }
   void setInt(const std::string& key, int value);
   void setFloat(const std::string& key, float value);
@@ -65,9 +69,8 @@ class PreferenceStore {
   const Values& values() const { return values_; }
   nlohmann::json toJson() const;
 
-  // Writes the store to its file; returns false (with a warning) when that fails. A store that
-  // saves nothing by choice (the file is in use or unreadable) succeeds; one whose lock could not
-  // be made fails.
+  // Writes the store to its file; returns false (with a warning) when that fails, also when this
+  // run saves nothing (the file is in use, unreadable, another user's, or its lock cannot be made).
   bool save();
   // The same without the warning: `reason` says why it failed.
   bool save(std::string& reason);
@@ -92,7 +95,7 @@ class PreferenceStore {
   bool changed_ = false;
   std::optional<double> lastAttempt_;
   double now_ = 0;
-  std::string lockFailure_;  // why the lock could not be made: nothing this run saves
+  std::string notSaved_;  // why nothing this run is saved (the file is in use, another user's, unreadable ...)
   std::map<std::string, double> failureWarnedAt_;  // reason of a failed save -> when it was warned of
   mutable std::set<std::string> warnedUnfit_;
 };

@@ -394,6 +394,46 @@ INSTANTIATE_TEST_SUITE_P(
                         "ads.json is not a JSON object; the built-in ad settings are used"}),
     [](const auto& row) { return testNameOf(row.param.what); });
 
+// An entry the pacing cannot use is refused on its own, with one warning naming it: a negative
+// wait (which would turn the pacing off) and a number beyond a double's range (which the JSON
+// reader would refuse with the whole file). The file's other entries are taken.
+TEST(AdsSettingsLimits, AnUnusableNumberKeepsItsOwnDefaultOnly) {
+  struct Case {
+    const char* entry;
+    const char* warning;  // empty: none
+    double minInterval, firstAfter;
+  };
+  const loom::AdsConfig defaults;
+  const double min = defaults.pacing.interstitialMinIntervalSeconds, first = defaults.pacing.interstitialFirstAfterSeconds;
+  for (const Case& c : {Case{R"("interstitialMinIntervalSeconds":-5)", R"("interstitialMinIntervalSeconds" is negative)", min, 45},
+                        Case{R"("interstitialFirstAfterSeconds":-1e308)", R"("interstitialFirstAfterSeconds" is negative)", 45, first},
+                        Case{R"("interstitialFirstAfterSeconds":1e400)", R"("interstitialFirstAfterSeconds" is a number too large to read)", 45, first},
+                        Case{R"("interstitialMinIntervalSeconds":-1E+400)", R"("interstitialMinIntervalSeconds" is a number too large to read)", min, 45},
+                        Case{R"("bannerUnitId":1e400)", R"("bannerUnitId" is a number too large to read)", 45, 45},
+                        Case{R"("bannerUnitId":"1e400 \" 1e400")", "", 45, 45}}) {
+    SCOPED_TRACE(c.entry);
+    const TestFolder folder;
+    // Both pacing entries at 45 unless the case gives one of its own, then the case's entry.
+    std::string text = R"({"rewardedUnitId":"r-7")";
+    for (const char* pacing : {"interstitialMinIntervalSeconds", "interstitialFirstAfterSeconds"})
+      if (std::string(c.entry).find(pacing) == std::string::npos) text += std::string(",\"") + pacing + "\":45";
+    const auto path = writeAds(folder.path(), text + "," + c.entry + "}");
+    eng::Log log;
+    log.echo = false;
+    const loom::AdsConfig config = loom::readAdsConfig(path.string(), log);
+    EXPECT_EQ(config.rewardedUnitId, "r-7");
+    EXPECT_EQ(config.pacing.interstitialMinIntervalSeconds, c.minInterval);
+    EXPECT_EQ(config.pacing.interstitialFirstAfterSeconds, c.firstAfter);
+    if (*c.warning == '\0') {
+      EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+      EXPECT_EQ(config.bannerUnitId, "1e400 \" 1e400") << "numbers inside strings stay as they are";
+      continue;
+    }
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text, std::string("ads.json: ") + c.warning + "; the default stays");
+  }
+}
+
 TEST(AdsSettingsLimits, AFileOfExactly1MBAndEntriesOfExactly256CharactersAreRead) {
   const TestFolder folder;
   const std::string id(256, 'u'), head = R"({"rewardedUnitId":")" + id + R"(","packageName":")", tail = R"("})";

@@ -3,7 +3,10 @@
 // the culprit, in bounded time, without touching files it should not.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -54,6 +57,11 @@ void makeFixtures(const fs::path& folder, bool bigFile) {
   std::ofstream(folder / "ads.json") << "{}";
   fs::create_directories(folder / "locked" / "prefs.json.lock");
   fs::create_symlink("target.json", folder / "link.json");
+  // Links whose targets do not exist yet: a write through one makes the file it names.
+  fs::create_directories(folder / "g");
+  fs::create_symlink("g/p.json", folder / "into-prefs.json");
+  fs::create_symlink("later.json", folder / "dangling.json");
+  fs::create_symlink("../click1.jsonl", folder / "g" / "into-script");
   std::ofstream(folder / "click0.jsonl") << clickScript(0);
   std::ofstream(folder / "click1.jsonl") << clickScript(0.1);
   std::ofstream(folder / "script.jsonl") << "{\"t\":0,\"type\":\"back\"}\n{\"t\":0.5,\"type\":\"down\"}\n";
@@ -115,6 +123,20 @@ TEST_P(BadInputs, EndWithTheirCodeAndMessage) {
   if (GetParam().check) GetParam().check(folder);
 }
 
+// The dangling links' targets were not made.
+void nothingMadeThroughLinks(const fs::path& folder) {
+  EXPECT_FALSE(fs::exists(folder / "g" / "p.json"));
+  EXPECT_FALSE(fs::exists(folder / "later.json"));
+  EXPECT_EQ(readJson(folder / "prefs.json"), (nlohmann::json{{"Kept", 7}}));
+  std::ifstream script(folder / "click1.jsonl");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(script), {}), clickScript(0.1));
+}
+
+void nothingWritten(const fs::path& folder) {
+  EXPECT_FALSE(fs::exists(folder / "out.json"));
+  EXPECT_FALSE(fs::exists(folder / "prefs.json.lock")) << "stopped before the preference file was opened";
+}
+
 void nothingRenamed(const fs::path& folder) {
   EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
   EXPECT_TRUE(fs::is_directory(folder / "dir"));
@@ -147,6 +169,24 @@ void savedInTheHomeFolder(const fs::path& folder) {
   fs::remove_all(kRelativeData);
 }
 
+// A second game on a file in use says it saves nothing, keeps to it, and its end says so too.
+TEST(LockedPreferenceFile, TheSecondGameSavesNothingAndExitsOne) {
+  const TestFolder folder;
+  const fs::path prefs = folder / "prefs.json", script = folder / "click.jsonl";
+  std::ofstream(prefs) << "{\"Kept\": 7}";
+  std::ofstream(script) << clickScript(0.1);
+  const int lock = ::open((folder / "prefs.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0) << "the first game's lock";
+  const ProgramRun run = runProgram({"--headless", "--scene", "DemoScene", "--frames", "20", "--prefs", prefs.string(),
+                                     "--input", script.string()});
+  ::close(lock);
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("is in use by another game; this run's preferences will not be saved"), std::string::npos);
+  EXPECT_NE(run.output.find("this run saved nothing"), std::string::npos) << run.output;
+  EXPECT_EQ(readJson(prefs), (nlohmann::json{{"Kept", 7}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadInputs,
     ::testing::Values(
@@ -174,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"preference path a pipe", {"--prefs", "@fifo"}, 2, "not a regular file", nothingRenamed},
         BadInput{"preference path a device", {"--prefs", "/dev/zero"}, 2, "not a regular file"},
         BadInput{"preference path a folder", {"--prefs", "@dir"}, 2, "not a regular file", nothingRenamed},
+        BadInput{"preference file name of 300 characters", {"--prefs", "@" + std::string(300, 'p')}, 2,
+                 "File name too long"},
         BadInput{"damaged preference file with a long name",
                  {"--prefs", "@" + kLongName},
                  0,
@@ -230,6 +272,26 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "is the preference file",
                  ownFilesUntouched},
+        BadInput{"state dump through a dangling link to the preference file",
+                 {"--prefs", "@g/p.json", "--dump-state", "@into-prefs.json", "--autoplay"},
+                 2,
+                 "into-prefs.json is the preference file",
+                 nothingMadeThroughLinks},
+        BadInput{"screenshot on the target of a dangling preference link",
+                 {"--prefs", "@dangling.json", "--screenshot", "@later.json"},
+                 2,
+                 "later.json is the preference file",
+                 nothingMadeThroughLinks},
+        BadInput{"trace through a link to the input script",
+                 {"--input", "@click1.jsonl", "--trace", "@g/into-script"},
+                 2,
+                 "into-script is the --input script",
+                 nothingMadeThroughLinks},
+        BadInput{"two outputs on one path",
+                 {"--trace", "@out.json", "--dump-state", "@out.json"},
+                 2,
+                 "out.json is also the file of --trace",
+                 nothingWritten},
         BadInput{"damaged preference file named in bytes that are not UTF-8, with a trace and a state dump",
                  {"--prefs", "@" + kNotUtf8Name, "--trace", "@trace.jsonl", "--dump-state", "@state.json"},
                  0,
@@ -273,7 +335,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"trace to a full device", {"--trace", "/dev/full"}, 1, "/dev/full"},
         BadInput{"screenshot to a full device", {"--screenshot", "/dev/full"}, 1, "/dev/full"},
         BadInput{"mix to a full device", {"--audio-out", "/dev/full"}, 1, "/dev/full"},
-        BadInput{"mix into a folder", {"--audio-out", "@dir"}, 2, "--audio-out", nothingRenamed}),
+        BadInput{"mix into a folder", {"--audio-out", "@dir"}, 2, "--audio-out", nothingRenamed},
+        BadInput{"state dump into a missing folder", {"--dump-state", "@missing/out.json"}, 2,
+                 "--dump-state: cannot write", nothingWritten},
+        BadInput{"screenshot into a missing folder", {"--screenshot", "@missing/out.json"}, 2,
+                 "missing does not exist", nothingWritten},
+        BadInput{"timed screenshot of a name too long",
+                 {"--screenshot-at", "0:@" + std::string(300, 's')},
+                 2,
+                 "the file name is too long",
+                 nothingWritten}),
     [](const ::testing::TestParamInfo<BadInput>& testCase) { return testNameOf(testCase.param.what); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,7 +45,7 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
   return run;
 }
 
-pid_t startProgram(const std::vector<std::string>& args, const std::filesystem::path& outputPath) {
+pid_t startProgram(const std::vector<std::string>& args, int outputFd) {
   std::vector<std::string> all{LOOM_BINARY};
   all.insert(all.end(), args.begin(), args.end());
   const pid_t pid = fork();
@@ -52,11 +53,12 @@ pid_t startProgram(const std::vector<std::string>& args, const std::filesystem::
   // process the user may signal.
   if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (pid != 0) return pid;
-  const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  dup2(out, STDOUT_FILENO);
-  dup2(out, STDERR_FILENO);
+  dup2(outputFd, STDOUT_FILENO);
+  dup2(outputFd, STDERR_FILENO);
   const int in = open("/dev/null", O_RDONLY);
   dup2(in, STDIN_FILENO);
+  // An ignored signal stays ignored across exec: the program starts with every default.
+  signal(SIGPIPE, SIG_DFL);
   unsetenv("DISPLAY");
   setenv("LOOMSHINE_TEST_SCENES", "1", 1);
   std::vector<char*> argv;
@@ -64,6 +66,14 @@ pid_t startProgram(const std::vector<std::string>& args, const std::filesystem::
   argv.push_back(nullptr);
   execv(argv[0], argv.data());
   _exit(127);
+}
+
+pid_t startProgram(const std::vector<std::string>& args, const std::filesystem::path& outputPath) {
+  const int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) throw std::system_error(errno, std::generic_category(), "open " + outputPath.string());
+  const pid_t pid = startProgram(args, out);
+  close(out);
+  return pid;
 }
 
 int finishProgram(pid_t pid) {

@@ -23,6 +23,8 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
 // Starts the program in the background with stdout and stderr going to `outputPath`; returns
 // its process id. `finishProgram` waits for it and returns its exit status as waitpid gives it.
 pid_t startProgram(const std::vector<std::string>& args, const std::filesystem::path& outputPath);
+// The same with stdout and stderr on the open descriptor `outputFd`.
+pid_t startProgram(const std::vector<std::string>& args, int outputFd);
 int finishProgram(pid_t pid);
 
 // The JSON in `path`; a missing or damaged file gives a discarded value.

@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -34,8 +35,14 @@ struct StopCase {
   bool window;  // on SDL's dummy video driver, whose own signal handling must not take over
 };
 
+// Every signal whose default would end the program without a fault of its own.
+constexpr StopCase kStopCases[] = {{SIGTERM, false}, {SIGINT, false},    {SIGHUP, false},  {SIGQUIT, false},
+                                   {SIGUSR1, false}, {SIGUSR2, false},   {SIGALRM, false}, {SIGVTALRM, false},
+                                   {SIGXCPU, false}, {SIGXFSZ, false},   {SIGIO, false},   {SIGPWR, false},
+                                   {SIGTERM, true},  {SIGHUP, true}};
+
 TEST(RunEnd, AStopSignalFinishesTheFrameSavesWritesTheOutputsAndExitsZero) {
-  for (const StopCase& c : {StopCase{SIGTERM, false}, StopCase{SIGINT, false}, StopCase{SIGTERM, true}}) {
+  for (const StopCase& c : kStopCases) {
     SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.window ? " in a window" : " headless"));
     const TestFolder folder;
     const fs::path prefs = folder / "prefs.json", trace = folder / "trace.jsonl",
@@ -80,6 +87,34 @@ TEST(RunEnd, AStopSignalFinishesTheFrameSavesWritesTheOutputsAndExitsZero) {
     EXPECT_EQ(lines.back()["ev"], "save") << "the final save is the trace's last line, whole";
     EXPECT_EQ(lines.back()["ok"], true);
   }
+}
+
+// Logging on after the reader of stdout and stderr has gone (a closed pipe) must not end the run:
+// the click is saved, the outputs are written and the exit code is 0.
+TEST(RunEnd, ALogPipeWhoseReaderHasGoneLosesNothing) {
+  const TestFolder folder;
+  const fs::path prefs = folder / "prefs.json", trace = folder / "trace.jsonl", state = folder / "state.json",
+                 script = folder / "script.jsonl";
+  const eng::Vec2 button{app::demo::kLiveButton.x / 192.0f, app::demo::kLiveButton.y / 192.0f};
+  // The point out of range is dropped with a warning: a log line after the click.
+  std::ofstream(script) << "{\"t\":0.1,\"type\":\"click\",\"world\":[" << button.x << "," << button.y << "]}\n"
+                        << "{\"t\":0.2,\"type\":\"down\",\"world\":[3e38,1]}\n";
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  close(pipeEnds[0]);
+  const pid_t pid = startProgram({"--headless", "--scene", app::demo::kSceneName, "--frames", "30", "--prefs",
+                                  prefs.string(), "--input", script.string(), "--trace", trace.string(),
+                                  "--dump-state", state.string()},
+                                 pipeEnds[1]);
+  close(pipeEnds[1]);
+  const int status = finishProgram(pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(readJson(prefs)[app::demo::kClicksKey], 1);
+  EXPECT_EQ(readJson(state)["prefs"][app::demo::kClicksKey], 1);
+  const std::vector<json> lines = linesOf(trace);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["ev"], "save");
 }
 
 TEST(RunEnd, TheLevelBotQuitsOnceTheLevelIsBackAtItsGrid) {

@@ -1,6 +1,6 @@
 // The daily-reward calendar: one claim per date, a clock set back, all eight days; the claim
 // mapping of GameRewardScript; the play button; and the window the main menu opens.
-#include <limits>
+#include <fstream>
 
 #include "core/game_session.h"
 #include "frontend/GameRewardScript.h"
@@ -49,20 +49,26 @@ TEST_F(DailyRewardsTest, AClaimUnderAClockSetFarAheadCostsAtMostOneDay) {
   EXPECT_EQ(calendar().claimedDays(), 2);
 }
 
-// A hand-edited count reads as one the calendar has: no overflow, no claim that grants nothing.
+// A hand-edited count reads as one the calendar has: no overflow, no claim that grants nothing,
+// also for counts beyond int and fractions.
 TEST_F(DailyRewardsTest, AStoredClaimCountOutsideTheCalendarReadsAsTheNearestOne) {
-  const std::pair<int, int> counts[] = {{std::numeric_limits<int>::max(), 8}, {9, 8}, {-5, 0},
-                                        {std::numeric_limits<int>::min(), 0}, {3, 3}};
+  const std::pair<const char*, int> counts[] = {{"2147483647", 8}, {"9", 8},  {"-5", 0},          {"-2147483648", 0},
+                                                {"3", 3},          {"99999999999", 8}, {"-99999999999", 0},
+                                                {"1e300", 8},      {"7.9", 7}};
+  const TestFolder folder;
+  const auto file = folder / "prefs.json";
   for (const auto& [stored, read] : counts) {
     SCOPED_TRACE(stored);
-    prefs().setInt(eng::RewardCalendar::kClaimedKey, stored);
-    prefs().setInt(eng::RewardCalendar::kLastDateKey, 0);
+    std::ofstream(file) << "{\"" << eng::RewardCalendar::kClaimedKey << "\": " << stored << ", \""
+                        << eng::RewardCalendar::kLastDateKey << "\": 0}";
+    ASSERT_TRUE(prefs().open(file.string()));
     EXPECT_EQ(calendar().claimedDays(), read);
     calendar().window().setActive(true);
     step();  // the window shows the count
     EXPECT_EQ(calendar().claim(), read < 8);
     calendar().window().setActive(false);
   }
+  prefs().close();  // before its folder goes
 }
 
 TEST_F(DailyRewardsTest, OneClaimPerDateNoneForADateSetBackAndNoneAfterTheEighth) {

@@ -229,6 +229,27 @@ TEST_F(AdMediationTest, InterstitialsArePacedFromTheStartAndFromTheLastFullScree
   EXPECT_EQ(displayed, 1);
 }
 
+// The trace names the wait that held an interstitial back in whole seconds, however long it is.
+TEST_F(AdMediationTest, ACappedShowNamesItsWaitInTheTrace) {
+  const TempFile trace("ad_pacing_detail.jsonl");
+  for (const auto& [wait, detail] : {std::pair{180.0, "first 180 s of the game"},
+                                     std::pair{3e9, "first 3000000000 s of the game"},
+                                     std::pair{1e300, "first 1e+300 s of the game"}}) {
+    SCOPED_TRACE(detail);
+    SetUp();
+    ASSERT_TRUE(engine().trace.open(trace.path.string()));
+    ads().settings.pacing = {0, wait};
+    initialise();
+    ads().loadInterstitial(kUnit);
+    ASSERT_TRUE(runUntil([&] { return ads().isInterstitialReady(kUnit); }, 1));
+    ads().showInterstitial(kUnit);
+    engine_.reset();  // closes the trace
+    std::ifstream in(trace.path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find(std::string(R"("detail":")") + detail + "\""), std::string::npos) << text.substr(text.size() - 400);
+  }
+}
+
 TEST_F(AdMediationTest, ShowingWithNothingReadyFailsOnALaterFrame) {
   initialise();
   int failures = 0;

@@ -1,4 +1,5 @@
 // The preference store on disk and the engine trace.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -135,12 +136,14 @@ TEST_F(PrefsTest, ValuesThatAreNotNumbersReadAsMissingWithOneWarningAndAreSavedB
   }
 }
 
+constexpr uid_t kOtherUser = 65534;
+
 // Root reads every file: the unreadable file is tried as another user.
 class AsAnotherUser {
  public:
   AsAnotherUser() : root_(::geteuid() == 0) {
     if (root_) {
-      EXPECT_EQ(::seteuid(65534), 0);
+      EXPECT_EQ(::seteuid(kOtherUser), 0);
     }
   }
   ~AsAnotherUser() {
@@ -157,6 +160,10 @@ class AsAnotherUser {
 TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftUntouchedAndNothingIsSaved) {
   const std::string text = "{\"Level\": 4}";
   std::ofstream(path) << text;
+  // The other user's own file, which its owner may not read.
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherUser), 0);
+  }
   fs::permissions(path, fs::perms::none);
   fs::permissions(dir, fs::perms::all);
   {
@@ -166,7 +173,9 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsLeftUntouchedAndNothingIsSaved) {
     EXPECT_TRUE(warned("cannot be read"));
     EXPECT_FALSE(prefs().saving());
     prefs().setInt("Level", 1);
-    EXPECT_TRUE(prefs().save()) << "saving nothing is this run's choice, as with a file in use";
+    std::string reason;
+    EXPECT_FALSE(prefs().save(reason)) << "nothing of the run is kept, and the save says so";
+    EXPECT_THAT(reason, testing::HasSubstr("cannot be read"));
     prefs().close();
   }
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
@@ -197,6 +206,69 @@ TEST_F(PrefsTest, ALockThatCannotBeMadeWithoutFollowingALinkFailsEverySave) {
     EXPECT_FALSE(fs::exists(elsewhere)) << "nothing made at the link's target";
     EXPECT_FALSE(fs::exists(path));
     prefs().close();
+  }
+}
+
+// Every save replaces the file with a new one of this user's: a file of another user is read,
+// and never replaced, set aside or made this user's, damaged or not.
+TEST_F(PrefsTest, AFileOfAnotherUserIsReadAndNeverReplacedOrSetAside) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a file of another user is made as root";
+  for (const std::string text : {"{\"Level\": 4}", "{\"Level\": "}) {
+    SCOPED_TRACE(text);
+    std::ofstream(path) << text;
+    ASSERT_EQ(::chown(path.c_str(), kOtherUser, kOtherUser), 0);
+    log().clear();
+    open(prefs());
+    EXPECT_TRUE(warned("belongs to another user"));
+    prefs().setInt("Level", 1);
+    std::string reason;
+    EXPECT_FALSE(prefs().save(reason));
+    EXPECT_THAT(reason, testing::HasSubstr("another user"));
+    prefs().close();
+    EXPECT_EQ(fileText(), text);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, kOtherUser);
+    EXPECT_THAT(filesInDir(), testing::UnorderedElementsAre("prefs.json")) << "nothing set aside, no lock made";
+  }
+}
+
+// In a folder that everyone may write and only owners delete from (as /tmp), a link is followed
+// only as the kernel follows one there: when the link is this user's or the folder owner's.
+TEST_F(PrefsTest, ALinkInASharedFolderIsFollowedOnlyWhenTheKernelWouldFollowIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "links and folders of another user are made as root";
+  struct Case {
+    const char* what;
+    uid_t linkOwner, folderOwner;
+    bool followed;
+  };
+  const fs::path shared = dir / "shared", target = dir / "target.json", link = shared / "prefs.json";
+  for (const Case& c : {Case{"another user's link", kOtherUser, 0, false},
+                        Case{"the folder owner's link", kOtherUser, kOtherUser, true},
+                        Case{"this user's link", 0, kOtherUser, true}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+    std::ofstream(target) << "{\"Level\": ";  // damaged: a followed link sets it aside
+    fs::create_symlink(target, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+    PreferenceStore store(log(), engine().trace);
+    std::string error;
+    ASSERT_EQ(store.open(link.string(), error), c.followed) << error;
+    if (c.followed) {
+      store.setInt("Level", 2);
+      ASSERT_TRUE(store.save());
+      std::ifstream in(target);
+      EXPECT_EQ(nlohmann::json::parse(in)["Level"], 2);
+      continue;
+    }
+    EXPECT_THAT(error, testing::HasSubstr(link.string()));
+    EXPECT_THAT(error, testing::HasSubstr("another user"));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"Level\": ");
+    EXPECT_THAT(filesInDir(), testing::UnorderedElementsAre("shared", "target.json")) << "nothing set aside, no lock";
   }
 }
 
@@ -247,7 +319,9 @@ TEST_F(PrefsTest, SecondGameOnTheSameFileWarnsAndSavesNothingUntilTheFirstHasGon
   EXPECT_FALSE(second.saving());
   EXPECT_EQ(second.getInt("Level"), 5) << "it still reads the progress";
   second.setInt("Level", 1);
-  second.save();
+  std::string reason;
+  EXPECT_FALSE(second.save(reason)) << "the run's end reports that nothing was kept";
+  EXPECT_THAT(reason, testing::HasSubstr("in use by another game"));
   prefs().setInt("Stars", 3);
   ASSERT_TRUE(prefs().save());
   EXPECT_EQ(nlohmann::json::parse(fileText()), (nlohmann::json{{"Level", 5}, {"Stars", 3}}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/engine.h"
 #include "platform/packages/package_ui.h"
@@ -227,7 +228,12 @@ SceneObject* AdMediation::fullScreenAd() const { return fullScreen_.get(); }
 std::string AdMediation::pacingRefusal() const {
   const AdPacing& pacing = settings.pacing;
   const double now = engine().clock.realTime() + Clock::kDueSlack;
-  auto seconds = [](double s) { return std::to_string(static_cast<int>(std::lround(s))) + " s"; };
+  // Whole seconds, also for settings far beyond any game's length (1e300 is "1e+300 s").
+  auto seconds = [](double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g s", std::round(s));
+    return std::string(text);
+  };
   if (now < pacing.interstitialFirstAfterSeconds) return "first " + seconds(pacing.interstitialFirstAfterSeconds) + " of the game";
   if (lastFullScreenClosedAt_ >= 0 && now - lastFullScreenClosedAt_ < pacing.interstitialMinIntervalSeconds)
     return "less than " + seconds(pacing.interstitialMinIntervalSeconds) + " since the last full-screen ad";

@@ -82,7 +82,7 @@ int RewardCalendar::today() const { return dateOverride ? *dateOverride : localT
 
 // A stored count outside the calendar (a hand-edited file) reads as the nearest count it has.
 int RewardCalendar::claimedDays() const {
-  return std::clamp(engine().prefs.getInt(kClaimedKey), 0, static_cast<int>(rewards.size()));
+  return engine().prefs.getIntWithin(kClaimedKey, 0, static_cast<int>(rewards.size()));
 }
 
 // A clock that was set ahead at a claim would lock the calendar until that date: the stored date
