@@ -16,7 +16,6 @@ nlohmann::json dumpState(eng::Engine& engine) {
            {{"ForUI", game.ForUI},
             {"addcount", game.addcount},
             {"LineDraw", game.LineDraw},
-            {"Carpet1", game.Carpet1},
             {"CarpetsSelection", game.CarpetsSelection}}},
           {"prefs", engine.prefs.toJson()}};
 }

@@ -6,7 +6,6 @@
 #include "canvas/coverage.h"
 #include "canvas/line_walk.h"
 #include "canvas/span_canvas_pixels.h"
-#include "canvas/stage_signal.h"
 #include "canvas/texture_size.h"
 #include "core/game_session.h"
 #include "platform/engine.h"
@@ -604,8 +603,7 @@ void TavrinMasking::completeLayer() {
   completed = true;
   if (IsRemove) log.info("Doneeee");
   GameManager& manager = game(engine()).manager;
-  if (const auto operation = canvasStageSignal(manager.CarpetsSelection, IsRemove, manager.Carpet1))
-    manager.stageEnds.post(manager.CarpetsSelection, *operation);
+  if (endsStage) manager.stageEnds.post(manager.CarpetsSelection, *endsStage);
 }
 
 }  // namespace loom

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "canvas/canvas_pixels.h"
+#include "core/operations.h"
 #include "platform/component.h"
 #include "platform/input.h"
 #include "platform/math.h"
@@ -111,6 +112,9 @@ class TavrinMasking : public eng::Component {
   float TotalPainted = 0;
   bool IsRemove = false;
   bool completed = false;
+  // The exit operation the layer posts for its level once done, told by the scene that builds
+  // it; empty: the layer completes silently.
+  std::optional<Operation> endsStage;
 
   // The pixel buffer and the clearing image (W x H x 4 bytes each).
   std::span<const std::uint8_t> pixels() const { return layer_->bytes(); }

@@ -9,7 +9,6 @@ struct GameManager {
   bool ForUI = false;        // the settings panel is open
   int addcount = 0;          // loading-screen passes since the run began
   int LineDraw = 0;          // where the next thread's anchor goes: 0, 1, 2 fixed points, else unchanged
-  int Carpet1 = 0;           // canvas stage marker read by the dirt canvas
   int CarpetsSelection = 0;  // number of the level being played (never reset)
   StageEnds stageEnds;       // posted by the layers and tools, taken by the level controller
 };

@@ -1,6 +1,6 @@
 // The level contents (their controllers) register themselves by level number when they wake;
 // the lookup reads the registry of the run, and content whose scene has gone reads as none.
-#include <vector>
+#include <unordered_map>
 
 #include "core/game_session.h"
 #include "core/level_content.h"
@@ -9,14 +9,12 @@
 namespace loom {
 
 namespace {
-// Indexed by level number; entry 0 is unused.
+// By level number: one entry for each level played in the run.
 struct ContentsByLevel {
-  std::vector<eng::Ref<LevelContent>> byLevel = std::vector<eng::Ref<LevelContent>>(levelRoster().size() + 1);
+  std::unordered_map<int, eng::Ref<LevelContent>> byLevel;
 };
 
-eng::Ref<LevelContent>& entry(eng::Engine& engine, int level) {
-  return game(engine).slot<ContentsByLevel>().byLevel[static_cast<std::size_t>(level)];
-}
+eng::Ref<LevelContent>& entry(eng::Engine& engine, int level) { return game(engine).slot<ContentsByLevel>().byLevel[level]; }
 }  // namespace
 
 void LevelContent::onWake() {

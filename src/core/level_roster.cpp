@@ -151,9 +151,12 @@ std::vector<LevelRow> makeRoster() {
       dustbin(23, M::SlideStart),
       dustbin(24, M::InWaiting),
   };
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].opensLevel == rows[i].level + 1 && (i + 1 == rows.size() || rows[i + 1].mode != rows[i].mode))
-      rows[i].opensLevel = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    LevelRow& r = rows[i];
+    if (r.opensLevel == r.level + 1 && (i + 1 == rows.size() || rows[i + 1].mode != r.mode)) r.opensLevel = 0;
+    r.controller = r.level == 1 ? "GeneralCarpetScript" : "GeneralCarpet" + std::to_string(r.level) + "Script";
+    r.scene = handMadeCarpet(r);
+  }
   return rows;
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 // The level roster: one row per level, numbered from 1 without gaps, and the only place that
-// lists levels and their facts. The chain builders turn a row into the level's stage script; the
-// tools, the dirt canvas, the completion step, the grids and the scene builder read the
-// rows (or the functions below) instead of keeping level numbers or a level count of their own.
+// lists levels and their facts. A row is the whole level: its chain and timing, the keys it
+// records, its grid, its scene values (carpet, dirt, waste) and, where it differs from its
+// chain's, its tool rack. The chain builders turn a row into the level's stage script; the one
+// level controller runs it; the tools, the completion step, the grids and the scene builder read
+// the rows (or the functions below) instead of keeping level numbers or a level count of their own.
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/level_values.h"
 #include "platform/math.h"
 
 namespace loom {
+
+struct ToolKind;
 
 enum class Chain { Vacuum, Soap, SoapMachine, Scrap, Dustbin };
 enum class Mode { Normal, Royal, Special };
@@ -29,6 +34,9 @@ inline constexpr eng::Vec3 kDustbinExit{53.6f, 3.61f, 0};
 
 struct LevelRow {
   int level = 0;
+  // The controller's name where a name shows (messages, tests): "GeneralCarpetScript",
+  // "GeneralCarpet2Script" ...
+  std::string controller;
   Chain chain = Chain::Vacuum;
   Mode mode = Mode::Normal;
   float slideSeconds = 0.5f;  // T: every tool slide but the first tool's and the brush's 1.5 s
@@ -70,6 +78,10 @@ struct LevelRow {
   // it once they hold N.
   int opensLevel = 0;
   std::vector<std::string> openKeys;
+
+  LevelSceneValues scene;
+  // The tools in the order they come in; empty: the rack of the row's chain.
+  std::vector<const ToolKind*> tools;
 };
 
 // The levels of one mode: consecutive, from `first`.

@@ -1,8 +1,6 @@
 #pragma once
-// Operations shared by the level controllers, over the level's scene content. Each level has its
-// own named class (GeneralCarpetScript for level 1, GeneralCarpet2Script ... for the others) with
-// its own static `instance`; all of them run the one stage-chain implementation, configured by
-// their level's table.
+// The operations of a level controller, over the level's scene content: what the buttons, the
+// stage ends and the adverts call. StageChainController, made for a roster row, carries them out.
 #include "core/level_content.h"
 #include "core/operations.h"
 

@@ -4,7 +4,7 @@
 #include "core/game_session.h"
 #include "core/SoundManager.h"
 #include "core/level_roster.h"
-#include "level/level_scripts.h"
+#include "level/chain_builders.h"
 #include "tools/AttacherObjects.h"
 #include "tools/DragObjects.h"
 
@@ -38,19 +38,14 @@ void clearThreadStop(eng::Engine& engine) {
 
 }  // namespace
 
+StageChainController::StageChainController(const LevelRow& row) : row_(&row), level_(row.level), script_(buildChain(row)) {}
+
 void StageChainController::onStart() {
   game(engine()).manager.CarpetsSelection = level_;
-  claimInstance();
   if (AdsNetwork* ads = AdsNetwork::instance(engine()).get()) {
     auto self = ref<LevelController>();
     ads->subscribeRewards(*this, [self] { self.call(&LevelController::RewardSuccessfull); },
                           [self] { self.call(&LevelController::RewardFailed); });
-  }
-  script_ = levelScript(level_);
-  row_ = levelRow(level_);
-  if (!script_ || !row_) {
-    engine().log.error(std::string(className()) + " has no stage script for level " + std::to_string(level_));
-    return;
   }
   for (const std::string& key : row_->startKeys) engine().prefs.setInt(key, level_);
   run(Operation::Start);
@@ -63,9 +58,8 @@ void StageChainController::onUpdate() {
 }
 
 void StageChainController::run(Operation op) {
-  if (!script_) return;
   engine().trace.record("operation", {{"object", object().name}, {"name", operationName(op)}});
-  run(script_->steps(op), op);
+  run(script_.steps(op), op);
 }
 
 void StageChainController::run(const Steps& list, Operation op) {
@@ -76,7 +70,7 @@ void StageChainController::runStep(const Step& step, Operation op) {
   eng::Engine& e = engine();
   eng::SceneObject* target = step.object ? (this->*step.object).get() : nullptr;
   if (step.object && !target) {
-    e.log.error(std::string(className()) + ": a step of " + operationName(op) + " names a scene object that is not set");
+    e.log.error(row_->controller + ": a step of " + operationName(op) + " names a scene object that is not set");
     return;
   }
   auto self = ref<StageChainController>();
@@ -118,7 +112,6 @@ void StageChainController::runStep(const Step& step, Operation op) {
       break;
     case StepKind::WorkBar: workBar(step.value); break;
     case StepKind::LineDraw: game(e).manager.LineDraw = step.value; break;
-    case StepKind::Carpet1: game(e).manager.Carpet1 = step.value; break;
     case StepKind::CreateThread: AttacherObjects::instance(engine()).call(&AttacherObjects::NewMethod); break;
     case StepKind::RemoveThread:
       deleteThread(e);

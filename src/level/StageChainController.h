@@ -1,8 +1,8 @@
 #pragma once
-// The one implementation of the stage chains that every level controller shares: it runs its
-// level's script (built from its roster row), holds the camera at the level view size, drives the
+// The controller of every level: made for the level's roster row, it runs the stage script the
+// chain builders make from that row, holds the camera at the level view size, drives the
 // progress bar and its stars, and ends the level (completion step, NextFunction, Forward).
-// Each level's named class derives from it and only claims its own `instance`.
+// Where a controller is named (messages, tests), it goes by its row's name.
 #include "level/LevelController.h"
 #include "core/level_roster.h"
 #include "level/stage_steps.h"
@@ -15,7 +15,11 @@ class StageChainController : public LevelController {
   // Orthographic size the level camera is held at.
   static constexpr float kCameraSize = 9.7f;
 
+  explicit StageChainController(const LevelRow& row);
+
   int levelNumber() const override { return level_; }
+  const LevelRow& row() const { return *row_; }
+  const LevelScript& script() const { return script_; }
 
   void onStart() override;
   void onUpdate() override;
@@ -45,11 +49,6 @@ class StageChainController : public LevelController {
   void RewardSuccessfull() override;
   void RewardFailed() override;
 
- protected:
-  explicit StageChainController(int level) : level_(level) {}
-  // Points the level class's own `instance` at this controller.
-  virtual void claimInstance() = 0;
-
  private:
   void run(Operation op);
   void run(const Steps& list, Operation op);
@@ -66,9 +65,9 @@ class StageChainController : public LevelController {
   void offerClick();
   void setSettingsUsable(bool usable);
 
+  const LevelRow* row_;
   int level_;
-  const LevelScript* script_ = nullptr;
-  const LevelRow* row_ = nullptr;
+  LevelScript script_;
 };
 
 }  // namespace loom

@@ -28,7 +28,7 @@ struct Builder {
 
   // The opening every chain shares: markers, banner and the carpet's scale-in, then `first`.
   Steps opening(Steps first) {
-    Steps s = {lineDraw(row.startLineDraw), carpet1(0), banner()};
+    Steps s = {lineDraw(row.startLineDraw), banner()};
     s.push_back(scale(&LC::AllCarpets, kCarpetFull, 1.0f, Ease::OutElastic, std::move(first)));
     return s;
   }
@@ -85,7 +85,7 @@ struct Builder {
   // BrushOut, the spray stage and the wiper's arrival of the vacuum, scrap and dustbin chains.
   void brushToWiper() {
     Steps sprayArrived = {show(&LC::ShowerSound), makeDraggable(&LC::Watersapray), show(&LC::WaterLayer),
-                          enableCollider(&LC::Ketchup), hide(&LC::MaskingDust), workBar(2), carpet1(1)};
+                          enableCollider(&LC::Ketchup), hide(&LC::MaskingDust), workBar(2)};
     Steps brushLeft = {slide(&LC::Watersapray, row.sprayRest, T(), Ease::OutElastic, std::move(sprayArrived))};
     addIf(brushLeft, row.sprayThread, {createThread()});
     Steps& brushOut = at(Operation::BrushOut);
@@ -186,7 +186,7 @@ LevelScript soapChain(const LevelRow& row) {
       slide(&LC::Brush, kOffRight, T, Ease::Linear,
             {
                 slide(&LC::VacumeMachine, row.soapToolPoint, T, Ease::OutElastic,
-                      {show(soapSound), makeDraggable(&LC::VacumeMoveObj), show(&LC::MaskingSoap), carpet1(1)}),
+                      {show(soapSound), makeDraggable(&LC::VacumeMoveObj), show(&LC::MaskingSoap)}),
                 createThread(),
             }),
   };
@@ -213,7 +213,7 @@ LevelScript soapChain(const LevelRow& row) {
   sprayOut.push_back(row.sprayThread ? removeThread() : clearStop());
   sprayOut.push_back(slide(&LC::Watersapray, row.sprayExit, T, Ease::Linear,
                            {slide(&LC::Wiper, row.wiperRest, T, Ease::OutElastic,
-                                  {show(&LC::WiperSound), carpet1(2), makeDraggableOnce(&LC::Wiper),
+                                  {show(&LC::WiperSound), makeDraggableOnce(&LC::Wiper),
                                    hide(&LC::WaterLayer), hide(&LC::Soap), show(&LC::AirBlur)})}));
 
   if (row.wiperDeletedAfterLeaving) {
@@ -256,15 +256,14 @@ LevelScript soapMachineChain(const LevelRow& row) {
       slide(&LC::Brush, kOffRight, b.T(), Ease::Linear,
             {
                 slide(&LC::SoapMachine, kToolRest, b.T(), Ease::OutElastic,
-                      {show(&LC::SoapSound), makeDraggable(&LC::SoapMoveObj), show(&LC::MaskSoap), workBar(2),
-                       carpet1(1)}),
+                      {show(&LC::SoapSound), makeDraggable(&LC::SoapMoveObj), show(&LC::MaskSoap), workBar(2)}),
                 createThread(),
             }),
   };
 
   Steps sprayArrived = {show(&LC::ShowerSound), makeDraggable(&LC::Watersapray), show(&LC::WaterLayer)};
   addIf(sprayArrived, row.washesPapersAndFeet, {enableCollider(&LC::SmallPapers), enableCollider(&LC::FeetDirt)});
-  sprayArrived.insert(sprayArrived.end(), {workBar(2), carpet1(2)});
+  sprayArrived.insert(sprayArrived.end(), {workBar(2)});
   b.at(Operation::SoapMachioneWorkOut) = {
       hide(&LC::SoapSound), retire(&LC::SoapMoveObj), play(&LC::winPartice), removeThread(), lineDraw(5),
       hide(&LC::MaskSoap),  show(&LC::SOAP),          show(&LC::Watersapray),

@@ -29,12 +29,11 @@ void StageChainController::NextFunction() {
 }
 
 void StageChainController::writeForwardKeys() {
-  if (row_)
-    for (const std::string& key : row_->forwardKeys) engine().prefs.setInt(key, level_);
+  for (const std::string& key : row_->forwardKeys) engine().prefs.setInt(key, level_);
 }
 
 void StageChainController::storeForwardKeys() {
-  if (!row_ || row_->forwardKeys.empty()) return;
+  if (row_->forwardKeys.empty()) return;
   writeForwardKeys();
   engine().prefs.save();
 }

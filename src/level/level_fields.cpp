@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "level/level_scripts.h"
 
 namespace loom {
 
@@ -45,9 +44,7 @@ void collect(const Steps& steps, std::vector<ObjectField>& used) {
 
 std::vector<std::string> unsetFields(const StageChainController& c) {
   std::vector<ObjectField> used(std::begin(kEveryLevel), std::end(kEveryLevel));
-  const int level = c.levelNumber();
-  if (const LevelScript* script = levelScript(level))
-    for (const Steps& steps : script->operations) collect(steps, used);
+  for (const Steps& steps : c.script().operations) collect(steps, used);
 
   std::vector<std::string> unset;
   for (const NamedObject& f : kObjectFields)
@@ -60,9 +57,10 @@ std::vector<std::string> unsetFields(const StageChainController& c) {
   if (!c.TaskComplete) unset.push_back("TaskComplete");
   if (!c.DustParticle) unset.push_back("DustParticle");
   if (!c.WaterParticle) unset.push_back("WaterParticle");
-  const bool soapLevel = chainIs(level, Chain::Soap) || chainIs(level, Chain::SoapMachine);
+  const Chain chain = c.row().chain;
+  const bool soapLevel = chain == Chain::Soap || chain == Chain::SoapMachine;
   if (soapLevel && !c.BubbleParticle) unset.push_back("BubbleParticle");
-  if (chainIs(level, Chain::Scrap) && c.AllWastedObj.empty()) unset.push_back("AllWastedObj");
+  if (chain == Chain::Scrap && c.AllWastedObj.empty()) unset.push_back("AllWastedObj");
   return unset;
 }
 

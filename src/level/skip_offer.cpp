@@ -19,7 +19,7 @@ void setShown(const LevelController::ObjectRef& panel, bool shown) {
 }  // namespace
 
 void StageChainController::offerClick() {
-  if (!row_ || !row_->skipOfferClicks) return;
+  if (!row_->skipOfferClicks) return;
   if (SoundManager* sounds = SoundManager::instance(engine()).get()) sounds->PlayEffect(sounds->NormalButtonSound);
 }
 
@@ -61,7 +61,7 @@ void StageChainController::RewardSuccessfull() {
 }
 
 void StageChainController::RewardFailed() {
-  if (row_ && row_->failureFreesSettings) setSettingsUsable(true);
+  if (row_->failureFreesSettings) setSettingsUsable(true);
   setShown(CheckInternet, true);
   engine().clock.setTimeScale(0);
 }

@@ -34,7 +34,6 @@ enum class StepKind {
   Play,           // particle effect
   WorkBar,        // progress bar operation `value` (1..5)
   LineDraw,       // GameManager.LineDraw := value
-  Carpet1,        // GameManager.Carpet1 := value
   CreateThread,   // AttacherObjects.NewMethod()
   RemoveThread,   // "Thread(Clone)" deleted, attacher's Stop := false
   DeleteThread,   // "Thread(Clone)" deleted, Stop left as it is
@@ -87,7 +86,6 @@ inline Step scale(ObjectField o, eng::Vec3 to, float seconds, eng::Ease ease, St
 inline Step play(ParticleField p) { return {StepKind::Play, nullptr, p}; }
 inline Step workBar(int n) { return {StepKind::WorkBar, nullptr, nullptr, {}, 0, eng::kDefaultEase, n}; }
 inline Step lineDraw(int v) { return {StepKind::LineDraw, nullptr, nullptr, {}, 0, eng::kDefaultEase, v}; }
-inline Step carpet1(int v) { return {StepKind::Carpet1, nullptr, nullptr, {}, 0, eng::kDefaultEase, v}; }
 inline Step createThread() { return {StepKind::CreateThread}; }
 inline Step removeThread() { return {StepKind::RemoveThread}; }
 inline Step deleteThread() { return {StepKind::DeleteThread}; }

@@ -11,7 +11,7 @@
 #include "core/level_roster.h"
 #include "platform/engine.h"
 #include "scenes/game_sounds.h"
-#include "scenes/level_values.h"
+#include "core/level_values.h"
 #include "scenes/scene_kit.h"
 
 namespace loom {

@@ -61,12 +61,14 @@ struct Layers {
     return kit::toSprite(image(base, draw), kCarpetPixelsPerUnit);
   }
 
+  // A dirt layer that posts `ends` once done.
   SceneObject& canvas(const char* name, eng::TexturePtr tex, int order, SceneObject* follow, int radius, float complete,
-                      bool erasing) {
+                      bool erasing, Operation ends) {
     SceneObject& layer = kit::meshLayer(b.engine, name, b.carpets, {}, {worldW(), worldH()}, std::move(tex), {"Default", order});
     auto& canvas = layer.add<TavrinMasking>();
     canvas.IsRemove = erasing;
     canvas.Complete = complete;
+    canvas.endsStage = ends;
     canvas.brushSize = radius;
     canvas.paintColor = erasing ? eng::Color32{0, 0, 0, 0} : eng::Color32{255, 255, 255, 255};
     canvas.isInitialAlphaZero = !erasing;
@@ -164,7 +166,7 @@ void buildCarpet(LevelBuild& b) {
   const float share = b.outlineShare;
   const auto eraseAt = [share](float complete) { return 100 - (100 - complete) * share; };
   SceneObject& wet = layers.canvas("MaskingWater", kit::toTexture(layers.fromCarpet("wet-look", art::wetLook)),
-                                   4, c.Wiper.get(), v.wiperBrushRadiusPx, eraseAt(v.wetComplete), true);
+                                   4, c.Wiper.get(), v.wiperBrushRadiusPx, eraseAt(v.wetComplete), true, Operation::WiperOut);
   wet.setActive(false);
   c.MaskingWater = wet.ref();
   const std::uint32_t seed = v.dustSeed;
@@ -176,7 +178,7 @@ void buildCarpet(LevelBuild& b) {
                                                                   if (opacity < 1) art::fade(img, opacity);
                                                                   return img;
                                                                 })),
-                                    5, c.Brush.get(), v.dustBrushRadiusPx, eraseAt(v.dustComplete), true);
+                                    5, c.Brush.get(), v.dustBrushRadiusPx, eraseAt(v.dustComplete), true, Operation::BrushOut);
   c.MaskingDust = dust.ref();
 
   // The soap layer is painted in: it finishes when about three quarters of what lies inside
@@ -186,7 +188,8 @@ void buildCarpet(LevelBuild& b) {
     const bool machine = b.chainIs(Chain::SoapMachine);
     SceneObject& soap = layers.canvas(machine ? "MaskSoap" : "MaskingSoap",
                                       kit::toTexture(layers.image("foam-sheet", [&layers] { return art::foamLayer(layers.w(), layers.h(), 7); })),
-                                      5, machine ? c.SoapMoveObj.get() : c.VacumeMoveObj.get(), v.soapBrushRadiusPx, paintAt, false);
+                                      5, machine ? c.SoapMoveObj.get() : c.VacumeMoveObj.get(), v.soapBrushRadiusPx, paintAt, false,
+                                      machine ? Operation::SoapMachioneWorkOut : Operation::VacumeOut);
     soap.setActive(false);
     (machine ? c.MaskSoap : c.MaskingSoap) = soap.ref();
   }

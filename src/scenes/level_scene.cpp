@@ -9,7 +9,6 @@
 #include "art/ui.h"
 #include "core/SoundManager.h"
 #include "core/scene_names.h"
-#include "level/level_classes.h"
 #include "level/level_fields.h"
 #include "frontend/video_notice.h"
 #include "scenes/level_build.h"
@@ -209,7 +208,7 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   c.youAreRewarded = rewarded.ref();
 }
 
-void buildLevel(eng::Engine& engine, int level) {
+void buildLevel(eng::Engine& engine, const LevelRow& row) {
   const GameSounds& sounds = gameSounds();
   kit::mainCamera(engine, kCameraPosition, kCameraSize, kFloorShade);
   kit::eventSystem(engine);
@@ -217,9 +216,9 @@ void buildLevel(eng::Engine& engine, int level) {
   addSoundManager(engine, sounds);
 
   SceneObject& controllerObject = engine.create("GameController");
-  StageChainController& controller = *addLevelController(controllerObject, level);
+  StageChainController& controller = controllerObject.add<StageChainController>(row);
   controller.mainCamera = engine.mainCamera()->ref<eng::Camera>();
-  LevelBuild built{engine, *levelRow(level), levelSceneValues(level), sounds, controller};
+  LevelBuild built{engine, row, row.scene, sounds, controller};
 
   buildRoom(engine);
   level_kit::buildTools(built);
@@ -229,7 +228,7 @@ void buildLevel(eng::Engine& engine, int level) {
   buildEffects(engine, built);
   buildUi(engine, built);
   for (const std::string& field : unsetFields(controller))
-    engine.log.error("level " + std::to_string(level) + ": field " + field + " unset");
+    engine.log.error("level " + std::to_string(row.level) + ": field " + field + " unset");
 }
 
 }  // namespace
@@ -239,12 +238,13 @@ bool registerLevelScene(const LevelRow& row, eng::Log& log) {
   for (const std::string& gap : gaps) log.error(gap + "; the level is left out");
   if (!gaps.empty()) return false;
   const int level = row.level;
-  eng::SceneRegistry::add(scenes::levelScene(level), [level](eng::Engine& engine) { buildLevel(engine, level); });
+  eng::SceneRegistry::add(scenes::levelScene(level), [level](eng::Engine& engine) { buildLevel(engine, *levelRow(level)); });
   return true;
 }
 
 void registerLevelScenes() {
   eng::Log log;  // the game's start, before any engine: gaps go to stderr
+  for (const std::string& gap : numberingGaps(levelRoster())) log.error(gap);
   for (const LevelRow& row : levelRoster()) registerLevelScene(row, log);
 }
 

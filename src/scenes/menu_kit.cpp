@@ -8,7 +8,7 @@
 #include "scenes/clip_when_ready.h"
 #include "scenes/game_sounds.h"
 #include "scenes/later_pictures.h"
-#include "scenes/level_values.h"
+#include "core/level_roster.h"
 
 namespace loom::menukit {
 
@@ -123,7 +123,7 @@ eng::Button& settingsButton(eng::Engine& engine, eng::SceneObject& canvas) {
 
 eng::SpritePtr carpetPicture(int level, int w, int h) {
   return picture("carpet-" + std::to_string(level) + "-" + std::to_string(w) + "x" + std::to_string(h), w, h,
-                 [=] { return art::carpet(levelSceneValues(level).carpetDesign, w, h); });
+                 [=] { return art::carpet(levelRow(level)->scene.carpetDesign, w, h); });
 }
 
 }  // namespace loom::menukit

@@ -31,7 +31,8 @@ void buildTools(LevelBuild& b) {
   eng::SceneObject& rack = b.engine.create("Tools");
   rack.localPosition = layout::kToolRack;
   b.rack = &rack;
-  for (const ToolKind* kind : chainTools(b.row.chain))
+  const std::span<const ToolKind* const> tools = b.row.tools.empty() ? chainTools(b.row.chain) : std::span(b.row.tools);
+  for (const ToolKind* kind : tools)
     if (const ToolKit* kit = kitOf(*kind)) {
       eng::SceneObject& tool = kit->build(b);
       if (kind->field) b.controller.*(kind->field) = tool.ref();

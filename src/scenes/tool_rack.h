@@ -51,7 +51,8 @@ std::span<const ToolKind* const> chainTools(Chain chain);
 // `part`, the piece of it that is dragged and does the work.
 void grabAnywhere(eng::SceneObject& part, eng::SceneObject& whole);
 
-// The rack and the tools of the level's chain, each tool put into its kind's controller field.
+// The rack and the level's tools (its row's own rack, or its chain's), each tool put into its
+// kind's controller field.
 void buildTools(LevelBuild& b);
 
 }  // namespace loom::level_kit

@@ -24,13 +24,10 @@ namespace {
 // A controller of level 1 counting the outcomes handed to it.
 class CountingLevel1 : public loom::StageChainController {
  public:
-  CountingLevel1() : StageChainController(1) {}
+  CountingLevel1() : StageChainController(*loom::levelRow(1)) {}
   int rewards = 0, failures = 0;
   void RewardSuccessfull() override { ++rewards; }
   void RewardFailed() override { ++failures; }
-
- protected:
-  void claimInstance() override {}
 };
 
 class AdsNetworkTest : public Harness {

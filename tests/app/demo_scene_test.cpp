@@ -146,7 +146,7 @@ TEST_F(DemoScene, ScriptedClicksReachTheLiveButtonOnly) {
   // Two clicks on the live button (by name and by screen point); the greyed one does not count,
   // and a press that moves off the button before its release clicks nothing.
   EXPECT_EQ(state["prefs"][app::demo::kClicksKey], 2);
-  for (const char* key : {"ForUI", "addcount", "LineDraw", "Carpet1", "CarpetsSelection"}) {
+  for (const char* key : {"ForUI", "addcount", "LineDraw", "CarpetsSelection"}) {
     EXPECT_TRUE(state["gameManager"].contains(key)) << key;
   }
   // Preferences are saved at exit.

@@ -92,7 +92,7 @@ TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOther
   EXPECT_EQ(prefs().getInt("Privacy"), 1);
   EXPECT_EQ(prefs().getInt("DailyRewards.Claimed"), 1);
   EXPECT_EQ(prefs().getInt("SpecialCarpet"), 1);
-  EXPECT_EQ(prefs().getInt("Level"), 24);
+  EXPECT_EQ(prefs().getInt("Level"), loom::levelRoster().back().level);
 
   std::vector<std::string> route;
   for (const std::string& s : screens)

@@ -42,6 +42,7 @@ TEST_F(CanvasCoverage, ScanOnEveryThirtiethStampReportsTheValue) {
 TEST_F(CanvasCoverage, ErasingLayerCompletesAtThresholdLessOne) {
   loom::game(engine()).manager.CarpetsSelection = 1;
   TavrinMasking& canvas = layer(true, 90);
+  canvas.endsStage = Operation::BrushOut;
   canvas.SetBrushSize(50);  // one stamp clears a disc of about 78.5 % of the layer
   // 94.5 % transparent gives 89: the first stamp's scan must wait for the 30th stamp.
   for (int i = 0; i < 29; ++i) canvas.DrawCircle(50, 50);
@@ -107,8 +108,8 @@ TEST_F(CanvasCoverage, ErasingLayerCompletesExactlyAtThresholdLessOne) {
 
 TEST_F(CanvasCoverage, PaintingLayerCompletesAtThresholdAndShowsThePicture) {
   loom::game(engine()).manager.CarpetsSelection = 4;
-  loom::game(engine()).manager.Carpet1 = 1;
   TavrinMasking& canvas = layer(false, -80);
+  canvas.endsStage = Operation::SoapMachioneWorkOut;
   canvas.SetBrushSize(50);
   for (int i = 0; i < 30; ++i) canvas.DrawCircle(50, 50);
   ASSERT_EQ(reports.size(), 1u);
@@ -152,25 +153,25 @@ TEST_F(CanvasCoverage, AFinishedLayerLetsGoOfItsPixelsWhileHidden) {
   EXPECT_TRUE(running.drawingTexture);
 }
 
-TEST_F(CanvasCoverage, SignalByLevelKindAndMarker) {
-  struct Case { int level; bool erasing; int marker; std::vector<LevelCall> calls; };
+// A done layer posts the end it was told when it was built, for the level being played; a layer
+// told none completes silently.
+TEST_F(CanvasCoverage, ADoneLayerPostsTheEndItWasToldForTheLevelPlayed) {
+  struct Case { int level; bool erasing; std::optional<Operation> ends; std::vector<LevelCall> calls; };
   const Case cases[] = {
-      {2, true, 0, {{2, Operation::BrushOut}}},
-      {2, true, 2, {{2, Operation::WiperOut}}},
-      {2, true, 1, {}},
-      {1, true, 1, {{1, Operation::WiperOut}}},
-      {1, false, 1, {}},
-      {8, false, 1, {{8, Operation::VacumeOut}}},
-      {30, true, 0, {}},
+      {2, true, Operation::BrushOut, {{2, Operation::BrushOut}}},
+      {1, true, Operation::WiperOut, {{1, Operation::WiperOut}}},
+      {8, false, Operation::VacumeOut, {{8, Operation::VacumeOut}}},
+      {2, true, std::nullopt, {}},
+      {5, false, std::nullopt, {}},
   };
   for (const Case& c : cases) {
     restart();
     loom::game(engine()).manager.CarpetsSelection = c.level;
-    loom::game(engine()).manager.Carpet1 = c.marker;
     TavrinMasking& canvas = layer(c.erasing, c.erasing ? -100 : 100);
+    canvas.endsStage = c.ends;
     for (int i = 0; i < 30; ++i) canvas.DrawCircle(-99, -99);
     EXPECT_TRUE(canvas.completed) << c.level;
-    EXPECT_EQ(recordedLevelCalls(engine()), c.calls) << "level " << c.level << " marker " << c.marker;
+    EXPECT_EQ(recordedLevelCalls(engine()), c.calls) << "level " << c.level;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "any_level_scene.h"
 
 #include "core/SoundManager.h"
-#include "level/level_classes.h"
+#include "level/StageChainController.h"
 #include "tools/AttacherObjects.h"
 #include "core/level_roster.h"
 
@@ -39,7 +39,7 @@ void build(eng::Engine& e, int level) {
   sounds.LevelCompleteSound = clip("jingle");
   sounds.NormalButtonSound = clip("click");
 
-  loom::StageChainController& c = *loom::addLevelController(e.create("Controller"), level);
+  loom::StageChainController& c = e.create("Controller").add<loom::StageChainController>(*loom::levelRow(level));
   c.mainCamera = camera.ref<eng::Camera>();
   auto plain = [&](const char* name, bool active = true, eng::SceneObject* parent = nullptr) {
     eng::SceneObject& o = e.create(name, parent);

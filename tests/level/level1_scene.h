@@ -1,9 +1,9 @@
 #pragma once
-// The small scene of level 1 (any_level_scene.h): every field of GeneralCarpetScript set to
+// The small scene of level 1 (any_level_scene.h): every field of its controller set to
 // plain objects, tools waiting off screen at the right, and a sound manager. Tests run the real
 // stage chain in it.
 #include "core/SoundManager.h"
-#include "level/GeneralCarpetScript.h"
+#include "level/StageChainController.h"
 #include "support/harness.h"
 #include "support/recording_ads.h"
 
@@ -17,7 +17,7 @@ class Level1Scene : public Harness {
  protected:
   void SetUp() override;
 
-  loom::GeneralCarpetScript& controller() { return *loom::GeneralCarpetScript::instance(engine()); }
+  loom::StageChainController& controller() { return *dynamic_cast<loom::StageChainController*>(loom::levelController(engine(), 1)); }
   eng::SceneObject& object(const std::string& name);
   float barFill();
   bool draggable(const std::string& name);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/chain_builders.h"
-#include "level/level_scripts.h"
+#include "level/StageChainController.h"
 
 namespace loom {
 namespace {
@@ -21,7 +21,6 @@ LevelScript writtenOut() {
 
   at(Operation::Start) = {
       lineDraw(0),
-      carpet1(0),
       banner(),
       scale(&LC::AllCarpets, kCarpetFull, 1.0f, Ease::OutElastic,
             {
@@ -74,7 +73,6 @@ LevelScript writtenOut() {
                           enableCollider(&LC::Ketchup),
                           hide(&LC::MaskingDust),
                           workBar(2),
-                          carpet1(1),
                       }),
                 createThread(),
             }),
@@ -134,7 +132,7 @@ TEST(Level1Script, TheVacuumBuilderGivesExactlyTheWrittenOutSteps) {
   for (int op = 0; op < kOperationCount; ++op)
     EXPECT_TRUE(built.operations[static_cast<std::size_t>(op)] == expected.operations[static_cast<std::size_t>(op)])
         << operationName(static_cast<Operation>(op));
-  EXPECT_TRUE(levelScript(1)->operations == expected.operations) << "the controller runs the built script";
+  EXPECT_TRUE(StageChainController(*levelRow(1)).script().operations == expected.operations) << "the controller runs the built script";
 }
 
 }  // namespace

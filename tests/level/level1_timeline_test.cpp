@@ -24,12 +24,10 @@ TEST_F(Level1Timeline, OpeningSetsTheMarkersAndMakesTheHeadDraggableJustBeforeTh
   GameManager& game = loom::game(engine()).manager;
   game.CarpetsSelection = 5;
   game.LineDraw = 3;
-  game.Carpet1 = 1;
   ads->banners = 0;
   load(kSceneName);
   EXPECT_EQ(game.CarpetsSelection, 1);
   EXPECT_EQ(game.LineDraw, 0);
-  EXPECT_EQ(game.Carpet1, 0);
   EXPECT_EQ(ads->banners, 1);
 
   eng::SceneObject& vacuum = object("VacumeMachine");
@@ -65,7 +63,6 @@ TEST_F(Level1Timeline, TheBarStaysAtTheFirstMarkThroughTheBrushStageAndMovesWhen
   EXPECT_FALSE(draggable("Brush"));
   ASSERT_TRUE(runUntil([&] { return draggable("Watersapray"); }, 2));
   EXPECT_FLOAT_EQ(barFill(), 0.2f) << "nothing moved the bar before the spray arrived";
-  EXPECT_EQ(loom::game(engine()).manager.Carpet1, 1);
   EXPECT_TRUE(object("WaterLayer").activeSelf());
   EXPECT_FALSE(object("MaskingDust").activeSelf());
   EXPECT_TRUE(object("Ketchup").get<eng::BoxCollider2D>()->enabled());
@@ -167,7 +164,6 @@ TEST_F(Level1Timeline, AnExitCalledAfterTheLevelSceneHasGoneDoesNothing) {
   runOpening();
   load(kElsewhere);
   EXPECT_EQ(loom::levelController(engine(), 1), nullptr);
-  EXPECT_FALSE(loom::GeneralCarpetScript::instance(engine()));
   log().clear();
   loom::callLevelOperation(engine(), 1, Operation::BrushOut);
   step(5);

@@ -42,12 +42,12 @@ std::ostream& operator<<(std::ostream& os, const Slide& s) {
 // GameManager's markers, the live threads and the attacher's Stop when a stage's tool has just
 // become draggable (the last entry: when the next button shows).
 struct Markers {
-  int carpet1, lineDraw, threads;
+  int lineDraw, threads;
   bool stop;
   bool operator==(const Markers&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Markers& m) {
-  return os << "{Carpet1 " << m.carpet1 << ", LineDraw " << m.lineDraw << ", threads " << m.threads << ", Stop " << m.stop << "}";
+  return os << "{LineDraw " << m.lineDraw << ", threads " << m.threads << ", Stop " << m.stop << "}";
 }
 
 struct Expect {
@@ -84,8 +84,8 @@ Expect vacuum(int n, bool sprayThread) {
               {"Wiper", 2.6f, 0.5f, kIn},            {"Wiper", kOff, 0.5f, kOut},        {"AirBlur", 2.6f, 0.5f, kIn},
               {"AirBlur", kOff, 0.5f, kOut}};
   e.bars = {0.2f, 0.35f, 0.5f, 0.8f, 1.0f};
-  e.markers = {{0, 0, 1, true}, {0, 3, 0, false}, {1, 3, sprayThread ? 1 : 0, sprayThread}, {1, 3, 0, false},
-               {1, 3, 1, true}, {1, 3, 1, true}};
+  e.markers = {{0, 1, true}, {3, 0, false}, {3, sprayThread ? 1 : 0, sprayThread}, {3, 0, false},
+               {3, 1, true}, {3, 1, true}};
   e.sounds = {"+VacumeSound", "-VacumeSound", "+BrushSound", "-BrushSound", "+ShowerSound", "-ShowerSound",
               "+WiperSound",  "-WiperSound",  "+AirBlurSound", "-AirBlurSound"};
   e.keysAtStart = n == 1 ? std::map<std::string, int>{} : std::map<std::string, int>{{"Level", n}};
@@ -106,12 +106,12 @@ Expect soap(int n, float T, float brushStart, double draggableAfter, double brus
               {"Wiper", 2.6f, T, kIn},               {"Wiper", kOff, wiperOut, kOut},  {"AirBlur", 2.6f, T, kIn},
               {"AirBlur", blowerExit, T, kOut}};
   e.bars = {0.2f, 0.35f, 0.5f, 0.8f, 1.0f};
-  e.markers = {{0, lineDraw, 0, false},
-               {1, lineDraw, 1, true},
-               {1, 3, sprayThread ? 1 : 0, sprayThread},
-               {2, 3, 0, false},
-               {2, 3, 1, true},
-               {2, 3, 1, true}};
+  e.markers = {{lineDraw, 0, false},
+               {lineDraw, 1, true},
+               {3, sprayThread ? 1 : 0, sprayThread},
+               {3, 0, false},
+               {3, 1, true},
+               {3, 1, true}};
   const std::string s = soapSound;
   e.sounds = {"+BrushSound", "-BrushSound",  "+" + s,       "-" + s,       "+ShowerSound",
               "-ShowerSound", "+WiperSound", "-WiperSound", "+AirBlurSound", "-AirBlurSound"};
@@ -135,8 +135,8 @@ Expect soapMachine(int n, double vacuumSoundAfter, float sprayRest, float sprayE
               {"Wiper", wiperRest, 0.5f, kIn},       {"Wiper", wiperExit, 0.5f, kOut},   {"AirBlur", blowerRest, 0.5f, kIn},
               {"AirBlur", kOff, 0.5f, kOut}};
   e.bars = {0.2f, 0.35f, 0.35f, 0.5f, 0.8f, 1.0f};
-  e.markers = {{0, 0, 1, true}, {0, 1, 0, false}, {1, 1, 1, true}, {2, 5, 1, true},
-               {2, 5, 1, true}, {2, 5, 2, true},  {2, 5, 2, true}};
+  e.markers = {{0, 1, true}, {1, 0, false}, {1, 1, true}, {5, 1, true},
+               {5, 1, true}, {5, 2, true},  {5, 2, true}};
   e.sounds = {"+VacumeSound", "-VacumeSound", "+BrushSound", "-BrushSound", "+SoapSound",   "-SoapSound",
               "+ShowerSound", "-ShowerSound", "+WiperSound", "-WiperSound", "+AirBlurSound", "-AirBlurSound"};
   e.jingle = n != 4;
@@ -155,7 +155,7 @@ Expect scrap(int n) {
               {"Watersapray", 2.6f, 0.5f, kIn},     {"Watersapray", kOff, 0.5f, kOut}, {"Wiper", 2.6f, 0.5f, kIn},
               {"Wiper", kOff, 0.5f, kOut},          {"AirBlur", 2.6f, 0.5f, kIn},     {"AirBlur", kOff, 0.5f, kOut}};
   e.bars = {0.2f, 0.35f, 0.5f, 0.8f, 1.0f};
-  e.markers = {{0, 0, 0, false}, {0, 3, 0, false}, {1, 3, 0, false}, {1, 3, 0, false}, {1, 3, 0, false}, {1, 3, 0, false}};
+  e.markers = {{0, 0, false}, {3, 0, false}, {3, 0, false}, {3, 0, false}, {3, 0, false}, {3, 0, false}};
   e.sounds = {"+BrushSound", "-BrushSound", "+ShowerSound", "-ShowerSound", "+WiperSound",
               "-WiperSound", "+AirBlurSound", "-AirBlurSound"};
   e.keysAtStart = e.keysAtEnd = {{"Level", n}};
@@ -173,7 +173,7 @@ Expect dustbin(int n, double vacuumSoundAfter) {
               {"Watersapray", 2.6f, 0.5f, kIn},       {"Watersapray", kOff, 0.5f, kOut},  {"Wiper", 2.6f, 0.5f, kIn},
               {"Wiper", kOff, 0.5f, kOut}};
   e.bars = {0.2f, 0.35f, 0.5f, 1.0f};
-  e.markers = {{0, 0, 1, true}, {0, 3, 0, false}, {1, 3, 0, false}, {1, 3, 0, false}, {1, 3, 0, false}};
+  e.markers = {{0, 1, true}, {3, 0, false}, {3, 0, false}, {3, 0, false}, {3, 0, false}};
   e.sounds = {"+VacumeSound", "-VacumeSound", "+BrushSound", "-BrushSound",
               "+ShowerSound", "-ShowerSound", "+WiperSound", "-WiperSound"};
   e.keysAtStart = e.keysAtEnd = normalKeys(n);
@@ -253,7 +253,7 @@ class LevelTimelines : public Harness, public ::testing::WithParamInterface<Expe
   }
   Markers markers() {
     const GameManager& g = loom::game(engine()).manager;
-    return {g.Carpet1, g.LineDraw, liveThreads(), loom::AttacherObjects::instance(engine())->Stop};
+    return {g.LineDraw, liveThreads(), loom::AttacherObjects::instance(engine())->Stop};
   }
   bool loopsPlaying() {
     loom::SoundManager& s = *loom::SoundManager::instance(engine());
@@ -276,7 +276,7 @@ TEST_P(LevelTimelines, RunsItsChainAsTheLevelTablesGiveIt) {
     const int n = want.level;
     // Stale markers and keys of another level: each level must write its own.
     GameManager& game = loom::game(engine()).manager;
-    game.Carpet1 = 7, game.LineDraw = 9, game.CarpetsSelection = 99;
+    game.LineDraw = 9, game.CarpetsSelection = 99;
     ASSERT_TRUE(engine().trace.open(tracePath.string()));
     load(anyLevelScene(n));
     loom::SoundManager::instance(engine())->loopSource->play();

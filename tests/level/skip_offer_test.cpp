@@ -11,15 +11,6 @@
 
 namespace {
 
-// A controller of any level number, with the offer's panels and a settings button.
-class AnyLevel : public loom::StageChainController {
- public:
-  explicit AnyLevel(int level) : StageChainController(level) {}
-
- protected:
-  void claimInstance() override {}
-};
-
 class SkipOfferTest : public Harness {
  protected:
   void start(int level, eng::Reachability reachability = eng::Reachability::LocalNetwork) {
@@ -33,10 +24,10 @@ class SkipOfferTest : public Harness {
     sounds.NormalButtonSound = std::make_shared<eng::AudioClip>();
     sounds.NormalButtonSound->samples.assign(100, 0);
 
-    controller = &engine().create("Controller").add<AnyLevel>(level);
-    for (auto [field, name] : {std::pair{&AnyLevel::PermissionForAd, "PermissionForAd"},
-                               std::pair{&AnyLevel::CheckInternet, "CheckInternet"},
-                               std::pair{&AnyLevel::youAreRewarded, "youAreRewarded"}}) {
+    controller = &engine().create("Controller").add<loom::StageChainController>(*loom::levelRow(level));
+    for (auto [field, name] : {std::pair{&loom::StageChainController::PermissionForAd, "PermissionForAd"},
+                               std::pair{&loom::StageChainController::CheckInternet, "CheckInternet"},
+                               std::pair{&loom::StageChainController::youAreRewarded, "youAreRewarded"}}) {
       eng::SceneObject& panel = engine().create(name);
       panel.setActive(false);
       controller->*field = panel.ref();
@@ -52,7 +43,7 @@ class SkipOfferTest : public Harness {
   bool settingsUsable() { return controller->SettingBtn->interactable; }
   int clicks() { return backend_.silent.oneShots - clicksBefore; }
 
-  AnyLevel* controller = nullptr;
+  loom::StageChainController* controller = nullptr;
   RecordingAds* ads = nullptr;
   int clicksBefore = 0;
 };

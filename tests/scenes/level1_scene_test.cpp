@@ -6,7 +6,7 @@
 #include "canvas/terynaam.h"
 #include "core/game_session.h"
 #include "core/SoundManager.h"
-#include "level/GeneralCarpetScript.h"
+#include "level/StageChainController.h"
 #include "scenes/level_layout.h"
 #include "tools/DragObjects.h"
 #include "scenes/scenes.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using loom::GeneralCarpetScript;
+using loom::StageChainController;
 using loom::LevelController;
 
 class Level1Scene : public Harness {
@@ -23,7 +23,7 @@ class Level1Scene : public Harness {
     Harness::SetUp();
     loom::registerLevelScenes();
     load("CarpetCleaningScene");
-    controller = GeneralCarpetScript::instance(engine()).get();
+    controller = dynamic_cast<StageChainController*>(loom::levelController(engine(), 1));
     ASSERT_NE(controller, nullptr);
   }
   // Screen pixel (origin bottom left) of a tool's resting place, given as a local position
@@ -31,7 +31,7 @@ class Level1Scene : public Harness {
   eng::Vec3 screenOfRest(eng::Vec3 local) {
     return engine().mainCamera()->worldToScreen(find("Tools")->localToWorld().apply(local));
   }
-  GeneralCarpetScript* controller = nullptr;
+  StageChainController* controller = nullptr;
 };
 
 struct ObjectField {

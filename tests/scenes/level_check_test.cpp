@@ -1,5 +1,5 @@
-// The start-up check of the level tables, against the game's own levels and against a scratch
-// level 25 made here (the game's tables know nothing of it).
+// The start-up check of the level rows, against the game's own levels and against a scratch
+// row made here from the last level's.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,91 +12,92 @@
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "scenes/level_check.h"
-#include "scenes/level_values.h"
 #include "scenes/scenes.h"
 
 namespace {
 
 using loom::Chain;
 using loom::LevelRow;
-using loom::LevelSceneValues;
 
-constexpr int kScratch = 25;
-
-// Level 24's row and values renumbered as level 25: a dustbin level with everything it needs.
+// The last level's row (a dustbin level with everything it needs), numbered after it.
 LevelRow scratchRow() {
-  LevelRow row = *loom::levelRow(24);
-  row.level = kScratch;
+  LevelRow row = loom::levelRoster().back();
+  row.level += 1;
   return row;
 }
-LevelSceneValues scratchValues() {
-  LevelSceneValues values = loom::levelSceneValues(24);
-  values.level = kScratch;
-  return values;
-}
 
-TEST(LevelCheck, EveryLevelOfTheGameHasWhatItNeedsAndItsOwnValuesRow) {
+TEST(LevelCheck, EveryLevelOfTheGameHasWhatItNeedsAndTheRosterHasNoGap) {
   for (const LevelRow& row : loom::levelRoster()) {
     SCOPED_TRACE("level " + std::to_string(row.level));
     EXPECT_EQ(loom::levelGaps(row), std::vector<std::string>{});
-    EXPECT_EQ(loom::levelSceneValues(row.level).level, row.level);
   }
+  EXPECT_EQ(loom::numberingGaps(loom::levelRoster()), std::vector<std::string>{});
 }
 
 TEST(LevelCheck, EachGapIsOneLineNamingTheLevelThePieceAndWhereItGoes) {
+  const std::string level = "level " + std::to_string(scratchRow().level) + ": ";
   struct Case {
     const char* what;
-    std::function<void(LevelRow&, LevelSceneValues&)> change;
-    bool hasValues, hasController;
+    std::function<void(LevelRow&)> change;
     std::vector<std::string> mentions;  // one entry per expected line, each a part of that line
   };
   const std::vector<Case> cases{
-      {"nothing missing", [](LevelRow&, LevelSceneValues&) {}, true, true, {}},
-      {"no values row, no controller", [](LevelRow&, LevelSceneValues&) {}, false, false,
-       {"level 25: no controller class; add GeneralCarpet25Script to src/level/level_classes.h",
-        "level 25: no scene values; add its row to kCarpetSizes in src/scenes/level_values.cpp"}},
-      {"no design", [](LevelRow&, LevelSceneValues& v) { v.carpetDesign = 0; }, true, true,
-       {"level 25: carpet design 0 is not one of the"}},
-      {"a design the art does not have", [](LevelRow&, LevelSceneValues& v) { v.carpetDesign = art::carpetDesigns() + 1; },
-       true, true, {"level 25: carpet design " + std::to_string(art::carpetDesigns() + 1)}},
-      {"fewer waste places than the quota", [](LevelRow&, LevelSceneValues& v) { v.wastePlaces.resize(6); }, true, true,
-       {"level 25: its chain collects 7 waste pieces but the carpet has 6 waste places; add spots to kWasteSpots"}},
-      {"too few broken pieces", [](LevelRow&, LevelSceneValues& v) { v.piecePlaces.resize(2); }, true, true,
-       {"level 25: its dustbin takes 3 broken pieces but the carpet has 2 piece places; add spots to kPieceSpots"}},
+      {"nothing missing", [](LevelRow&) {}, {}},
+      {"no design", [](LevelRow& r) { r.scene.carpetDesign = 0; }, {level + "carpet design 0 is not one of the"}},
+      {"a design the art does not have", [](LevelRow& r) { r.scene.carpetDesign = art::carpetDesigns() + 1; },
+       {level + "carpet design " + std::to_string(art::carpetDesigns() + 1)}},
+      {"fewer waste places than the quota", [](LevelRow& r) { r.scene.wastePlaces.resize(6); },
+       {level + "its chain collects 7 waste pieces but the carpet has 6 waste places; add spots to kWasteSpots"}},
+      {"too few broken pieces", [](LevelRow& r) { r.scene.piecePlaces.resize(2); },
+       {level + "its dustbin takes 3 broken pieces but the carpet has 2 piece places; add spots to kPieceSpots"}},
       {"a scrap level with no waste",
-       [](LevelRow& r, LevelSceneValues& v) {
+       [](LevelRow& r) {
          r.chain = Chain::Scrap;
          r.wasteQuota = 0;
-         v.wastePlaces.clear();
+         r.scene.wastePlaces.clear();
        },
-       true, true, {"level 25: its chain collects 1 waste pieces but the carpet has 0 waste places"}},
+       {level + "its chain collects 1 waste pieces but the carpet has 0 waste places"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     LevelRow row = scratchRow();
-    LevelSceneValues values = scratchValues();
-    c.change(row, values);
-    const std::vector<std::string> gaps = loom::levelGaps(row, c.hasValues ? &values : nullptr, c.hasController);
+    c.change(row);
+    const std::vector<std::string> gaps = loom::levelGaps(row);
     ASSERT_EQ(gaps.size(), c.mentions.size()) << (gaps.empty() ? "" : gaps.front());
     for (std::size_t i = 0; i < gaps.size(); ++i) EXPECT_NE(gaps[i].find(c.mentions[i]), std::string::npos) << gaps[i];
   }
 }
 
-// Level 25 with a roster row alone: its gaps are logged as errors and its scene is not made,
-// so nothing can start it; the values table hands out no empty row for it.
-TEST(LevelCheck, ALevelWithGapsIsLeftOutAndGetsNoEmptyValuesRow) {
+// A row numbered past a gap is reported as the gap it is, once, naming the number it must carry.
+TEST(LevelCheck, ARowNumberedWithAGapIsReportedAsAGap) {
+  std::vector<LevelRow> rows(loom::levelRoster().begin(), loom::levelRoster().end());
+  const int last = rows.back().level;
+  LevelRow skipped = scratchRow();
+  skipped.level = last + 2;
+  rows.push_back(skipped);
+  const std::vector<std::string> gaps = loom::numberingGaps(rows);
+  ASSERT_EQ(gaps.size(), 1u);
+  EXPECT_EQ(gaps[0], "level " + std::to_string(last + 2) + ": the roster row after level " + std::to_string(last) +
+                         " must be level " + std::to_string(last + 1) +
+                         "; number the rows of makeRoster() in src/core/level_roster.cpp from 1 without gaps");
+  EXPECT_EQ(loom::levelGaps(skipped), std::vector<std::string>{}) << "its own row lacks nothing";
+}
+
+// A row with a gap: its gaps are logged as errors and its scene is not made, so nothing can start it.
+TEST(LevelCheck, ALevelWithGapsIsLeftOut) {
   eng::Log log;
   log.echo = false;
-  EXPECT_FALSE(loom::registerLevelScene(scratchRow(), log));
-  EXPECT_FALSE(eng::SceneRegistry::has(loom::scenes::levelScene(kScratch)));
+  LevelRow row = scratchRow();
+  row.scene.carpetDesign = 0;
+  row.scene.piecePlaces.clear();
+  EXPECT_FALSE(loom::registerLevelScene(row, log));
+  EXPECT_FALSE(eng::SceneRegistry::has(loom::scenes::levelScene(row.level)));
   ASSERT_EQ(log.lines().size(), 2u);
   for (const eng::LogLine& line : log.lines()) {
     EXPECT_EQ(line.level, eng::LogLevel::Error);
-    EXPECT_EQ(line.text.rfind("level 25: ", 0), 0u) << line.text;
+    EXPECT_EQ(line.text.rfind("level " + std::to_string(row.level) + ": ", 0), 0u) << line.text;
     EXPECT_NE(line.text.find("the level is left out"), std::string::npos) << line.text;
   }
-  EXPECT_EQ(loom::findLevelSceneValues(kScratch), nullptr);
-  EXPECT_EQ(loom::levelSceneValues(kScratch).level, 1);
 }
 
 }  // namespace

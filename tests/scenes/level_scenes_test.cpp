@@ -1,11 +1,11 @@
-// Every level's scene: its controller is the level's own class, every field its chain uses is
-// set, and the tools, layers and pieces carry what their behaviours look for.
+// Every level's scene: its controller is made for the level's row and named after it, every field
+// its chain uses is set, each dirt layer knows the end it posts, and the tools, layers and pieces
+// carry what their behaviours look for.
 #include <gtest/gtest.h>
 
 #include "canvas/TavrinMasking.h"
 #include "core/game_session.h"
 #include "core/scene_names.h"
-#include "level/level_classes.h"
 #include "level/level_fields.h"
 #include "scenes/level_scene_fixture.h"
 #include "scenes/scenes.h"
@@ -24,7 +24,7 @@ using loom::StageChainController;
 
 class LevelScenes : public LevelSceneHarness {};
 
-TEST_F(LevelScenes, EachLevelBuildsItsOwnControllerWithEveryFieldItsChainUsesSet) {
+TEST_F(LevelScenes, EachLevelBuildsItsControllerWithEveryFieldItsChainUsesSetAndItsLayersEnds) {
   for (const loom::LevelRow& row : loom::levelRoster()) {
     const int level = row.level;
     SCOPED_TRACE("level " + std::to_string(level));
@@ -34,9 +34,16 @@ TEST_F(LevelScenes, EachLevelBuildsItsOwnControllerWithEveryFieldItsChainUsesSet
     EXPECT_EQ(loom::game(engine()).manager.CarpetsSelection, level);
     EXPECT_TRUE(loom::unsetFields(*c).empty()) << loom::unsetFields(*c).front();
     EXPECT_FALSE(log().contains(eng::LogLevel::Error, "unset"));
+    EXPECT_EQ(c->row().controller, level == 1 ? std::string("GeneralCarpetScript") : "GeneralCarpet" + std::to_string(level) + "Script");
+    const auto ends = [&](const LevelController::ObjectRef& layer) { return layer->get<loom::TavrinMasking>()->endsStage; };
+    EXPECT_EQ(ends(c->MaskingDust), loom::Operation::BrushOut);
+    EXPECT_EQ(ends(c->MaskingWater), loom::Operation::WiperOut);
+    if (row.chain == loom::Chain::Soap) EXPECT_EQ(ends(c->MaskingSoap), loom::Operation::VacumeOut);
+    if (row.chain == loom::Chain::SoapMachine) EXPECT_EQ(ends(c->MaskSoap), loom::Operation::SoapMachioneWorkOut);
   }
-  EXPECT_TRUE(loom::GeneralCarpet24Script::instance(engine()));
-  EXPECT_FALSE(loom::GeneralCarpet23Script::instance(engine())) << "the scene of level 23 has gone";
+  const int last = loom::levelRoster().back().level;
+  EXPECT_NE(loom::levelController(engine(), last), nullptr);
+  EXPECT_EQ(loom::levelController(engine(), last - 1), nullptr) << "the scene of the level before has gone";
 }
 
 TEST_F(LevelScenes, TheCheckNamesAFieldTheChainUsesAndIgnoresFieldsOfOtherChains) {

@@ -8,7 +8,7 @@
 #include "core/level_roster.h"
 #include "scenes/level_layout.h"
 #include "scenes/level_scene_fixture.h"
-#include "scenes/level_values.h"
+#include "core/level_values.h"
 #include "tools/DragObjects.h"
 
 namespace {
@@ -45,7 +45,7 @@ class PickupStageSweep : public LevelSceneHarness {
 
   // The carpet's woven body in world units: lower left and upper right corners.
   static std::pair<eng::Vec2, eng::Vec2> carpetBody(int level) {
-    const loom::LevelSceneValues& v = loom::levelSceneValues(level);
+    const loom::LevelSceneValues& v = loom::levelRow(level)->scene;
     const eng::Vec2 half{v.layerWidthPx() / loom::layout::kCarpetPixelsPerUnit / 2,
                          v.layerHeightPx() / loom::layout::kCarpetPixelsPerUnit / 2};
     const eng::Vec2 centre = loom::layout::kCarpetCentre.xy();

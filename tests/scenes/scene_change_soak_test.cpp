@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "core/level_roster.h"
 #include "core/scene_names.h"
 #include "frontend/LoadingMenu.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -61,7 +62,7 @@ TEST(SceneChangeSoak, TwoHundredLoadsThroughTheLoadingScreenKeepMemoryAtTheLevel
   const std::vector<std::string> round{scenes::MainMenu,      scenes::levelScene(1),  scenes::ModeSelection,
                                        scenes::levelScene(7), scenes::NormalGrid,     scenes::levelScene(12),
                                        scenes::RoyalGrid,     scenes::levelScene(20), scenes::SpecialGrid,
-                                       scenes::levelScene(24)};
+                                       scenes::levelScene(loom::levelRoster().back().level)};
   std::vector<Sample> samples;
   for (int load = 0; load < kLoads; ++load) {
     const std::string& target = round[load % round.size()];

@@ -1,4 +1,4 @@
-#include "scenes/level_values.h"
+#include "core/level_values.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/level_roster.h"
-#include "tools/tool_levels.h"
 
 namespace loom {
 
@@ -58,9 +57,8 @@ Vec2 spread(const CarpetSize& size) {
   return {static_cast<float>(size.w) / 860.0f, static_cast<float>(size.h) / 1240.0f};
 }
 
-LevelSceneValues makeRow(const CarpetSize& size) {
+LevelSceneValues carpetValues(const CarpetSize& size, const LevelRow& row) {
   LevelSceneValues v;
-  v.level = size.level;
   v.carpetDesign = size.design;
   v.carpetWidthPx = size.w;
   v.carpetHeightPx = size.h;
@@ -71,8 +69,7 @@ LevelSceneValues makeRow(const CarpetSize& size) {
   const float mirror = size.level % 2 == 0 ? -1.0f : 1.0f;  // even levels lie the other way round
   auto place = [&](Vec2 spot) { return Vec2{spot.x * reach.x * (size.level == 1 ? 1.0f : mirror), spot.y * reach.y}; };
 
-  const LevelRow& row = *levelRow(size.level);
-  const std::size_t wastes = row.chain == Chain::Scrap ? 6 : static_cast<std::size_t>(tool_levels::wasteQuota(size.level));
+  const std::size_t wastes = row.chain == Chain::Scrap ? 6 : static_cast<std::size_t>(std::max(row.wasteQuota, 0));
   if (size.ownWasteSpots.empty())
     for (std::size_t i = 0; i < std::min(wastes, std::size(kWasteSpots)); ++i) v.wastePlaces.push_back(place(kWasteSpots[i]));
   else
@@ -87,20 +84,12 @@ LevelSceneValues makeRow(const CarpetSize& size) {
 
 }  // namespace
 
-const LevelSceneValues* findLevelSceneValues(int level) {
-  static const auto rows = [] {
-    std::vector<LevelSceneValues> all;
-    for (const CarpetSize& size : kCarpetSizes)
-      if (onRoster(size.level)) all.push_back(makeRow(size));
-    return all;
-  }();
-  const auto found = std::find_if(rows.begin(), rows.end(), [level](const LevelSceneValues& v) { return v.level == level; });
-  return found == rows.end() ? nullptr : &*found;
-}
-
-const LevelSceneValues& levelSceneValues(int level) {
-  if (const LevelSceneValues* values = findLevelSceneValues(level)) return *values;
-  return *findLevelSceneValues(1);
+LevelSceneValues handMadeCarpet(const LevelRow& row) {
+  for (const CarpetSize& size : kCarpetSizes)
+    if (size.level == row.level) return carpetValues(size, row);
+  LevelSceneValues none;
+  none.carpetDesign = 0;  // the start-up check reports the missing carpet
+  return none;
 }
 
 }  // namespace loom

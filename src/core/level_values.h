@@ -1,7 +1,7 @@
 #pragma once
-// Scene values of each level: the carpet's picture size, the dirt layers' brush radii and
-// thresholds, the tools' rates, and where waste, stains and broken pieces lie (carpet-local
-// units from the carpet centre). One row per level; the level scene builder reads them.
+// Scene values of a level, part of its roster row: the carpet's picture size, the dirt layers'
+// brush radii and thresholds, the tools' rates, and where waste, stains and broken pieces lie
+// (carpet-local units from the carpet centre). The level scene builder reads them.
 #include <cstdint>
 #include <vector>
 
@@ -9,8 +9,9 @@
 
 namespace loom {
 
+struct LevelRow;
+
 struct LevelSceneValues {
-  int level = 0;
   int carpetDesign = 0;  // the design art::carpet draws
   int carpetWidthPx = 860;
   int carpetHeightPx = 1240;
@@ -56,10 +57,7 @@ struct LevelSceneValues {
   int layerHeightPx() const { return shaped ? carpetHeightPx : carpetHeightPx * 29 / 31; }
 };
 
-// The row of `level`, or nullptr for a level off the roster or missing from the table.
-const LevelSceneValues* findLevelSceneValues(int level);
-// The row of `level`; level 1's for a level without one (the start-up check refuses a roster
-// level that has none, so no level is built from another's row).
-const LevelSceneValues& levelSceneValues(int level);
+// The values of a hand-made level's carpet, its waste and pieces placed for the row's chain.
+LevelSceneValues handMadeCarpet(const LevelRow& row);
 
 }  // namespace loom
