@@ -1,8 +1,20 @@
 #include "scenes/tool_rack.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include "scenes/level_layout.h"
 
 namespace loom::level_kit {
+
+std::vector<const ToolKind*> unlistedKinds(std::span<const ToolKit> kits) {
+  std::vector<const ToolKind*> unlisted;
+  for (const ToolKit& kit : kits)
+    if (std::find(std::begin(tool_kinds::kAll), std::end(tool_kinds::kAll), kit.kind) == std::end(tool_kinds::kAll))
+      unlisted.push_back(kit.kind);
+  return unlisted;
+}
 
 const ToolKit* kitOf(const ToolKind& kind) {
   for (const ToolKit& kit : tool_racks::kKits)
@@ -31,6 +43,9 @@ void buildTools(LevelBuild& b) {
   eng::SceneObject& rack = b.engine.create("Tools");
   rack.localPosition = layout::kToolRack;
   b.rack = &rack;
+  for (const ToolKind* kind : unlistedKinds(tool_racks::kKits))
+    b.engine.log.error(std::string("Tool kind ") + kind->name +
+                       " has a kit but is missing from the list of all tool kinds: it has no held look, no sound and no working surface");
   const std::span<const ToolKind* const> tools = b.row.tools.empty() ? chainTools(b.row.chain) : std::span(b.row.tools);
   for (const ToolKind* kind : tools)
     if (const ToolKit* kit = kitOf(*kind)) {

@@ -2,6 +2,7 @@
 // The level scene's tools: the kit that builds each tool kind, and the kinds each chain brings
 // in, in the order they come in (the hose points follow that order).
 #include <span>
+#include <vector>
 
 #include "core/level_roster.h"
 #include "scenes/level_build.h"
@@ -41,6 +42,10 @@ inline constexpr const ToolKind* kSoapMachineChain[] = {&kVacuum,    &kDustBrush
 inline constexpr const ToolKind* kScrapChain[] = {&kScrap, &kDustBrush, &kSprayGun, &kWiper, &kBlower};
 inline constexpr const ToolKind* kDustbinChain[] = {&kDustbin, &kVacuum, &kDustBrush, &kSprayGun, &kWiper};
 }  // namespace tool_racks
+
+// The kinds of `kits` missing from tool_kinds::kAll: dragging, the sounds and the bot find a
+// tool's kind there, so one missing would have no held look, no sound and no working surface.
+std::vector<const ToolKind*> unlistedKinds(std::span<const ToolKit> kits);
 
 // The kit of `kind`, or nullptr for a kind that has none.
 const ToolKit* kitOf(const ToolKind& kind);

@@ -99,6 +99,11 @@ TEST_F(Level1Completion, EachExitSilencesItsToolAndEmptiesItsLoopChannel) {
 
 TEST_F(Level1Completion, TheLastExitShowsTheNextButtonWhileTheBarIsStillFilling) {
   openPrefsFile();
+  // One end-of-frame save now, and none after it: what is on disk at the next button is the
+  // completion step's own save.
+  prefs().saveInterval = 1e9;
+  prefs().setInt("Seeded", 1);
+  prefs().saveIfDue(engine().clock.realTime());
   playToTheEnd();
   EXPECT_FALSE(object("SkipLevel").activeSelf());
   EXPECT_FALSE(draggable("AirBlur"));

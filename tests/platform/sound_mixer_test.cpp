@@ -145,6 +145,32 @@ TEST_F(SoundMixerTest, ThePileUpOfManySoundsIsLimitedUnderTheCeilingAndTheMixRec
   EXPECT_EQ(differing, 0) << "a mix under the ceiling is not touched";
 }
 
+// The limiter's peak is the louder channel's: a stereo clip loud on one side only (every game
+// sound is mono) is held under the ceiling on that side, and the quiet side stays silent.
+TEST(SoundMixerLimiter, AStereoClipLoudOnOneSideIsHeldUnderTheCeilingOnThatSide) {
+  for (const int loud : {0, 1}) {
+    SCOPED_TRACE(loud == 0 ? "loud on the left" : "loud on the right");
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = "one side";
+    clip->channels = 2;
+    for (int i = 0; i < kRate / 2; ++i) {
+      const auto s = static_cast<std::int16_t>(32000 * std::sin(2 * 3.14159265358979 * 441 * i / kRate));
+      clip->samples.push_back(loud == 0 ? s : 0);
+      clip->samples.push_back(loud == 1 ? s : 0);
+    }
+    SoundMixer mixer;
+    mixer.play(mixer.createVoice(eng::SoundBus::Effects), clip, 1, 1, true);
+    std::vector<std::int16_t> out(static_cast<std::size_t>(kRate));
+    mixer.render(out.data(), kRate / 2);
+    float peaks[2] = {0, 0};
+    for (std::size_t f = 100 * kMs; f < static_cast<std::size_t>(kRate / 2); ++f)
+      for (int c : {0, 1}) peaks[c] = std::max(peaks[c], std::abs(out[2 * f + static_cast<std::size_t>(c)] / 32768.0f));
+    EXPECT_LE(peaks[loud], SoundMixer::kCeiling + 1e-4f) << "0.98 of full scale unlimited";
+    EXPECT_GT(peaks[loud], SoundMixer::kCeiling - 0.01f);
+    EXPECT_EQ(peaks[1 - loud], 0);
+  }
+}
+
 // A bus at gain 0 silences every sound on it, those that sound and those started later, down to
 // digital silence, while the other bus plays on; the change glides rather than steps, and the
 // bus's sounds come back when it is turned up again.

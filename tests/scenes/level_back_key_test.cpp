@@ -1,6 +1,8 @@
 // The back key in a level: with no panel open it pauses the level with the settings panel;
 // otherwise it closes the topmost panel as its own dismiss button does.
 #include "core/scene_names.h"
+#include "level/StageChainController.h"
+#include "level/LevelController.h"
 #include "platform/packages/rate_prompt.h"
 #include "scenes/scenes.h"
 #include "support/harness.h"
@@ -43,6 +45,22 @@ TEST_F(LevelBackKeyTest, PausesWithTheSettingsPanelAndClosesTheLevelsPanels) {
 
   click("SkipLevel");
   ASSERT_TRUE(active("PermissionForAd"));
+  pressAndHoldBack();
+  EXPECT_FALSE(active("PermissionForAd"));
+  EXPECT_FALSE(active("SettingPanelPopup"));
+  EXPECT_EQ(engine().clock.timeScale(), 1);
+
+  // Two panels: the no-video notice over the skip question. The key answers the notice on top,
+  // then the question under it.
+  click("SkipLevel");
+  auto* controller = dynamic_cast<loom::StageChainController*>(loom::levelController(engine(), 1));
+  ASSERT_NE(controller, nullptr);
+  controller->RewardFailed();
+  ASSERT_TRUE(active("CheckInternet"));
+  ASSERT_TRUE(active("PermissionForAd"));
+  pressAndHoldBack();
+  EXPECT_FALSE(active("CheckInternet"));
+  EXPECT_TRUE(active("PermissionForAd")) << "the question under the notice is not answered by the same press";
   pressAndHoldBack();
   EXPECT_FALSE(active("PermissionForAd"));
   EXPECT_FALSE(active("SettingPanelPopup"));

@@ -1,10 +1,12 @@
 // The tool kinds' table, where a wrong row would go unnoticed: a kind shadowed by another of the
-// same name, or a kind on a chain's rack without its kit, field, effect levels or sound.
+// same name, a kind on a chain's rack without its kit, field, effect levels or sound, or a kind
+// missing from the list of all kinds, which dragging, the sounds and the bot read.
 #include "tools/tool_kinds.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 #include <string>
 
 #include "core/level_roster.h"
@@ -45,6 +47,15 @@ TEST_F(ToolKinds, EveryKindOnARackHasItsKitFieldEffectLevelsAndSound) {
       EXPECT_EQ(*kind->sound.clip != '\0', kind->sound.synthesize != nullptr);
     }
   }
+}
+
+TEST_F(ToolKinds, AKindWithAKitThatIsMissingFromTheListOfAllKindsIsFound) {
+  for (const ToolKind* kind : loom::level_kit::unlistedKinds(loom::level_kit::tool_racks::kKits))
+    ADD_FAILURE() << kind->name << " has a kit but is not among all kinds";
+  constexpr ToolKind kNewTool{.name = "NewTool"};
+  const loom::level_kit::ToolKit kits[] = {{&loom::tool_kinds::kVacuum, loom::level_kit::buildVacuum},
+                                           {&kNewTool, loom::level_kit::buildVacuum}};
+  EXPECT_EQ(loom::level_kit::unlistedKinds(kits), std::vector<const ToolKind*>{&kNewTool});
 }
 
 }  // namespace
