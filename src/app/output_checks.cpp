@@ -68,9 +68,12 @@ std::optional<std::string> outputProblem(const Options& o) {
   for (const TimedScreenshot& shot : o.screenshotsAt) add("--screenshot-at", shot.path);
 
   // The ads settings lie beside the file the saves go to: the end of a linked preference path.
-  const Named prefs = named("preference file", o.prefsPath);
-  std::vector<Named> own{prefs};
-  if (prefs.reached) own.push_back(named("ads settings file", loom::adsConfigPath(prefs.reached->string())));
+  std::vector<Named> own;
+  if (!o.prefsPath.empty()) {
+    const Named prefs = named("preference file", o.prefsPath);
+    own.push_back(prefs);
+    if (prefs.reached) own.push_back(named("ads settings file", loom::adsConfigPath(prefs.reached->string())));
+  }
   if (!o.inputPath.empty()) own.push_back(named("--input script", o.inputPath));
 
   for (auto output = outputs.begin(); output != outputs.end(); ++output) {
@@ -78,7 +81,7 @@ std::optional<std::string> outputProblem(const Options& o) {
     if (const std::optional<std::string> why = unwritable(*output))
       return output->what + ": cannot write " + output->path + ": " + *why;
     for (const Named& file : own)
-      if (!file.path.empty() && sameFile(*output, file))
+      if (sameFile(*output, file))
         return output->what + ": " + output->path + " is the " + file.what +
                (file.path == output->path ? "" : " " + file.path);
     for (auto earlier = outputs.begin(); earlier != output; ++earlier)
