@@ -14,7 +14,7 @@ set(LAYERS
   "level,frontend"
   "scenes"
   "autoplay"
-  "app,icon")
+  "app,icon,sheet")
 
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 if(NOT IS_DIRECTORY "${SOURCE_DIR}")

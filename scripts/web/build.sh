@@ -19,7 +19,7 @@ timed_phase "browser libraries" ensure_web_libraries "$jobs"
 timed_phase "browser build: configure" emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DLOOM_WEB_PREFIX="$LOOM_WEB_PREFIX" >/dev/null
-timed_phase "browser build" cmake --build build-web -j"$jobs" --target loomshine
+timed_phase "browser build" cmake --build build-web -j"$jobs" --target loomshine loom_carpet_hashes
 
 native=${LOOM_NATIVE_BUILD:-build}
 if [ ! -f "$native/CMakeCache.txt" ]; then

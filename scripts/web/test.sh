@@ -20,4 +20,5 @@ fi
 [ -x build/loomshine ] || { echo "build/loomshine is missing: run scripts/test.sh"; exit 1; }
 bash scripts/web/build.sh
 export LOOM_WEB_SITE="$PWD/build-web/site" LOOM_BINARY="$PWD/build/loomshine" LOOM_WEB_NODE_MODULES="$modules"
+export LOOM_CARPET_HASHES="$PWD/build-web/loom_carpet_hashes.js"
 timed_phase "browser test" node --test tests/web/

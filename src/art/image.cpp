@@ -329,4 +329,13 @@ void addDropShadow(Image& img, int dx, int dy, int blurRadius, float opacity) {
   img = std::move(shadow);
 }
 
+std::uint64_t pictureHash(const Image& img) {
+  std::uint64_t h = 14695981039346656037ull;
+  auto eat = [&h](std::uint8_t byte) { h = (h ^ byte) * 1099511628211ull; };
+  for (int v : {img.w, img.h})
+    for (int shift = 0; shift < 32; shift += 8) eat(static_cast<std::uint8_t>(v >> shift));
+  for (std::uint8_t byte : img.rgba) eat(byte);
+  return h;
+}
+
 }  // namespace art

@@ -188,4 +188,7 @@ void blendOver(Image& dst, const Image& src, int x, int y, float opacity = 1);
 // Puts a soft shadow of the picture's own silhouette beneath it, offset by (dx, dy).
 void addDropShadow(Image& img, int dx, int dy, int blurRadius, float opacity);
 
+// A 64-bit FNV-1a hash of the size and every byte: for telling whether two pictures are the same.
+std::uint64_t pictureHash(const Image& img);
+
 }  // namespace art

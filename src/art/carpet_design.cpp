@@ -1,0 +1,174 @@
+#include "art/carpet_design.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "art/noise.h"
+
+namespace art {
+
+namespace {
+
+// Field, border, light, gold, accent, dark: each palette has a light and a deep colour and a
+// saturated one, so that its carpet stands apart from the grey-brown dust at every stage.
+constexpr CarpetPalette kPalettes[] = {
+    {"Pomegranate", {0xA3242B, 0x1E3354, 0xF4E8D0, 0xE0B04A, 0x3C7A89, 0x3B0D12}},
+    {"Midnight", {0x17264A, 0xB23A3A, 0xF2E6CC, 0xD9A93E, 0x4F8FA6, 0x0B1226}},
+    {"Saffron", {0xD99A2B, 0x3B2A5A, 0xFBF0D9, 0xF5D27A, 0xB5402F, 0x2A1C3D}},
+    {"Teal garden", {0x1F6F6B, 0xC75B39, 0xF6EEDC, 0xE9B949, 0x8FC1B5, 0x0F3533}},
+    {"Rose", {0xC45E6E, 0x2F3A5C, 0xFBEFE6, 0xE9C46A, 0x6A9F8E, 0x3A1A26}},
+    {"Forest", {0x2F5D46, 0xB5523B, 0xF4ECD8, 0xE2B552, 0x9CC08F, 0x14281E}},
+    {"Plum", {0x5B3A6B, 0xE2A03F, 0xF8EDE0, 0xF0C66B, 0xD86F8A, 0x2A1733}},
+    {"Coral sea", {0xE76F51, 0x264653, 0xFAF1E0, 0xF4A261, 0x2A9D8F, 0x16323C}},
+    {"Ink and ochre", {0x2B2D42, 0xD9A441, 0xF2E8D5, 0xE8C25E, 0xB5523B, 0x141521}},
+    {"Sky", {0x3A78A8, 0xF1E4C8, 0xFFF8EA, 0xE7B54A, 0xC9503F, 0x17324D}},
+    {"Ivory", {0xF1E4C6, 0x8E2130, 0xFFF8EA, 0xCB9A34, 0x2C4F7C, 0x3A1218}},
+    {"Emerald", {0x17624F, 0x7C1E2D, 0xF3E7CF, 0xE0B857, 0xC7663A, 0x0A2A22}},
+    {"Terracotta", {0xC2572F, 0x3E4A3D, 0xF6EADA, 0xE8B35A, 0x6E8B74, 0x2C1810}},
+    {"Mustard and navy", {0xE3A83A, 0x1D3557, 0xFAF3E3, 0xF7D488, 0xC23B3B, 0x0E1B2E}},
+    {"Lilac", {0x7D6BA8, 0xF2D7A1, 0xFBF5EC, 0xE8B84E, 0x3F7F7A, 0x2B2345}},
+    {"Cranberry and sage", {0x8C1C3A, 0x7FAF8A, 0xF6EEDF, 0xE7C06A, 0x2E4F6E, 0x3A0A1A}},
+    {"Copper", {0xA0522D, 0x1F4E5F, 0xF5E9D3, 0xE9B86A, 0x7FB3B0, 0x2B150B}},
+    {"Aqua", {0x2A8C9E, 0xF3E9D2, 0xFFF9EE, 0xF2C14E, 0xE4572E, 0x123E47}},
+    {"Mulberry", {0x5E1A3A, 0xD4A534, 0xF6E9D4, 0xEEC96B, 0x3E7CB1, 0x2A0A1A}},
+    {"Lapis", {0x23408E, 0xE8B33D, 0xF5EEDC, 0xF3D07A, 0xB8343A, 0x101D45}},
+};
+constexpr int kPaletteCount = static_cast<int>(std::size(kPalettes));
+
+// Rectangles come up three times as often as each shape.
+constexpr Outline kOutlineSlots[] = {Outline::Rectangle, Outline::Rectangle, Outline::Rectangle, Outline::Runner,
+                                     Outline::Round,     Outline::Oval,      Outline::Star,      Outline::Hide};
+constexpr int kOutlineSlotCount = static_cast<int>(std::size(kOutlineSlots));
+constexpr int kFieldCount = 7, kMedallionCount = 4;
+// Which palette colour paints each role: the palette as it stands, or with its ground swapped for
+// its border or its accent, or its border for its accent. These change the largest areas.
+constexpr std::array<Role, kRoles> kRoleMaps[] = {
+    {kField, kBorder, kLight, kGold, kAccent, kDark},
+    {kBorder, kField, kLight, kGold, kAccent, kDark},
+    {kAccent, kBorder, kLight, kGold, kField, kDark},
+    {kField, kAccent, kLight, kGold, kBorder, kDark},
+};
+constexpr int kRoleMapCount = static_cast<int>(std::size(kRoleMaps));
+// Each outline slot, palette and role map comes in two structures.
+constexpr int kStructures = 2;
+constexpr std::uint32_t kCombinations = kOutlineSlotCount * kPaletteCount * kRoleMapCount * kStructures;
+
+// A permutation of [0, kCombinations) for each `key`: a bijection of the 11-bit numbers, walked
+// until it lands inside the range.
+std::uint32_t permute(std::uint32_t i, std::uint32_t key) {
+  static_assert(kCombinations <= 2048);
+  const std::uint32_t k = hash32(key);
+  do {
+    for (int round = 0; round < 3; ++round) {
+      i = (i * 0x5bdu + (k >> (round * 8))) & 2047u;
+      i ^= i >> 5;
+    }
+  } while (i >= kCombinations);
+  return i;
+}
+
+// The main choices of the k-th combination. Carpets of one outline, palette and role map differ in
+// their structure: each takes another field pattern (stepping by 3 of the 7 visits them all) and
+// another medallion.
+void chooseCombination(CarpetDesign& d, std::uint32_t k) {
+  const int slot = static_cast<int>(k % kOutlineSlotCount);
+  k /= kOutlineSlotCount;
+  d.palette = static_cast<int>(k % kPaletteCount);
+  k /= kPaletteCount;
+  const int roleMap = static_cast<int>(k % kRoleMapCount);
+  const int structure = static_cast<int>(k / kRoleMapCount);
+  d.outline = kOutlineSlots[slot];
+  d.roles = kRoleMaps[roleMap];
+  int sameOutlineBefore = 0;
+  for (int i = 0; i < slot; ++i) sameOutlineBefore += kOutlineSlots[i] == d.outline;
+  const int variant = sameOutlineBefore * kStructures + structure;
+  const std::uint32_t base =
+      hash32(static_cast<std::uint32_t>(d.outline) * 131u + static_cast<std::uint32_t>(d.palette) * 7u + roleMap);
+  d.field = static_cast<FieldPattern>((base % kFieldCount + variant * 3) % kFieldCount);
+  d.medallion = static_cast<Medallion>(((base >> 8) % kMedallionCount + variant) % kMedallionCount);
+}
+
+template <class T, std::size_t N>
+T pick(Rng& rng, const T (&options)[N]) {
+  return options[rng.below(static_cast<int>(N))];
+}
+
+Motif anyMotif(Rng& rng) { return static_cast<Motif>(rng.below(7)); }
+
+void chooseSize(CarpetDesign& d, Rng& rng) {
+  switch (d.outline) {
+    case Outline::Rectangle:
+      d.widthPx = 820 + 20 * rng.below(6);
+      d.heightPx = std::clamp(static_cast<int>(d.widthPx * rng.range(1.34f, 1.5f)) / 20 * 20, 1160, 1300);
+      break;
+    case Outline::Runner: d.widthPx = 860, d.heightPx = 1300; break;
+    case Outline::Round:
+    case Outline::Star: d.widthPx = d.heightPx = 920 + 20 * rng.below(2); break;
+    case Outline::Oval: d.widthPx = 880, d.heightPx = 1220; break;
+    case Outline::Hide: d.widthPx = 900, d.heightPx = 1240; break;
+  }
+}
+
+void chooseBands(CarpetDesign& d, Rng& rng) {
+  const bool ringed = d.outline != Outline::Rectangle && d.outline != Outline::Runner;
+  auto add = [&](BandKind kind, float width, Role ground, Role ink) {
+    d.bands[d.bandCount++] = {kind, width, ground, ink, anyMotif(rng)};
+  };
+  static constexpr BandKind kMinor[] = {BandKind::Reciprocal, BandKind::Teeth, BandKind::Zigzag, BandKind::Plain};
+  static constexpr Role kMinorGrounds[] = {kLight, kAccent, kGold, kDark};
+  const BandKind outer = pick(rng, kMinor);
+  Role ground = pick(rng, kMinorGrounds);
+  add(outer, rng.range(0.026f, 0.036f), ground, ground == kLight || ground == kGold ? kDark : kLight);
+  const Role mainInk = rng.below(2) ? kLight : kGold;
+  add(BandKind::Motifs, rng.range(ringed ? 0.075f : 0.085f, ringed ? 0.09f : 0.11f), kBorder, mainInk);
+  if (rng.below(3) > 0) {
+    ground = pick(rng, kMinorGrounds);
+    add(pick(rng, kMinor), rng.range(0.022f, 0.032f), ground, ground == kLight || ground == kGold ? kDark : kLight);
+  }
+  if (!ringed && rng.below(3) == 0) add(BandKind::Reciprocal, rng.range(0.022f, 0.03f), kDark, kGold);
+}
+
+void chooseStripes(CarpetDesign& d, Rng& rng) {
+  static constexpr Role kColours[] = {kField, kLight, kAccent, kGold, kDark, kBorder};
+  d.stripeCount = 3 + rng.below(4);
+  float total = 0;
+  Role last = kRoles;
+  for (int i = 0; i < d.stripeCount; ++i) {
+    Role c;
+    do c = i == 0 ? kField : pick(rng, kColours);
+    while (c == last);
+    last = c;
+    const float w = i == 0 ? rng.range(0.18f, 0.32f) : rng.range(0.04f, 0.24f);
+    d.stripes[i] = {w, c, i == 0 || (w > 0.09f && rng.below(2) == 0)};
+    total += w;
+  }
+  for (int i = 0; i < d.stripeCount; ++i) d.stripes[i].width /= total;
+}
+
+}  // namespace
+
+const CarpetPalette* carpetPalettes() { return kPalettes; }
+int carpetPaletteCount() { return kPaletteCount; }
+
+Rgba CarpetDesign::colour(Role role) const { return hex(kPalettes[palette].colours[roles[role]]); }
+
+CarpetDesign carpetDesignFor(std::uint32_t seed) {
+  CarpetDesign d;
+  d.seed = seed;
+  chooseCombination(d, permute(seed % kCombinations, seed / kCombinations));
+  Rng rng(hash32(seed) ^ 0x51ed27u);
+  chooseSize(d, rng);
+  chooseBands(d, rng);
+  d.motif = anyMotif(rng);
+  do d.secondMotif = anyMotif(rng);
+  while (d.secondMotif == d.motif);
+  static constexpr int kCells[] = {3, 4, 5, 5, 6, 7};
+  d.cells = pick(rng, kCells);
+  static constexpr int kLobes[] = {8, 10, 12, 14, 16};
+  d.lobes = pick(rng, kLobes);
+  d.centrepiece = d.field == FieldPattern::Medallion || d.shaped() || rng.below(2) == 0;
+  if (d.field == FieldPattern::Stripes) chooseStripes(d, rng);
+  return d;
+}
+
+}  // namespace art

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "art/carpet.h"
+#include "art/carpet_design.h"
+#include "art/carpet_likeness.h"
+#include "art/dirt.h"
+
+namespace {
+
+// Seeds and the hashes of their pictures at level size, shared with the browser's run of the same
+// drawing (tests/web/carpet_hashes.test.mjs): a platform that rounds one pixel otherwise fails here.
+std::map<std::uint32_t, std::string> hashTable() {
+  std::ifstream in(std::string(LOOM_SOURCE_DIR) + "/tests/art/carpet_picture_hashes.txt");
+  std::map<std::uint32_t, std::string> table;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::uint32_t seed;
+    std::string hash;
+    fields >> seed >> hash;
+    table[seed] = hash;
+  }
+  return table;
+}
+
+std::string hex(std::uint64_t v) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016" PRIx64, v);
+  return text;
+}
+
+// The table covers every outline; each picture has the hash and the form of a level's carpet
+// picture: a rectangle's body rows opaque and its fringe rows ragged, a runner's strip opaque with
+// clear sides, a shape clear at the corners and solid in the middle.
+TEST(GeneratedCarpets, PicturesMatchTheTableAndHaveTheFormOfALevelPicture) {
+  const auto table = hashTable();
+  ASSERT_FALSE(table.empty());
+  std::set<art::Outline> outlines;
+  for (const auto& [seed, expected] : table) {
+    SCOPED_TRACE(seed);
+    const art::CarpetDesign d = art::carpetDesignFor(seed);
+    outlines.insert(d.outline);
+    const art::Image img = art::carpet(d);
+    ASSERT_EQ(img.w, d.widthPx);
+    ASSERT_EQ(img.h, d.heightPx);
+    EXPECT_EQ(hex(art::pictureHash(img)), expected);
+    const int f = art::carpetFringe(img.h), mid = img.h / 2;
+    switch (d.outline) {
+      case art::Outline::Rectangle:
+        for (int y = f; y < img.h - f; y += 9)
+          for (int x = 0; x < img.w; x += 9) ASSERT_EQ(img.px(x, y)[3], 255) << x << "," << y;
+        EXPECT_EQ(img.px(img.w / 2, 0)[3] < 255 || img.px(img.w / 2 + 2, 0)[3] < 255, true);
+        break;
+      case art::Outline::Runner:
+        EXPECT_EQ(img.px(4, mid)[3], 0);
+        EXPECT_EQ(img.px(img.w / 2, mid)[3], 255);
+        EXPECT_EQ(img.px(img.w / 2, f)[3], 255);
+        break;
+      default:
+        EXPECT_EQ(img.px(2, 2)[3], 0);
+        EXPECT_EQ(img.px(img.w - 3, img.h - 3)[3], 0);
+        EXPECT_EQ(img.px(img.w / 2, mid)[3], 255);
+    }
+  }
+  EXPECT_EQ(outlines.size(), 6u) << "the table shows every outline";
+}
+
+// Over the first thousand generated levels every outline and field pattern comes up, no two
+// designs share outline, palette, roles and field, and the picture sizes keep to the hand-made spans.
+TEST(GeneratedCarpets, TheFirstThousandSeedsCoverTheDesignSpace) {
+  std::map<art::Outline, int> outlines;
+  std::map<art::FieldPattern, int> fields;
+  std::set<std::tuple<art::Outline, art::FieldPattern, int, std::array<art::Role, art::kRoles>>> seen;
+  for (std::uint32_t seed = 25; seed <= 1024; ++seed) {
+    const art::CarpetDesign d = art::carpetDesignFor(seed);
+    ++outlines[d.outline], ++fields[d.field];
+    seen.insert({d.outline, d.field, d.palette, d.roles});
+    EXPECT_TRUE(d.widthPx >= 820 && d.widthPx <= 940 && d.heightPx >= 920 && d.heightPx <= 1300) << seed;
+    EXPECT_TRUE(d.palette >= 0 && d.palette < art::carpetPaletteCount()) << seed;
+    EXPECT_EQ(d.shaped(), d.outline != art::Outline::Rectangle);
+  }
+  EXPECT_EQ(outlines.size(), 6u);
+  EXPECT_EQ(fields.size(), 7u);
+  EXPECT_EQ(seen.size(), 1000u);
+}
+
+TEST(GeneratedCarpets, TheSameSeedGivesTheSameDesignAndAnotherSeedAnother) {
+  const auto a = art::carpet(art::carpetDesignFor(4000000007u), 120, 170);
+  EXPECT_EQ(a.rgba, art::carpet(art::carpetDesignFor(4000000007u), 120, 170).rgba);
+  EXPECT_NE(a.rgba, art::carpet(art::carpetDesignFor(4000000008u), 120, 170).rgba);
+}
+
+}  // namespace
