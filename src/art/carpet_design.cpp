@@ -109,6 +109,8 @@ void chooseSize(CarpetDesign& d, Rng& rng) {
   }
 }
 
+// Every draw from `rng` is a statement of its own: compilers order the arguments of a call
+// differently, and two draws in one call would give another design on another platform.
 void chooseBands(CarpetDesign& d, Rng& rng) {
   const bool ringed = d.outline != Outline::Rectangle && d.outline != Outline::Runner;
   auto add = [&](BandKind kind, float width, Role ground, Role ink) {
@@ -123,7 +125,8 @@ void chooseBands(CarpetDesign& d, Rng& rng) {
   add(BandKind::Motifs, rng.range(ringed ? 0.075f : 0.085f, ringed ? 0.09f : 0.11f), kBorder, mainInk);
   if (rng.below(3) > 0) {
     ground = pick(rng, kMinorGrounds);
-    add(pick(rng, kMinor), rng.range(0.022f, 0.032f), ground, ground == kLight || ground == kGold ? kDark : kLight);
+    const BandKind inner = pick(rng, kMinor);
+    add(inner, rng.range(0.022f, 0.032f), ground, ground == kLight || ground == kGold ? kDark : kLight);
   }
   if (!ringed && rng.below(3) == 0) add(BandKind::Reciprocal, rng.range(0.022f, 0.03f), kDark, kGold);
 }

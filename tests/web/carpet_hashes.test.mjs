@@ -14,7 +14,8 @@ const table = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../art
 
 test('in WebAssembly every generated carpet of the table has the hash of its desktop picture', () => {
   const seeds = table.map((line) => line.split(' ')[0]);
-  const printed = execFileSync(process.execPath, [process.env.LOOM_CARPET_HASHES, ...seeds], { encoding: 'utf8' })
+  // This compiler's loader would fetch the .wasm by URL where node has fetch; it reads the file without.
+  const printed = execFileSync(process.execPath, ['--no-experimental-fetch', process.env.LOOM_CARPET_HASHES, ...seeds], { encoding: 'utf8' })
     .trim().split('\n');
   assert.deepEqual(printed, table);
 });
