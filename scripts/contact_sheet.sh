@@ -2,14 +2,40 @@
 # Makes docs/levels-contact-sheet.png: every level headless at its start and at its completion,
 # played by the bot. Needs a built game (build/loomshine, or LOOMSHINE=path) and ImageMagick's
 # montage and convert (Debian package imagemagick).
+#   --carpets: instead, the carpet pictures themselves (build/loom_carpet_pictures):
+#     docs/carpets-blind-sheet.png, the 24 hand-made carpets and the generated ones of the first 24
+#     endless levels (seeds 25..48) in one unlabelled mixed order (the key is printed), and
+#     docs/endless-carpets.png, the generated carpets of seeds 25..72, each under its dust and clean.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-game=${LOOMSHINE:-build/loomshine}
-out=${1:-docs/levels-contact-sheet.png}
 command -v montage >/dev/null || { echo "montage is missing: sudo apt-get install imagemagick" >&2; exit 1; }
-[ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+if [ "${1:-}" = "--carpets" ]; then
+  pictures=${LOOM_CARPET_PICTURES:-build/loom_carpet_pictures}
+  [ -x "$pictures" ] || { echo "no tool at $pictures: build it first" >&2; exit 1; }
+  "$pictures" "$work" 1 24 4
+  "$pictures" "$work" 25 72 4
+  # A fixed mix of the 48 (the 37th after each, round the 48), so that neither kind sits together.
+  mapfile -t mixed < <( (ls "$work"/hand-??.png; for s in $(seq 25 48); do echo "$work/seed-$s.png"; done) |
+    awk '{ print (NR * 37) % 48 "\t" $0 }' | sort -n | cut -f2)
+  montage "${mixed[@]}" -tile 8x6 -geometry 160x232+5+5 -gravity center -background '#2b1d14' "$work/blind.png"
+  convert "$work/blind.png" -alpha off -colors 256 PNG8:docs/carpets-blind-sheet.png
+  echo "docs/carpets-blind-sheet.png, left to right and top to bottom:"
+  for i in "${!mixed[@]}"; do printf '%d:%s ' $((i + 1)) "$(basename "${mixed[$i]}" .png)"; done
+  echo
+  args=()
+  for s in $(seq 25 72); do args+=(-label "$s" "$work/seed-$s-dirty.png" -label "$s clean" "$work/seed-$s.png"); done
+  montage "${args[@]}" -tile 12x8 -geometry 120x174+3+3 -gravity center -pointsize 14 -background '#2b1d14' -fill white "$work/endless.png"
+  convert "$work/endless.png" -alpha off -colors 256 PNG8:docs/endless-carpets.png
+  echo "wrote docs/endless-carpets.png"
+  exit 0
+fi
+
+game=${LOOMSHINE:-build/loomshine}
+out=${1:-docs/levels-contact-sheet.png}
+[ -x "$game" ] || { echo "no game at $game: build it first" >&2; exit 1; }
 
 shoot() {
   local level=$1 scene=CarpetCleaningScene
