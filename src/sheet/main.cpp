@@ -11,7 +11,7 @@
 #include "art/carpet_design.h"
 #include "art/dirt.h"
 #include "platform/backend/sdl/png.h"
-#include "scenes/level_values.h"
+#include "core/level_roster.h"
 
 namespace {
 
@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   const long first = std::atol(argv[2]), last = std::atol(argv[3]);
   const int scale = argc > 4 ? std::max(1, std::atoi(argv[4])) : 4;
-  const bool hand = loom::findLevelSceneValues(static_cast<int>(first)) && loom::findLevelSceneValues(static_cast<int>(last));
+  const bool hand = loom::levelRow(static_cast<int>(first)) && loom::levelRow(static_cast<int>(last));
   for (long n = first; n <= last; ++n) {
     art::Image img;
     bool shaped;
     std::string name;
     if (hand) {
-      const loom::LevelSceneValues& v = *loom::findLevelSceneValues(static_cast<int>(n));
+      const loom::LevelSceneValues& v = loom::levelRow(static_cast<int>(n))->scene;
       img = art::carpet(v.carpetDesign, v.carpetWidthPx / scale, v.carpetHeightPx / scale);
       shaped = v.shaped;
       name = folder + "/hand-" + (n < 10 ? "0" : "") + std::to_string(n);
