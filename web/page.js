@@ -1,8 +1,9 @@
 // The page around the game: passes the address's options to the program, lets only one tab run
 // the game, keeps the preferences in the browser's storage (never letting a stale copy overwrite
-// a newer one), maps the browser's back gesture onto the game's back key, pauses a hidden tab,
-// tells the game the screen's safe area, lets sound play after the first tap, asks for the whole
-// screen, and reports how it went in window.loomshine (the browser test reads it too).
+// a newer one, and telling the player when the browser keeps nothing), maps the browser's back
+// gesture onto the game's back key, pauses a hidden tab and a phone held sideways, tells the game
+// the screen's safe area, lets sound play after the first tap, asks for the whole screen, shows
+// how the program ended, and reports how it went in window.loomshine (the browser test reads it too).
 'use strict';
 (function () {
   const PREFS_PATH = '/data/prefs.json';
@@ -19,8 +20,13 @@
   const status = document.getElementById('status');
   const page = (window.loomshine = {
     firstFrameMs: null, exitCode: null, error: null, audioContexts: [], started: false, running: false, sleeping: false,
-    screen: null,  // the page's own screen on show: 'elsewhere' or 'thanks'
+    // The page's own screen on show: 'elsewhere' (another tab has the game), 'waiting' (for the
+    // other tab to let it go), 'thanks' (the player left), 'ended' (the run reached its end by
+    // itself), 'failed' (the program refused to start or stopped with an error).
+    screen: null,
+    storageWorks: true,  // false while the browser's storage refuses the preferences
   });
+  const SCREENS = ['elsewhere', 'waiting', 'thanks', 'ended', 'failed'];
 
   // SDL sizes the canvas by the device pixel ratio; it reads this one, capped.
   const ratioOwner = [window, Window.prototype].find((o) => Object.getOwnPropertyDescriptor(o, 'devicePixelRatio'));
@@ -30,7 +36,16 @@
     get: () => Math.min(nativeRatio.call(window) || 1, MAX_PIXEL_RATIO),
   });
 
-  let stopReason = null;  // 'elsewhere' when another tab took the game over or wrote newer preferences
+  // 'elsewhere' when another tab took the game over, 'stale' when another copy of the game wrote
+  // newer preferences than this one read.
+  let stopReason = null;
+
+  // A phone held sideways shows a picture asking to turn it upright, and the game pauses behind it.
+  const sideways = matchMedia('(orientation: landscape) and (pointer: coarse) and (max-height: 600px)');
+  const turn = document.getElementById('turn');
+  const showTurn = () => turn.classList.toggle('shown', sideways.matches);
+  sideways.addEventListener('change', showTurn);
+  showTurn();
 
   // What the game asks of the page (src/platform/backend/sdl/window_host.cpp).
   const wakers = new Set();
@@ -40,17 +55,21 @@
     backGestures: 0,
     stopAsked: false,
     playerLeft: false,
-    // The game sleeps here while its tab is hidden.
+    // Nobody sees the game: its tab is hidden, or the picture asking to turn the phone covers it.
+    unseen: () => document.visibilityState === 'hidden' || sideways.matches,
+    // The game sleeps here while it is unseen.
     shownOrStopped: () => new Promise((done) => {
       page.sleeping = true;
       const check = () => {
-        if (document.visibilityState === 'hidden' && !host.stopAsked) return;
+        if (host.unseen() && !host.stopAsked) return;
         document.removeEventListener('visibilitychange', check);
+        sideways.removeEventListener('change', check);
         wakers.delete(check);
         page.sleeping = false;
         done();
       };
       document.addEventListener('visibilitychange', check);
+      sideways.addEventListener('change', check);
       wakers.add(check);
       check();
     }),
@@ -71,9 +90,10 @@
   // Options an address may set, e.g. ?scene=CarpetCleaningScene&autoplay. Each goes over as one
   // "--name=value" argument, so a value can never become an option of its own.
   const VALUE_OPTIONS = ['scene', 'network', 'ads', 'frames', 'seconds', 'dt'];
+  const PLAIN_ARGUMENTS = ['--prefs=' + PREFS_PATH, '--autosave'];
   function programArguments(query) {
     const params = new URLSearchParams(query);
-    const args = ['--prefs=' + PREFS_PATH, '--autosave'];
+    const args = [...PLAIN_ARGUMENTS];
     for (const name of VALUE_OPTIONS) {
       if (params.has(name)) args.push('--' + name + '=' + params.get(name));
     }
@@ -83,11 +103,21 @@
   }
 
   // The program writes its preference file in memory; the page copies it to the browser's
-  // storage whenever it changed, and back when this tab starts the game.
-  function storage(read) {
+  // storage whenever it changed, and back when this tab starts the game. Storage that is full or
+  // blocked (a private window, a site denied its storage) puts up a notice while it refuses, and
+  // every half second the copy is tried again.
+  const storageNotice = document.getElementById('storage-notice');
+  function storageWorks(works, why) {
+    if (page.storageWorks === works) return;
+    page.storageWorks = works;
+    storageNotice.classList.toggle('shown', !works);
+    if (!works) console.warn('Preferences cannot be kept in this browser: ' + why);
+  }
+  function storage(use) {
     try {
-      return read();
+      return use();
     } catch (e) {
+      storageWorks(false, e);
       return null;
     }
   }
@@ -101,7 +131,7 @@
     if (stored !== null) Module.FS.writeFile(PREFS_PATH, stored);
   }
   function keepPreferences() {
-    if (!page.running) return;
+    if (!page.running || stopReason === 'stale') return;
     let text;
     try {
       text = Module.FS.readFile(PREFS_PATH, { encoding: 'utf8' });
@@ -111,19 +141,20 @@
     if (text === stored) return;
     if (storedGeneration() !== generation) {
       // Another copy of the game wrote newer preferences: this one is stale and stops unwritten.
-      console.warn('The preferences were changed by another tab; this copy of the game stops');
-      stopReason = 'elsewhere';
+      console.warn('The preferences were changed by another tab: this copy of the game saves nothing and stops');
+      stopReason = 'stale';
       askToStop();
       return;
     }
-    try {
+    const written = storage(() => {
       localStorage.setItem(STORAGE_KEY, text);
       localStorage.setItem(GENERATION_KEY, String(generation + 1));
-      generation += 1;
-      stored = text;
-    } catch (e) {
-      console.warn('Preferences cannot be kept in this browser: ' + e);
-    }
+      return true;
+    });
+    if (!written) return;
+    generation += 1;
+    stored = text;
+    storageWorks(true);
   }
   addEventListener('pagehide', keepPreferences);
   document.addEventListener('visibilitychange', () => {
@@ -193,10 +224,11 @@
     })
   );
 
+  // One of the page's screens in place of the game (or over its last frame), or none.
   function showScreen(name) {
     page.screen = name;
-    status.style.display = 'none';
-    for (const id of ['elsewhere', 'thanks']) document.getElementById(id).classList.toggle('shown', id === name);
+    if (name) status.style.display = 'none';
+    for (const id of SCREENS) document.getElementById(id).classList.toggle('shown', id === name);
   }
 
   function stopped(message) {
@@ -222,21 +254,43 @@
   page.mayRun = new Promise((done) => (allowRun = done));
   function runGame() {
     page.started = page.running = true;
-    hideScreens();
+    showScreen(null);
     status.style.display = '';
     const ended = new Promise((done) => (programEnded = done));
     allowRun();
     return ended;
   }
-  function hideScreens() {
-    page.screen = null;
-    for (const id of ['elsewhere', 'thanks']) document.getElementById(id).classList.remove('shown');
+
+  // What the program printed for the player, as opposed to its log lines ("[info] ...") and the
+  // hint at a command line the page has none of.
+  const said = [];
+  function programSaid(text) {
+    if (!/^\[\w+\] /.test(text) && text !== 'Run with --help for more information.') said.push(text);
   }
+  const hasOptions = programArguments(location.search).length > PLAIN_ARGUMENTS.length;
+  function showFailure() {
+    document.getElementById('failed-title').textContent = page.firstFrameMs === null ? 'The game could not start' : 'The game stopped';
+    document.getElementById('failed-message').textContent = said.join('\n') || `It ended with exit code ${page.exitCode}.`;
+    document.getElementById('start-plain').textContent = hasOptions ? 'Start without the options' : 'Start again';
+    showScreen('failed');
+  }
+
+  // Every end of the program ends it in the page: the lock goes to whichever tab waits for it,
+  // and a screen says how it ended.
   function programStopped() {
     keepPreferences();
     page.running = false;
-    if (stopReason === 'elsewhere') showScreen('elsewhere');
-    else if (host.playerLeft) showScreen('thanks');
+    if (stopReason) {
+      document.getElementById('unsaved').hidden = stopReason !== 'stale';
+      showScreen('elsewhere');
+    } else if (page.exitCode !== 0) {
+      showFailure();
+    } else if (host.playerLeft) {
+      if (!page.storageWorks) document.getElementById('thanks-saved').textContent = 'Your progress could not be kept in this browser.';
+      showScreen('thanks');
+    } else {
+      showScreen('ended');
+    }
     if (programEnded) programEnded();
   }
 
@@ -248,12 +302,32 @@
       location.reload();
       return;
     }
-    hideScreens();
+    // A tab the browser froze in the background answers only once it wakes: until the lock
+    // comes, this one says what it waits for.
+    showScreen('waiting');
     if (channel) channel.postMessage('take-over');
     navigator.locks.request(LOCK_NAME, runGame);
   }
   document.getElementById('take-over').addEventListener('click', takeOver);
-  document.getElementById('play-again').addEventListener('click', () => location.reload());
+  for (const button of document.querySelectorAll('.play-again')) button.addEventListener('click', () => location.reload());
+  document.getElementById('start-plain').addEventListener('click', () => location.assign(location.pathname));
+
+  // Of two tabs opened at once, the one in front gets the game: a tab opened in the background
+  // asks for it only once it is shown.
+  function whenShown(run) {
+    if (document.visibilityState !== 'hidden') return run();
+    document.addEventListener('visibilitychange', function shown() {
+      if (document.visibilityState === 'hidden') return;
+      document.removeEventListener('visibilitychange', shown);
+      run();
+    });
+  }
+
+  // A program that yielded to the browser ends by throwing its exit out of the wait it last
+  // returned from: that is its end, reported through onExit, not an error.
+  addEventListener('unhandledrejection', (event) => {
+    if (event.reason && event.reason.name === 'ExitStatus') event.preventDefault();
+  });
 
   window.Module = {
     canvas,
@@ -262,7 +336,10 @@
     preRun: [restorePreferences],
     onRuntimeInitialized: () => setInterval(keepPreferences, 500),
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    printErr: (text) => {
+      console.warn(text);
+      programSaid(text);
+    },
     onExit: (code) => {
       page.exitCode = code;
       programStopped();
@@ -282,6 +359,6 @@
     sessionStorage.removeItem(TAKE_OVER_KEY);
     takeOver();
   } else {
-    navigator.locks.request(LOCK_NAME, { ifAvailable: true }, (lock) => (lock ? runGame() : showScreen('elsewhere')));
+    whenShown(() => navigator.locks.request(LOCK_NAME, { ifAvailable: true }, (lock) => (lock ? runGame() : showScreen('elsewhere'))));
   }
 })();

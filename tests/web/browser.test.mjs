@@ -96,9 +96,11 @@ after(async () => {
 // A page in a browser context of its own, so that each test starts with empty storage (or in
 // `context`), on the shared server or the one at `address`; `prepare` runs in the page before its
 // own scripts; `insets` stand for a screen's safe-area insets. No wait has a time limit: `until`
-// bounds each by the frames the page draws (`window.pageFrames`).
-async function open(query, viewport = PHONE, { address = base, context = null, prepare = null, insets = null } = {}) {
+// bounds each by the frames the page draws (`window.pageFrames`). With `behind` (a page of the
+// same context) in front, the page opens in the background.
+async function open(query, viewport = PHONE, { address = base, context = null, prepare = null, insets = null, behind = null } = {}) {
   const page = await (context || (await browser.createBrowserContext())).newPage();
+  if (behind) await behind.bringToFront();
   page.setDefaultTimeout(0);
   page.setDefaultNavigationTimeout(0);
   await page.evaluateOnNewDocument(() => {
@@ -157,11 +159,24 @@ async function until(page, condition, what, frames = 36000) {
   assert.ok(await page.evaluate(condition), `${what} had not happened ${frames} frames later`);
 }
 
-async function finished(page) {
-  await until(page, () => window.loomshine.exitCode !== null || window.loomshine.error !== null, 'the program\'s exit');
+// Waits until the tab no longer holds the game's lock, bounded by the frames `front` draws.
+async function lockReleased(page, front = page, frames = 3600) {
+  const held = () => page.evaluate(async () => (await navigator.locks.query()).held.some((lock) => lock.name === 'loomshine.game'));
+  for (let drawn = 0; await held(); ++drawn) {
+    assert.ok(drawn < frames, `the game's lock was still held ${frames} frames later`);
+    await nextFrame(front);
+  }
+}
+
+// Waits for the program's end and checks that it ended in the page: exit code 0, the page's
+// `screen` on show, the game's lock given up.
+async function finished(page, screen = 'ended', frames = 36000) {
+  await until(page, () => window.loomshine.exitCode !== null || window.loomshine.error !== null, 'the program\'s exit', frames);
   const status = await page.evaluate(() => window.loomshine);
   assert.equal(status.error, null);
   assert.equal(status.exitCode, 0);
+  assert.equal(status.screen, screen);
+  await lockReleased(page);
   assert.deepEqual(page.errors, []);
   return status;
 }
@@ -179,7 +194,9 @@ function mean(image, [x0, y0, x1, y1], step = 1) {
   return sum.map((v) => v / n);
 }
 
+// The page as seen; a finished run's bar over its last frame is taken away first.
 async function screenshot(page) {
+  await page.evaluate(() => document.getElementById('ended').classList.remove('shown'));
   return decodePng(Buffer.from(await page.screenshot({ encoding: 'binary' })));
 }
 
@@ -256,7 +273,7 @@ describe('the browser version', () => {
     await page.browserContext().close();
   });
 
-  test('the bot finishes level 1 by touch, and the progress is there after a reload', async () => {
+  test('the bot finishes level 1 by touch, the program ends in the page, and the progress is there after a reload', async () => {
     const page = await open(`${LEVEL1}&autoplay`);
     await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame');
     const start = Date.now();
@@ -264,8 +281,9 @@ describe('the browser version', () => {
     await until(page, () => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}').Level1 === 1,
       'level 1 stored in the page\'s storage', 60 * 600);
     console.log(`level 1 finished ${((Date.now() - start) / 1000).toFixed(1)} s after the first frame`);
-    assert.deepEqual(page.errors, []);
-    // A reload while the game runs: the preferences come back from the browser's storage.
+    // Back at the level grid the bot leaves the game, as a player would.
+    await finished(page, 'thanks', 3600);
+    // Another start: the preferences come back from the browser's storage.
     await page.goto(`${base}?${LEVEL1}&autoplay&seconds=5&dump`);
     await finished(page);
     const state = await stateDump(page);
@@ -275,7 +293,7 @@ describe('the browser version', () => {
     assert.equal((await storedPreferences(page)).Level1, 1);
     await page.browserContext().close();
   });
-  test('on a phone, a small phone and a tablet the room fills the screen; a landscape phone asks to be turned', async () => {
+  test('on a phone, a small phone and a tablet the room fills the screen; a landscape phone asks to be turned, and the game waits', async () => {
     const shapes = [
       { name: 'phone', width: 412, height: 915, deviceScaleFactor: 2.625 },
       { name: 'small-phone', width: 360, height: 740, deviceScaleFactor: 2 },
@@ -286,26 +304,38 @@ describe('the browser version', () => {
     const shots = process.env.LOOM_WEB_SHOTS;
     // The pictures show the level settled; the check needs only its room.
     const frames = shots ? FRAMES : 20;
+    const turnShown = (page) => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    const keepShot = async (page, shape) => {
+      const clip = { x: 0, y: 0, width: shape.width, height: shape.height, scale: 1 / shape.deviceScaleFactor };
+      if (shots) writeFileSync(join(shots, `web-${shape.name}.png`), await page.screenshot({ clip }));
+    };
     for (const shape of shapes) {
       const page = await open(`${LEVEL1}&frames=${frames}&dt=${STEP}`, { ...shape, isMobile: true, hasTouch: true });
+      if (shape.isLandscape) {
+        // Behind the picture asking to turn the phone the game sleeps, as in a hidden tab; turned
+        // upright, it plays on.
+        await until(page, () => window.loomshine.sleeping, 'the sleep behind the picture asking to turn the phone', 1800);
+        assert.ok(await turnShown(page), 'the picture asking to turn the phone');
+        const asleep = await page.evaluate(() => Module.host.frames);
+        for (let i = 0; i < 30; ++i) await nextFrame(page);
+        assert.equal(await page.evaluate(() => Module.host.frames), asleep, 'the game ran behind the picture');
+        await keepShot(page, shape);
+        await page.setViewport({ ...shape, width: shape.height, height: shape.width, isLandscape: false, isMobile: true, hasTouch: true });
+        await finished(page);
+        assert.equal(await turnShown(page), false, 'the picture asking to turn the phone, upright');
+        await page.browserContext().close();
+        continue;
+      }
       await finished(page);
-      const { canvasWidth, cssWidth, turnShown } = await page.evaluate(() => ({
-        canvasWidth: canvas.width, cssWidth: canvas.clientWidth,
-        turnShown: getComputedStyle(document.getElementById('turn')).display !== 'none',
-      }));
+      const { canvasWidth, cssWidth } = await page.evaluate(() => ({ canvasWidth: canvas.width, cssWidth: canvas.clientWidth }));
       // Beyond twice the page's pixels the canvas only costs frames.
       assert.ok(canvasWidth <= 2 * cssWidth + 1, `${shape.name}: canvas ${canvasWidth} pixels wide for ${cssWidth} of the page`);
+      assert.equal(await turnShown(page), false, `${shape.name}: the picture asking to turn the phone`);
       const shot = await screenshot(page);
-      if (shots) {
-        const clip = { x: 0, y: 0, width: shape.width, height: shape.height, scale: 1 / shape.deviceScaleFactor };
-        writeFileSync(join(shots, `web-${shape.name}.png`), await page.screenshot({ clip }));
-      }
-      assert.equal(turnShown, shape.name === 'landscape-phone', `${shape.name}: the picture asking to turn the phone`);
-      if (!turnShown) {
-        // Where the frame leaves room (above and below on phones, beside it on the tablet), the floor is seen, not black.
-        const edge = shape.name === 'tablet' ? [0, 0, 20, shot.height] : [0, 0, shot.width, 20];
-        assert.ok(mean(shot, edge, 2).some((v) => v > 60), `${shape.name}: the edge ${edge} is black`);
-      }
+      await keepShot(page, shape);
+      // Where the frame leaves room (above and below on phones, beside it on the tablet), the floor is seen, not black.
+      const edge = shape.name === 'tablet' ? [0, 0, 20, shot.height] : [0, 0, shot.width, 20];
+      assert.ok(mean(shot, edge, 2).some((v) => v > 60), `${shape.name}: the edge ${edge} is black`);
       await page.browserContext().close();
     }
   });
@@ -356,15 +386,28 @@ describe('the browser version', () => {
       Module.FS.writeFile('/data/prefs.json', JSON.stringify({ ...prefs, Music: 0 }));
     });
     await untilBehind(stale, first, () => window.loomshine.screen === 'elsewhere', 'the stale copy\'s stop');
+    // It says that it kept nothing of its own, as a second game on a locked preference file does.
+    assert.equal(await stale.evaluate(() => document.getElementById('unsaved').hidden), false);
+    assert.ok(stale.messages.some((m) => m.includes('this copy of the game saves nothing')));
     const kept = await storedPreferences(first);
     assert.equal(kept.Privacy, 1);
     assert.notEqual(kept.Music, 0);
 
-    // The second tab takes over: the first saves and stops, the second starts from what it saved.
+    // The second tab takes over while the browser has frozen the first: it says that it waits
+    // for the other tab. Once the first wakes, it saves and stops, and the second starts from
+    // what it saved.
     await second.bringToFront();
+    const lifecycle = await first.createCDPSession();
+    await lifecycle.send('Page.setWebLifecycleState', { state: 'frozen' });
     await second.click('#take-over');
+    await until(second, () => window.loomshine.screen === 'waiting', 'the second tab\'s wait', 600);
+    assert.equal(await second.evaluate(() => getComputedStyle(document.getElementById('waiting')).display), 'flex');
+    for (let i = 0; i < 30; ++i) await nextFrame(second);
+    assert.equal(await second.evaluate(() => window.loomshine.screen), 'waiting');
+    await lifecycle.send('Page.setWebLifecycleState', { state: 'active' });
     await untilBehind(first, second, () => window.loomshine.screen === 'elsewhere' && !window.loomshine.running,
       'the first tab\'s stop');
+    assert.equal(await first.evaluate(() => document.getElementById('unsaved').hidden), true);
     await until(second, () => window.loomshine.firstFrameMs !== null, 'the second tab\'s first frame');
     const taken = await second.evaluate(() => JSON.parse(Module.FS.readFile('/data/prefs.json', { encoding: 'utf8' })));
     assert.equal(taken.Privacy, 1);
@@ -405,8 +448,7 @@ describe('the browser version', () => {
     await page.keyboard.press('Escape');
     await logged(page, 'Exit Button Pressed', 2);
     await page.touchscreen.tap(180, 565);  // YES: the game ends, so no frames follow
-    await until(page, () => window.loomshine.screen === 'thanks', 'the thanks screen');
-    assert.equal(await page.evaluate(() => window.loomshine.exitCode), 0);
+    await finished(page, 'thanks');
     assert.equal((await storedPreferences(page)).ConsentSet, 1);  // saved on the way out
     await Promise.all([page.waitForNavigation(), page.click('#play-again')]);
     await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame of the game started again');
@@ -443,6 +485,91 @@ describe('the browser version', () => {
     assert.equal(await page.evaluate(() => window.loomshine.sleeping), false);
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
+  });
+
+  test('an address option the program refuses, or a run of no frames, ends on a screen of the page, not on the loading screen', async () => {
+    // The address, the exit code, the page's screen, what it says.
+    const cases = [
+      ['scene=../../x', 3, 'failed', "Error: --scene: unknown scene '../../x'"],
+      ['scene=CarpetCleaningScene999', 3, 'failed', "Error: --scene: unknown scene 'CarpetCleaningScene999'"],
+      ['frames=-1', 2, 'failed', "--frames: '-1' is not a whole number of 0 or more"],
+      ['dt=0', 2, 'failed', "--dt: '0' is not a finite number above 0"],
+      ['network=bogus', 2, 'failed', '--network: '],
+      ['frames=0', 0, 'ended', 'The game has ended.'],
+    ];
+    const context = await browser.createBrowserContext();
+    for (const [query, code, screen, text] of cases) {
+      const page = await open(query, PHONE, { context });
+      await until(page, () => window.loomshine.screen !== null, `a screen at the end of ?${query}`, 3600);
+      const shown = await page.evaluate(() => ({
+        code: window.loomshine.exitCode,
+        screen: window.loomshine.screen,
+        text: document.querySelector('.screen.shown').innerText,
+        loading: getComputedStyle(document.getElementById('status')).display,
+      }));
+      assert.deepEqual([shown.code, shown.screen, shown.loading], [code, screen, 'none'], query);
+      assert.ok(shown.text.includes(text), `?${query}: "${shown.text}"`);
+      await lockReleased(page);
+      assert.deepEqual(page.errors, [], query);
+      if (query === cases[0][0]) {
+        // The button starts the game without the options.
+        await Promise.all([page.waitForNavigation(), page.click('#start-plain')]);
+        assert.equal(page.url(), base);
+        await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame without the options');
+      }
+      await page.close();
+    }
+    await context.close();
+  });
+
+  test('with the browser\'s storage full or blocked the player is told that progress cannot be kept, and it is kept once the storage takes it', async () => {
+    const refusals = {
+      full: () => {
+        const set = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (...args) {
+          if (!window.storageFreed) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+          return set.apply(this, args);
+        };
+      },
+      blocked: () => {
+        const owner = [window, Window.prototype].find((o) => Object.getOwnPropertyDescriptor(o, 'localStorage'));
+        const storage = Object.getOwnPropertyDescriptor(owner, 'localStorage').get;
+        Object.defineProperty(window, 'localStorage', {
+          configurable: true,
+          get() {
+            if (!window.storageFreed) throw new DOMException('Access is denied for this document.', 'SecurityError');
+            return storage.call(window);
+          },
+        });
+      },
+    };
+    const notice = () => getComputedStyle(document.getElementById('storage-notice')).display !== 'none';
+    for (const [name, refuse] of Object.entries(refusals)) {
+      const page = await open('', PHONE, { prepare: refuse });
+      await until(page, () => window.loomshine.firstFrameMs !== null && !window.loomshine.storageWorks, `${name}: the refused save`);
+      assert.ok(await page.evaluate(notice), `${name}: the notice`);
+      await page.evaluate(() => { window.storageFreed = true; });
+      await until(page, () => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}').ConsentSet === 1, `${name}: the save once the storage takes it`);
+      assert.equal(await page.evaluate(notice), false, `${name}: the notice once saved`);
+      assert.deepEqual(page.errors, [], name);
+      await page.browserContext().close();
+    }
+  });
+
+  test('of two tabs opened at once the one in front gets the game', async () => {
+    const context = await browser.createBrowserContext();
+    const blank = await context.newPage();
+    // The tab in the background loads first: it asks for the game only once it is shown.
+    const behind = await open('', PHONE, { context, behind: blank });
+    await behind.evaluate(() => navigator.locks.query());
+    const front = await open('', PHONE, { context });
+    await until(front, () => window.loomshine.firstFrameMs !== null || window.loomshine.screen !== null, 'the front tab\'s start');
+    assert.equal(await front.evaluate(() => window.loomshine.screen), null);
+    await behind.bringToFront();
+    await until(behind, () => window.loomshine.screen === 'elsewhere', 'the notice of the tab brought to the front');
+    assert.equal(await behind.evaluate(() => window.loomshine.started), false);
+    for (const page of [front, behind]) assert.deepEqual(page.errors, []);
+    await context.close();
   });
 });
 
@@ -507,7 +634,7 @@ describe('the site', () => {
     }
   });
 
-  test('with the network gone a reload plays from the offline worker, and a new build takes over', async () => {
+  test('with the network gone a reload plays from the offline worker, also after its cache was cleared, and a new build takes over', async () => {
     const work = mkdtempSync(join(tmpdir(), 'loomshine-site-'));
     let server = await ownServer(process.env.LOOM_WEB_SITE);
     const port = server.address().port;
@@ -515,6 +642,17 @@ describe('the site', () => {
       const page = await open(SHORT_RUN, PHONE, { address: server.url });
       await finished(page);
       await controlled(page);
+      // The browser's cache storage cleared while the worker stays: the next visit fills it again
+      // (at once, as one: a worker's cache takes all of its files or none).
+      await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+      await page.reload();
+      await finished(page);
+      await until(page, () => {
+        caches.keys()
+          .then((names) => Promise.all(names.map((name) => caches.open(name).then((cache) => cache.keys()))))
+          .then((lists) => { window.keptFiles = lists.flat().length; });
+        return window.keptFiles > 0;
+      }, 'the emptied cache filled again', 3600);
       await server.stop();
       await page.reload();
       await finished(page);

@@ -25,7 +25,7 @@ EM_JS(int, pageTakeBackGestures, (), {
   return n;
 });
 EM_JS(int, pageStopAsked, (), { return Module.host && Module.host.stopAsked ? 1 : 0; });
-EM_JS(int, pageHidden, (), { return document.visibilityState === 'hidden' ? 1 : 0; });
+EM_JS(int, pageHidden, (), { return Module.host.unseen() ? 1 : 0; });
 EM_ASYNC_JS(void, pageWaitUntilShown, (), { await Module.host.shownOrStopped(); });
 EM_JS(void, pageVibrate, (int milliseconds), {
   if (navigator.vibrate) navigator.vibrate(milliseconds);

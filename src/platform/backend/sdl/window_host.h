@@ -1,8 +1,8 @@
 #pragma once
 // What holds the window. On the desktop that is the window system alone; in the browser it is the
 // web page (web/page.js), which passes on its safe-area insets, the history-back gesture, whether
-// its tab can be seen and another tab's wish to take the game over, and is told of vibrations and
-// of the player leaving the game.
+// the game can be seen (its tab shown, not covered by the page) and another tab's wish to take the
+// game over, and is told of vibrations and of the player leaving the game.
 #include <SDL.h>
 
 #include <deque>
@@ -20,7 +20,8 @@ void frameBegins();
 int takeBackGestures();
 // Another tab of the same game asked to take over: this one saves and stops.
 bool stopAsked();
-// True while nobody can see the window: minimised, or its browser tab hidden.
+// True while nobody can see the window: minimised, its browser tab hidden, or the page covering
+// the game (the picture asking to turn a phone held sideways upright).
 bool hidden(SDL_Window* window);
 // Returns once the window can be seen again, or once something ends the game (the window closed,
 // a stop asked); the events that arrive meanwhile are appended to `pending`.
