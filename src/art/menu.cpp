@@ -114,6 +114,39 @@ Image padlockBadge(int size) {
   return img;
 }
 
+namespace {
+
+// A round badge face: a disc shaded from `top` to `bottom` in a white rim; `sign` draws on it.
+template <class Sign>
+Image roundBadge(int size, std::uint32_t top, std::uint32_t bottom, Sign sign) {
+  Image img(size, size);
+  const Pen pen{img, size / 100.0f};
+  pen.circle(50, 50, 44, pen.linear(0, 6, 0, 94, hex(top), hex(bottom)));
+  pen.ring(50, 50, 42, 6.5f, kWhite);
+  sign(pen);
+  pen.shadow(0, 3, 3, 0.35f);
+  return img;
+}
+
+}  // namespace
+
+Image tickBadge(int size) {
+  return roundBadge(size, 0x4CCB7E, 0x23844A, [](const Pen& pen) { pen.path({{29, 52}, {44, 67}, {72, 36}}, 12, kWhite); });
+}
+
+Image alertBadge(int size) {
+  return roundBadge(size, 0xF0463C, 0xB81D1D, [](const Pen& pen) {
+    pen.rect(43, 22, 14, 38, 6, kWhite);
+    pen.circle(50, 73, 8, kWhite);
+  });
+}
+
+Image notePlate(int w, int h) {
+  Image img(w, h);
+  fillRoundRect(img, 0, 0, static_cast<float>(w), static_cast<float>(h), h * 0.3f, hex(0x2A211C, 0.9f));
+  return img;
+}
+
 Image switchTrack(bool on, int w, int h) {
   Image img(w, h);
   // Lit green all along when on, grey when off.

@@ -23,6 +23,12 @@ Image padlockBadge(int size = 140);
 // knob sits when on, and pale beyond; off: plain grey. The knob is a separate white disc.
 Image switchTrack(bool on, int w = 120, int h = 64);
 Image switchKnob(int size = 56);
+// A round mark: green with a white tick (a finished level), red with a white "!" and a white rim
+// (something is waiting: a claim).
+Image tickBadge(int size = 64);
+Image alertBadge(int size = 64);
+// The dark rounded plate of a short note.
+Image notePlate(int w, int h);
 // A chevron arrow in a round button; `left` points back.
 Image arrowButton(bool left, std::uint32_t colour = 0x3E8EDE, int size = 130);
 

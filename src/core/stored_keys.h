@@ -17,5 +17,8 @@ inline constexpr const char* CameraSize = "CameraSize";        // float: recorde
 
 // "Level1", "Level2" ...: the key of level n holds n once it is done, won or started.
 inline std::string levelKey(int level) { return "Level" + std::to_string(level); }
+// "Finished.Level11" ...: holds n once level n is finished, for the levels whose own key says
+// something else (a royal level's, a claim; a special level's, a start).
+inline std::string finishedKey(int level) { return "Finished.Level" + std::to_string(level); }
 
 }  // namespace loom::keys

@@ -5,7 +5,13 @@
 namespace loom {
 
 void BackKey::addPanel(eng::SceneObject& panel, eng::Button& dismiss) {
-  panels_.push_back({panel.ref(), dismiss.ref<eng::Button>()});
+  addPanel(panel, [button = dismiss.ref<eng::Button>()] {
+    if (eng::Button* b = button.get()) b->click();
+  });
+}
+
+void BackKey::addPanel(eng::SceneObject& panel, std::function<void()> onBack) {
+  panels_.push_back({panel.ref(), std::move(onBack)});
 }
 
 BackKey& addBackKey(eng::Engine& engine) { return engine.create("BackKey").add<BackKey>(); }
@@ -18,7 +24,7 @@ bool BackKey::closeTopmostPanel() {
   for (auto it = panels_.rbegin(); it != panels_.rend(); ++it) {
     eng::SceneObject* panel = it->panel.get();
     if (!panel || !panel->activeInHierarchy()) continue;
-    if (eng::Button* dismiss = it->dismiss.get()) dismiss->click();
+    it->onBack();
     return true;
   }
   return false;

@@ -1,11 +1,15 @@
 #include "frontend/level_grids.h"
 
+#include <algorithm>
+
 #include "ads/AdsNetwork.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
 #include "frontend/LoadingMenu.h"
 #include "frontend/menu_actions.h"
+#include "core/level_progress.h"
 #include "core/level_roster.h"
+#include "frontend/short_note.h"
 
 namespace loom {
 
@@ -47,6 +51,28 @@ void LevelGrid::onStart() {
   for (const GridOpenRule& rule : row().rules)
     if (engine().prefs.getInt(rule.key) == rule.value) setLocked(rule.entry, false);
   keepUnbuiltLevelsLocked();
+  for (int i = 0; i < static_cast<int>(ThumbnailMarks.size()); ++i)
+    if (auto& mark = ThumbnailMarks[static_cast<std::size_t>(i)])
+      mark->setActive(levelFinished(engine().prefs, row().firstLevel + i));
+  selectNext();
+}
+
+bool LevelGrid::locked(int entry) const {
+  const eng::Button* button = entry >= 0 && entry < static_cast<int>(ButtonArray.size())
+                                  ? buttonOf(ButtonArray[static_cast<std::size_t>(entry)])
+                                  : nullptr;
+  return !button || !button->interactable;
+}
+
+void LevelGrid::selectNext() {
+  const int entries = std::min(row().count, static_cast<int>(ButtonArray.size()));
+  for (int i = 0; i < entries; ++i)
+    if (!locked(i) && !levelFinished(engine().prefs, row().firstLevel + i)) {
+      showEntry(i);
+      return;
+    }
+  const int played = engine().prefs.getInt(keys::Level) - row().firstLevel;
+  showEntry(played >= 0 && played < entries ? played : 0);
 }
 
 void LevelGrid::setLocked(int entry, bool locked) {
@@ -55,8 +81,9 @@ void LevelGrid::setLocked(int entry, bool locked) {
   if (eng::Button* button = buttonOf(element)) button->interactable = !locked;
   if (element)
     if (eng::SceneObject* lock = element->child(0)) lock->setActive(locked);
-  if (entry < static_cast<int>(ThumbnailLocks.size()))
-    if (auto& lock = ThumbnailLocks[static_cast<std::size_t>(entry)]) lock->setActive(locked);
+  for (const auto* marks : {&ThumbnailLocks, &LockWords})
+    if (entry < static_cast<int>(marks->size()))
+      if (auto& mark = (*marks)[static_cast<std::size_t>(entry)]) mark->setActive(locked);
 }
 
 // A level whose scene this build does not have yet cannot be started, whatever the keys say.
@@ -68,6 +95,7 @@ void LevelGrid::keepUnbuiltLevelsLocked() {
 void LevelGrid::GridSelection(int Btn) {
   menu::clickSound(engine());
   showEntry(Btn);
+  if (locked(Btn) && !LockedNote.empty()) Note.call(&ShortNote::Show, LockedNote);
 }
 
 void LevelGrid::showEntry(int entry) {
@@ -97,23 +125,6 @@ void LevelGrid::startSelected() {
 void LevelGrid::BackFun() {
   menu::clickSound(engine());
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::ModeSelection);
-}
-
-void SelectModde2::onStart() {
-  LevelGrid::onStart();
-  Funt();
-}
-
-void SelectModde2::Funt() {
-  // "Level" holding N shows entry N, level N + 1's, while the grid has one.
-  const int last = engine().prefs.getInt(keys::Level);
-  if (last < row().count) {
-    showEntry(last);
-    return;
-  }
-  for (auto& element : ButtonArray)
-    if (element) element->setActive(false);
-  if (Text) Text->setActive(false);
 }
 
 }  // namespace loom

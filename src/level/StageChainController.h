@@ -57,7 +57,8 @@ class StageChainController : public LevelController {
   void growStars(int n, std::size_t index);
   void complete();
   eng::Routine Forward();
-  // The keys a finished or skipped level records ("Level", then its own key; normal levels).
+  // The keys a finished or skipped level records ("Level", then its own key; normal levels),
+  // and that it is finished.
   void writeForwardKeys();
   // The same, saved at once: a level finished or skipped is stored the moment it is earned, so
   // that a quit or kill while the advert or a panel is up keeps it.

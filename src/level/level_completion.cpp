@@ -3,6 +3,7 @@
 // to the level's grid.
 #include "ads/AdsNetwork.h"
 #include "core/SoundManager.h"
+#include "core/level_progress.h"
 #include "core/loading_hand_over.h"
 #include "level/StageChainController.h"
 #include "platform/packages/rate_prompt.h"
@@ -28,12 +29,13 @@ void StageChainController::NextFunction() {
   startRoutine(Forward());
 }
 
+// The level's forward keys, and that it is finished (which the grid marks).
 void StageChainController::writeForwardKeys() {
   for (const std::string& key : row_->forwardKeys) engine().prefs.setInt(key, level_);
+  recordFinished(engine().prefs, level_);
 }
 
 void StageChainController::storeForwardKeys() {
-  if (row_->forwardKeys.empty()) return;
   writeForwardKeys();
   engine().prefs.save();
 }

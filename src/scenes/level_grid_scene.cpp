@@ -5,6 +5,7 @@
 #include "art/menu.h"
 #include "art/ui.h"
 #include "frontend/level_grids.h"
+#include "frontend/short_note.h"
 #include "scenes/menu_kit.h"
 #include "scenes/scenes.h"
 #include "scenes/settings_panel.h"
@@ -22,6 +23,7 @@ struct GridLook {
   std::uint32_t backdropTop, backdropBottom;
   const GridRow& (*row)();
   LevelGrid& (*addGrid)(SceneObject&);
+  const char* opensBy = "";  // how a locked entry opens, said on it and in a note when tapped
 };
 
 constexpr Vec2 kBigCarpet{410, 591};
@@ -34,6 +36,10 @@ constexpr Vec2 kThumbSize{176, 236};
 // picture itself must fit.
 constexpr Vec2 kThumbCarpet{104, 144};
 constexpr Vec2 kThumbCarpetAt{0, 12};
+constexpr Vec2 kTickAt{60, 88};  // the finished mark at the thumbnail card's top right
+constexpr float kTickSize = 64;
+constexpr Vec2 kOpensByPlate{480, 100};
+constexpr float kOpensByAbovePlay = 205;  // over the lower edge of the carpet
 constexpr int kPerRow = 5;
 constexpr float kThumbSpacingX = 198;
 constexpr float kFirstThumbRowY = -420;
@@ -41,7 +47,7 @@ constexpr float kThumbRowSpacing = 262;
 
 // The entry of `level`: the play button itself, with the padlock as its first child and the
 // carpet above it.
-SceneObject& entry(eng::Engine& engine, SceneObject& canvas, int index, int level, LevelGrid& grid) {
+SceneObject& entry(eng::Engine& engine, SceneObject& canvas, int index, int level, const GridLook& look, LevelGrid& grid) {
   SceneObject& o = kit::uiImage(engine, "Entry" + std::to_string(index + 1), canvas, {0, kPlayY}, {210, 210},
                                 menukit::picture("play-round", [] { return art::roundPlayButton(220); }));
   auto& button = o.add<eng::Button>();
@@ -53,6 +59,15 @@ SceneObject& entry(eng::Engine& engine, SceneObject& canvas, int index, int leve
   kit::uiImage(engine, "Carpet", o, {0, kCarpetAbovePlay}, kBigCarpet,
                menukit::carpetPicture(level, static_cast<int>(kBigCarpet.x), static_cast<int>(kBigCarpet.y)))
       .get<eng::Image>()->raycastTarget = false;
+  if (*look.opensBy) {  // over the carpet, shown with the lock
+    constexpr int w = static_cast<int>(kOpensByPlate.x), h = static_cast<int>(kOpensByPlate.y);
+    SceneObject& plate = kit::uiImage(engine, "OpensBy", o, {0, kOpensByAbovePlay}, kOpensByPlate,
+                                      menukit::picture("opens-by-plate", w, h, [] { return art::notePlate(w, h); }));
+    plate.get<eng::Image>()->raycastTarget = false;
+    kit::uiText(engine, "OpensByText", plate, {0, 0}, {kOpensByPlate.x - 40, kOpensByPlate.y - 20}, look.opensBy, 40, {1, 1, 1, 1});
+    plate.setActive(index != 0);
+    grid.LockWords.push_back(plate.ref());
+  }
   o.setActive(index == 0);
   return o;
 }
@@ -65,9 +80,10 @@ Vec2 thumbPlace(int index, int count) {
   return {(static_cast<float>(index % kPerRow) - (inRow - 1) / 2.0f) * kThumbSpacingX, y};
 }
 
-// A thumbnail: a small card with the carpet and its number; tapping it selects the entry.
-SceneObject& thumbnail(eng::Engine& engine, SceneObject& canvas, int index, int count, int level, const GridLook& look,
-                       LevelGrid& grid) {
+// A thumbnail: a small card with the carpet and its number, a padlock while the level is locked
+// and a tick once it is finished; tapping it selects the entry.
+void thumbnail(eng::Engine& engine, SceneObject& canvas, int index, int count, int level, const GridLook& look,
+               LevelGrid& grid) {
   const int w = static_cast<int>(kThumbSize.x), h = static_cast<int>(kThumbSize.y);
   SceneObject& o = kit::uiImage(engine, "Thumb" + std::to_string(index + 1), canvas, thumbPlace(index, count), kThumbSize,
                                 menukit::picture("thumb-card", [=] { return art::panel(w, h); }));
@@ -83,7 +99,12 @@ SceneObject& thumbnail(eng::Engine& engine, SceneObject& canvas, int index, int 
                                    menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }));
   lock.get<eng::Image>()->raycastTarget = false;
   lock.setActive(index != 0);
-  return lock;
+  grid.ThumbnailLocks.push_back(lock.ref());
+  SceneObject& tick = kit::uiImage(engine, "Finished", o, kTickAt, {kTickSize, kTickSize},
+                                   menukit::picture("tick-badge", [] { return art::tickBadge(64); }));
+  tick.get<eng::Image>()->raycastTarget = false;
+  tick.setActive(false);
+  grid.ThumbnailMarks.push_back(tick.ref());
 }
 
 void buildGrid(eng::Engine& engine, const GridLook& look) {
@@ -105,17 +126,18 @@ void buildGrid(eng::Engine& engine, const GridLook& look) {
 
   for (int i = 0; i < row.count; ++i) {
     const int level = row.firstLevel + i;
-    grid.ButtonArray.push_back(entry(engine, canvas, i, level, grid).ref());
+    grid.ButtonArray.push_back(entry(engine, canvas, i, level, look, grid).ref());
     grid.AllText.push_back(menukit::picture("title-" + std::to_string(level),
                                             [level, c = look.colour] { return art::levelTitle(level, c, 520, 130); }));
   }
   SceneObject& title = kit::uiImage(engine, "Text", canvas, {0, kTitleY}, {520, 130}, grid.AllText.front());
   title.get<eng::Image>()->raycastTarget = false;
   grid.Text = title.ref();
-  for (int i = 0; i < row.count; ++i)
-    grid.ThumbnailLocks.push_back(thumbnail(engine, canvas, i, row.count, row.firstLevel + i, look, grid).ref());
+  for (int i = 0; i < row.count; ++i) thumbnail(engine, canvas, i, row.count, row.firstLevel + i, look, grid);
 
   settingsPanel(engine, settings, &backKey);
+  grid.LockedNote = look.opensBy;
+  grid.Note = menukit::shortNote(engine).ref<ShortNote>();
 }
 
 template <class Grid>
@@ -125,7 +147,7 @@ LevelGrid& add(SceneObject& o) {
 
 const GridLook kLooks[] = {
     {"NORMAL CARPETS", 0x2E9E5B, 0xE6F5D8, 0xA8D8A0, normalGridRow, add<SelectModde2>},
-    {"ROYAL CARPETS", 0x8E44AD, 0xF1E2F7, 0xC7A3DA, royalGridRow, add<Mode3Selection>},
+    {"ROYAL CARPETS", 0x8E44AD, 0xF1E2F7, 0xC7A3DA, royalGridRow, add<Mode3Selection>, "Opens with a daily gift"},
     {"SPECIAL CARPETS", 0xE07B24, 0xFFEBD1, 0xF3B37A, specialGridRow, add<Mode4selection>},
 };
 

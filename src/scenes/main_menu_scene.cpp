@@ -9,6 +9,9 @@
 #include "frontend/ExitPopUp.h"
 #include "frontend/MainMenu.h"
 #include "frontend/PrivacyPolicy.h"
+#include "frontend/back_key.h"
+#include "frontend/claim_badge.h"
+#include "frontend/short_note.h"
 #include "platform/packages/reward_calendar.h"
 #include "platform/render/idle_motion.h"
 #include "scenes/daily_rewards.h"
@@ -27,6 +30,17 @@ using eng::Vec2;
 constexpr eng::Vec2 kHeroSize{470, 678};
 constexpr float kRoundRowY = -590;
 constexpr float kRoundSize = 150;
+constexpr const char* kNoticeNeedsAnswer = "This notice needs an answer:\ntap ACCEPT to go on.";
+constexpr float kBadgeSize = 64;
+
+// The mark at the gift button's top right corner while a claim is ready.
+void claimBadge(eng::Engine& engine, SceneObject& gift) {
+  SceneObject& mark = kit::uiImage(engine, "ClaimBadge", gift, {kRoundSize * 0.36f, kRoundSize * 0.36f}, {kBadgeSize, kBadgeSize},
+                                   menukit::picture("alert-badge", [] { return art::alertBadge(64); }));
+  mark.get<eng::Image>()->raycastTarget = false;
+  mark.setActive(false);
+  gift.add<ClaimBadge>().mark = mark.ref();
+}
 
 void title(eng::Engine& engine, SceneObject& canvas) {
   kit::uiImage(engine, "TitleRibbon", canvas, {0, 700}, {900, 200},
@@ -123,8 +137,9 @@ void buildScene(eng::Engine& engine) {
   };
   SceneObject& rate = menukit::iconButton(engine, "RateBtn", round, {-300, 0}, kRoundSize, 0xF5B326,
                                           icon("icon-rate", art::MenuIcon::Rate), [self] { self.call(&MainMenu::RateUsButton); });
-  menukit::iconButton(engine, "DailyRewardBtn", round, {-100, 0}, kRoundSize, 0xE0574F, icon("icon-gift", art::MenuIcon::Gift),
-                      [self] { self.call(&MainMenu::OnDailyReward); });
+  SceneObject& gift = menukit::iconButton(engine, "DailyRewardBtn", round, {-100, 0}, kRoundSize, 0xE0574F,
+                                          icon("icon-gift", art::MenuIcon::Gift), [self] { self.call(&MainMenu::OnDailyReward); });
+  claimBadge(engine, gift);
   menukit::iconButton(engine, "PrivacyBtn", round, {100, 0}, kRoundSize, 0x3E8EDE, icon("icon-notice", art::MenuIcon::Notice),
                       [p = policy.ref<PrivacyPolicy>()] { p.call(&PrivacyPolicy::ShowPrivacy); });
   auto gear = menukit::picture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
@@ -136,11 +151,14 @@ void buildScene(eng::Engine& engine) {
   policy.privacyPanel = notice.ref();
   menu.PrivacyBox = notice.ref();
 
-  // The back key closes the calendar; otherwise it is the exit confirmation's, which stays shut
-  // while the settings panel is open. Made before the confirmation, so it answers first.
-  SettingPopup& popup = settingsPanel(engine, *settings.get<eng::Button>(), nullptr);
-  eng::RewardCalendar& calendar = eng::RewardCalendar::of(engine);
-  addBackKey(engine).addPanel(*menu.DailyRewardWindow, *calendar.closeButton());
+  // The back key closes the topmost panel, the calendar or the settings, and says that the
+  // privacy notice needs an answer; otherwise it is the exit confirmation's. Made before the
+  // confirmation, so it answers first.
+  BackKey& back = addBackKey(engine);
+  ShortNote& note = menukit::shortNote(engine);
+  back.addPanel(notice, [n = note.ref<ShortNote>()] { n.call(&ShortNote::Show, std::string(kNoticeNeedsAnswer)); });
+  back.addPanel(*menu.DailyRewardWindow, *eng::RewardCalendar::of(engine).closeButton());
+  SettingPopup& popup = settingsPanel(engine, *settings.get<eng::Button>(), &back);
 
   exitConfirmation(engine, play, rate, popup);
 

@@ -4,6 +4,7 @@
 #include "art/menu.h"
 #include "art/sounds.h"
 #include "art/ui.h"
+#include "frontend/short_note.h"
 #include "platform/backend/worker_threads.h"
 #include "scenes/clip_when_ready.h"
 #include "scenes/game_sounds.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr const char* kMusicObject = "BgSound";
 int hiddenScopes = 0;  // HiddenAtStart objects alive
 constexpr float kMenuCameraSize = 9.2f;
+constexpr int kNoteCanvasOrder = 40;  // above the panels and the exit confirmation
+constexpr eng::Vec2 kNoteSize{900, 150};
+constexpr float kNoteY = -640;        // above the banner strip
 
 // The tune takes longer to synthesize than a frame: it is made once per process on a worker
 // thread, started when the first menu is built (where there are no threads, when first awaited).
@@ -119,6 +123,22 @@ void backButton(eng::Engine& engine, eng::SceneObject& canvas, std::function<voi
 eng::Button& settingsButton(eng::Engine& engine, eng::SceneObject& canvas) {
   auto gear = picture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
   return *iconButton(engine, "SettingBtn", canvas, {445, kTopBarY}, 130, 0x3E8EDE, gear).get<eng::Button>();
+}
+
+ShortNote& shortNote(eng::Engine& engine) {
+  const HiddenAtStart hidden;
+  eng::SceneObject& canvas = kit::screenCanvas(engine, kNoteCanvasOrder);
+  canvas.name = "NoteCanvas";
+  constexpr int w = static_cast<int>(kNoteSize.x), h = static_cast<int>(kNoteSize.y);
+  eng::SceneObject& plate = kit::uiImage(engine, "NotePlate", canvas, {0, kNoteY}, kNoteSize,
+                                         picture("note-plate", w, h, [] { return art::notePlate(w, h); }));
+  plate.get<eng::Image>()->raycastTarget = false;
+  eng::SceneObject& words = kit::uiText(engine, "NoteText", plate, {0, 0}, {kNoteSize.x - 60, kNoteSize.y - 30}, "", 42, {1, 1, 1, 1});
+  plate.setActive(false);
+  auto& note = canvas.add<ShortNote>();
+  note.plate = plate.ref();
+  note.words = words.get<eng::Text>()->ref<eng::Text>();
+  return note;
 }
 
 eng::SpritePtr carpetPicture(int level, int w, int h) {

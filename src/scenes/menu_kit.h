@@ -8,6 +8,10 @@
 
 #include "scenes/scene_kit.h"
 
+namespace loom {
+class ShortNote;
+}
+
 namespace loom::menukit {
 
 inline constexpr eng::Color kInk{0.42f, 0.22f, 0.12f, 1};
@@ -56,6 +60,9 @@ void heading(eng::Engine& engine, eng::SceneObject& canvas, const std::string& w
 void backButton(eng::Engine& engine, eng::SceneObject& canvas, std::function<void()> onClick);
 // The round settings button at the top right; returns its button.
 eng::Button& settingsButton(eng::Engine& engine, eng::SceneObject& canvas);
+
+// The screen's short note, on a canvas of its own above every panel, hidden until shown.
+ShortNote& shortNote(eng::Engine& engine);
 
 // A carpet picture drawn at `w` x `h` pixels, made once per process.
 eng::SpritePtr carpetPicture(int level, int w, int h);

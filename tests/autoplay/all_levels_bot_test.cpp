@@ -34,7 +34,7 @@ const std::vector<std::string> kDustbin{"VacumeCome", "VacumeOut", "BrushOut", "
 struct Expected {
   int level;
   const std::vector<std::string>* exits;
-  std::map<std::string, int> keys;  // every key of the preference file starting "Level"
+  std::map<std::string, int> keys;  // every key of the preference file starting "Level" or "Finished."
   const char* grid;
 };
 
@@ -43,9 +43,13 @@ std::vector<Expected> expectations() {
   auto normal = [](int n, const std::vector<std::string>& exits) {
     return Expected{n, &exits, {{"Level", n}, {"Level" + std::to_string(n), n}}, "SelectionMode2"};
   };
-  auto royal = [](int n, const std::vector<std::string>& exits) { return Expected{n, &exits, {{"Level", n}}, "SelectionMode3"}; };
+  // A royal or special level's own key means a claim or a start: its finish has a key of its own.
+  auto royal = [](int n, const std::vector<std::string>& exits) {
+    return Expected{n, &exits, {{"Level", n}, {"Finished.Level" + std::to_string(n), n}}, "SelectionMode3"};
+  };
   auto special = [](int n) {
-    return Expected{n, &kDustbin, {{"Level", n}, {"Level" + std::to_string(n), n}}, "SelectionMode4"};
+    return Expected{n, &kDustbin, {{"Level", n}, {"Level" + std::to_string(n), n}, {"Finished.Level" + std::to_string(n), n}},
+                    "SelectionMode4"};
   };
   all = {normal(1, kVacuum),       normal(2, kSoap),         normal(3, kSoap),        normal(4, kSoapMachine),
          normal(5, kSoapMachine),  normal(6, kSoapMachine),  normal(7, kSoap),        normal(8, kSoap),
@@ -90,7 +94,7 @@ Outcome play(int level, const fs::path& dir, const std::string& grid) {
   if (p) {
     const auto stored = nlohmann::json::parse(p);
     for (const auto& [key, value] : stored.items())
-      if (key.rfind("Level", 0) == 0) out.keys[key] = value.get<int>();
+      if (key.rfind("Level", 0) == 0 || key.rfind("Finished.", 0) == 0) out.keys[key] = value.get<int>();
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frontend/level_grids.h"
+#include "frontend/short_note.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -41,6 +42,7 @@ struct GridCase {
   std::vector<std::pair<const char*, int>> keys;
   std::set<int> open;
   int shown;
+  std::set<int> finished = {};  // entries whose thumbnail carries the finished mark
 };
 
 std::vector<std::pair<const char*, int>> normalDoneUpTo(int level) {
@@ -51,13 +53,23 @@ std::vector<std::pair<const char*, int>> normalDoneUpTo(int level) {
   return keys;
 }
 
-TEST_F(LevelGridTest, StoredKeysOpenTheEntriesOfEachGridAndChooseTheOneShown) {
+// Each grid shows the first open level not finished yet; with every open one finished, the one
+// played last if it is the grid's, else the first. Finished levels carry a mark.
+TEST_F(LevelGridTest, StoredKeysOpenTheEntriesOfEachGridMarkTheFinishedAndChooseTheNext) {
+  const std::set<int> all10{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   const GridCase cases[] = {
       {"normal, fresh", "SelectionMode2", {}, {0}, 0},
-      {"normal, level 4 done", "SelectionMode2", normalDoneUpTo(4), {0, 1, 2, 3, 4}, 4},
-      {"normal, only Level says 3", "SelectionMode2", {{"Level", 3}}, {0, 3}, 3},
-      {"normal, level 10 done", "SelectionMode2", normalDoneUpTo(10), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, -1},
-      {"normal, royal 13 started after level 1", "SelectionMode2", {{"Level1", 1}, {"Level", 13}}, {0, 1}, -1},
+      {"normal, level 4 done", "SelectionMode2", normalDoneUpTo(4), {0, 1, 2, 3, 4}, 4, {0, 1, 2, 3}},
+      {"normal, only Level says 3", "SelectionMode2", {{"Level", 3}}, {0, 3}, 0},
+      {"normal, level 10 done", "SelectionMode2", normalDoneUpTo(10), all10, 9, all10},
+      {"normal, all done, level 3 played last", "SelectionMode2",
+       [] {
+         auto keys = normalDoneUpTo(10);
+         keys.front().second = 3;
+         return keys;
+       }(),
+       all10, 2, all10},
+      {"normal, royal 13 started after level 1", "SelectionMode2", {{"Level1", 1}, {"Level", 13}}, {0, 1}, 1, {0}},
       {"normal, a key holding another number", "SelectionMode2", {{"Level2", 5}}, {0}, 0},
       {"royal, fresh", "SelectionMode3", {}, {0}, 0},
       {"royal, third reward", "SelectionMode3", {{"Level13", 13}}, {0, 8}, 0},
@@ -69,9 +81,14 @@ TEST_F(LevelGridTest, StoredKeysOpenTheEntriesOfEachGridAndChooseTheOneShown) {
         {"Level17", 17}, {"Level19", 19}},
        {0, 1, 2, 3, 4, 5, 6, 7, 8},
        0},
+      {"royal, 11 finished, a claim is no finish", "SelectionMode3", {{"Finished.Level11", 11}, {"Level11", 11}, {"Level", 11}},
+       {0, 1}, 1, {0}},
+      {"royal, both open ones finished", "SelectionMode3",
+       {{"Finished.Level11", 11}, {"Finished.Level12", 12}, {"Level11", 11}, {"Level", 12}}, {0, 1}, 1, {0, 1}},
       {"special, fresh", "SelectionMode4", {}, {0}, 0},
       {"special, level 22 started", "SelectionMode4", {{"Level", 22}, {"Level22", 22}}, {0, 3}, 0},
       {"special, Level alone opens", "SelectionMode4", {{"Level", 20}}, {0, 1}, 0},
+      {"special, 20 finished", "SelectionMode4", {{"Level", 20}, {"Level20", 20}, {"Finished.Level20", 20}}, {0, 1}, 1, {0}},
       // Level 24 is not in this build: its entry stays locked whatever the keys say.
       {"special, level 23 started", "SelectionMode4", {{"Level", 23}, {"Level23", 23}}, {0}, 0},
   };
@@ -82,7 +99,12 @@ TEST_F(LevelGridTest, StoredKeysOpenTheEntriesOfEachGridAndChooseTheOneShown) {
     load(c.scene);
     EXPECT_EQ(openEntries(), c.open);
     EXPECT_EQ(shownEntry(), c.shown);
-    EXPECT_EQ(active("Text"), c.shown >= 0);
+    EXPECT_TRUE(active("Text"));
+    EXPECT_EQ(find("Text")->get<eng::Image>()->sprite, grid().AllText[static_cast<std::size_t>(c.shown)]);
+    std::set<int> marked;
+    for (std::size_t i = 0; i < grid().ThumbnailMarks.size(); ++i)
+      if (grid().ThumbnailMarks[i]->activeSelf()) marked.insert(static_cast<int>(i));
+    EXPECT_EQ(marked, c.finished);
     EXPECT_EQ(ads->banners, 1);
   }
 }
@@ -95,6 +117,33 @@ TEST_F(LevelGridTest, TappingAThumbnailShowsItsEntryAndTitleEvenWhenLocked) {
   EXPECT_EQ(shownEntry(), 4);
   EXPECT_EQ(find("Text")->get<eng::Image>()->sprite, grid().AllText[4]);
   EXPECT_FALSE(openEntries().contains(4));
+}
+
+// A locked royal entry says how it opens, on the entry and, when its thumbnail is tapped, in a
+// short note; an open one says nothing, and the other grids have no such words.
+TEST_F(LevelGridTest, ALockedRoyalCardSaysItOpensWithADailyGift) {
+  load("SelectionMode3");
+  const std::string words = "Opens with a daily gift";
+  click("Thumb1");
+  EXPECT_FALSE(active("NotePlate")) << "entry 0 is open";
+  click("Thumb2");
+  ASSERT_TRUE(active("NotePlate"));
+  EXPECT_EQ(find("NoteText")->get<eng::Text>()->text, words);
+  eng::SceneObject& entry = *grid().ButtonArray[1];
+  ASSERT_TRUE(entry.activeInHierarchy());
+  const auto* said = entry.getInChildren<eng::Text>();
+  ASSERT_TRUE(said && said->isActiveAndEnabled()) << "the locked entry shown says it";
+  EXPECT_EQ(said->text, words);
+  runSeconds(loom::ShortNote::kSeconds + 0.5);
+  EXPECT_FALSE(active("NotePlate"));
+
+  for (const char* other : {"SelectionMode2", "SelectionMode4"}) {
+    restart();
+    load(other);
+    click("Thumb3");
+    EXPECT_FALSE(active("NotePlate")) << other;
+    EXPECT_FALSE(find("OpensByText")) << other;
+  }
 }
 
 TEST_F(LevelGridTest, TheLastOfTwoQuickPlayPressesIsTheLevelThatLoads) {

@@ -1,6 +1,7 @@
 // The main menu: device set-up, the privacy notice and the advertising calls it allows, the
 // buttons, and the exit confirmation on the back key.
 #include "frontend/ExitPopUp.h"
+#include "frontend/short_note.h"
 #include "menu_fixture.h"
 #include "platform/packages/reward_calendar.h"
 #include "platform/ui/ui.h"
@@ -111,19 +112,58 @@ TEST_F(MainMenuTest, TheNoticeButtonShowsItAgainAndStopsTheBackKey) {
   EXPECT_FALSE(exitOpen());
 }
 
-TEST_F(MainMenuTest, BackKeyIsIgnoredWhileTheSettingsPanelIsOpenOrTheConfirmationIsUp) {
+// With the settings panel open the back key closes it, as on every other screen, and does not
+// ask to leave; the next press does.
+TEST_F(MainMenuTest, BackKeyClosesTheSettingsPanelAndIsIgnoredWhileTheConfirmationIsUp) {
   acceptNotice();
   click("SettingBtn");
   ASSERT_TRUE(active("SettingPanelPopup"));
   back();
+  EXPECT_FALSE(active("SettingPanelPopup"));
   EXPECT_FALSE(exitOpen());
-  click("SettingCloseBtn");
+  EXPECT_EQ(engine().clock.timeScale(), 1);
+  step();  // the key is up again
 
   back();
   ASSERT_TRUE(exitOpen());
   log().clear();
   back();
   EXPECT_FALSE(log().contains("Exit Button Pressed"));
+}
+
+// The gift button carries a mark exactly while the calendar has a claim ready: on the first
+// day, again on the next date, never once all days are claimed.
+TEST_F(MainMenuTest, TheGiftButtonIsMarkedWhileAClaimIsReady) {
+  acceptNotice();
+  eng::RewardCalendar& calendar = eng::RewardCalendar::of(engine());
+  int day = *eng::parseCalendarDate("2027-02-03");
+  calendar.dateOverride = day;
+  step();
+  EXPECT_TRUE(active("ClaimBadge"));
+  for (std::size_t claimed = 0; claimed < calendar.rewards.size(); ++claimed) {
+    SCOPED_TRACE(claimed);
+    ASSERT_TRUE(calendar.claim());
+    step();
+    EXPECT_FALSE(active("ClaimBadge")) << "claimed today";
+    calendar.dateOverride = ++day;
+    step();
+    EXPECT_EQ(active("ClaimBadge"), claimed + 1 < calendar.rewards.size());
+  }
+}
+
+// The notice must be answered: the back key leaves it up and says so in a short note, which
+// goes by itself; the key opens no confirmation.
+TEST_F(MainMenuTest, OnThePrivacyNoticeTheBackKeySaysItNeedsAnAnswer) {
+  ASSERT_TRUE(active("PrivacyBox"));
+  EXPECT_FALSE(active("NotePlate"));
+  back();
+  EXPECT_TRUE(active("PrivacyBox"));
+  EXPECT_FALSE(exitOpen());
+  ASSERT_TRUE(active("NotePlate"));
+  EXPECT_NE(find("NoteText")->get<eng::Text>()->text.find("ACCEPT"), std::string::npos);
+  runSeconds(loom::ShortNote::kSeconds + 0.5);
+  EXPECT_FALSE(active("NotePlate"));
+  EXPECT_TRUE(active("PrivacyBox"));
 }
 
 TEST_F(MainMenuTest, NoClosesTheConfirmationButAHeldKeyOpensItAgainOnTheNextFrame) {

@@ -117,6 +117,8 @@ TEST_F(SkipOfferTest, AFailureInTheMiddleOfPlayPausesUntilOk) {
   EXPECT_EQ(timeScale(), 1);
 }
 
+// A skipped level counts as finished: a normal one records its progress keys, a royal or special
+// one only that it is finished (its own keys mean a claim or a start).
 TEST_F(SkipOfferTest, TheRewardConfirmsAndItsOkRecordsTheLevelAndLeavesForItsGrid) {
   struct Case {
     int level;
@@ -137,7 +139,10 @@ TEST_F(SkipOfferTest, TheRewardConfirmsAndItsOkRecordsTheLevelAndLeavesForItsGri
       EXPECT_EQ(stored.value("Level", 0), c.level) << "stored on disk as the reward is granted: " << stored;
       EXPECT_EQ(stored.value("Level" + std::to_string(c.level), 0), c.level);
     } else {
-      EXPECT_EQ(prefs().values(), keysAsked) << "the reward records nothing";
+      auto finished = keysAsked;
+      finished["Finished.Level" + std::to_string(c.level)] = c.level;
+      EXPECT_EQ(prefs().values(), finished) << "the reward records that the level is finished";
+      EXPECT_EQ(storedPrefs().value("Finished.Level" + std::to_string(c.level), 0), c.level) << "stored on disk";
     }
     EXPECT_FALSE(shown("PermissionForAd"));
     EXPECT_TRUE(shown("youAreRewarded"));
