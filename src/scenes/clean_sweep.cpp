@@ -17,19 +17,36 @@ constexpr float kRestFrom = 0.5f, kRestTo = 0.99f;
 // The gleam on the blown patch: its strength, and how fast it comes and goes.
 constexpr float kGleamAlpha = 0.3f;
 constexpr float kGleamPerSecond = 3;
-// The damp look under the swept one, and how long it takes to come in.
-constexpr float kDampAlpha = 0.35f;
+// The damp sheen over the whole carpet, how long it takes to come in, and the progress at which
+// it is gone: the stage's end.
+constexpr float kDampAlpha = 0.5f;
 constexpr float kDampInSeconds = 0.5f;
+constexpr float kStageEnd = 0.99f;
+// How the blown patch's pixels are shown: the clean look as dried, the wet look as still wet.
+std::uint8_t sweptAlpha(int dried, int cover) { return static_cast<std::uint8_t>(dried * cover / 255); }
+std::uint8_t wetAlpha(int dried, int cover) {
+  return static_cast<std::uint8_t>(static_cast<float>((255 - dried) * cover / 255) * CleanSweep::kWetAlpha + 0.5f);
+}
 }  // namespace
 
 float CleanSweep::restShown(float progress) { return art::smoothstep(kRestFrom, kRestTo, progress); }
 
+float CleanSweep::dampShown(float progress) { return kDampAlpha * std::clamp(1 - progress / kStageEnd, 0.0f, 1.0f); }
+
 void CleanSweep::onStart() {
-  if (!swept || !swept->sprite) return;
+  if (!swept || !swept->sprite || !rest || !rest->sprite) return;
+  const std::span<const std::uint8_t> cover = rest->sprite->texture->raw();
   eng::Texture& texture = *swept->sprite->texture;
   std::span<std::uint8_t> bytes = texture.rawMutable();
-  for (std::size_t i = 3; i < bytes.size(); i += 4) bytes[i] = 0;
+  if (cover.size() != bytes.size()) return;
+  for (std::size_t i = 3; i < bytes.size(); i += 4) bytes[i] = sweptAlpha(0, cover[i]);
   texture.apply();
+  if (wet && wet->sprite && wet->sprite->texture->raw().size() == cover.size()) {
+    eng::Texture& wetTexture = *wet->sprite->texture;
+    std::span<std::uint8_t> wetBytes = wetTexture.rawMutable();
+    for (std::size_t i = 3; i < wetBytes.size(); i += 4) wetBytes[i] = wetAlpha(0, cover[i]);
+    wetTexture.apply();
+  }
   dried_.assign(bytes.size() / 4, 0);
 }
 
@@ -39,7 +56,8 @@ void CleanSweep::onUpdate() {
   const float progress = progressSprite->color.a;
   shownFor_ += engine().clock.deltaTime();
   if (rest) rest->color = {1, 1, 1, restShown(progress)};
-  if (damp) damp->color = {1, 1, 1, kDampAlpha * std::min(1.0f, shownFor_ / kDampInSeconds)};
+  if (wet) wet->color = {1, 1, 1, 1 - restShown(progress)};
+  if (damp) damp->color = {1, 1, 1, dampShown(progress) * std::min(1.0f, shownFor_ / kDampInSeconds)};
   if (!blower) return;
   const eng::Vec3 air = blower->localToWorld().apply({airOffset.x, airOffset.y, 0});
   const bool blowing = progress > lastProgress_;
@@ -63,6 +81,8 @@ float CleanSweep::blowAt(eng::Vec3 world, float amount) {
   const std::span<const std::uint8_t> cover = rest->sprite->texture->raw();
   std::span<std::uint8_t> bytes = texture.rawMutable();
   if (cover.size() != bytes.size()) return 0;
+  eng::Texture* wetTexture = wet && wet->sprite && wet->sprite->texture->raw().size() == cover.size() ? wet->sprite->texture.get() : nullptr;
+  const std::span<std::uint8_t> wetBytes = wetTexture ? wetTexture->rawMutable() : std::span<std::uint8_t>{};
 
   const int w = texture.width(), h = texture.height();
   const eng::Vec3 local = swept->object().localToWorld().inverse().apply(world);
@@ -81,9 +101,11 @@ float CleanSweep::blowAt(eng::Vec3 world, float amount) {
       const float gain = amount * 255 * (1 - art::smoothstep(kSoftRim, 1, d));
       const int dried = std::min(255, dried_[i] + static_cast<int>(gain + 0.5f));
       dried_[i] = static_cast<std::uint8_t>(dried);
-      bytes[i * 4 + 3] = static_cast<std::uint8_t>(dried * cover[i * 4 + 3] / 255);
+      bytes[i * 4 + 3] = sweptAlpha(dried, cover[i * 4 + 3]);
+      if (wetTexture) wetBytes[i * 4 + 3] = wetAlpha(dried, cover[i * 4 + 3]);
     }
   texture.applyRect({x0, y0, x1 - x0, y1 - y0});
+  if (wetTexture) wetTexture->applyRect({x0, y0, x1 - x0, y1 - y0});
   const int mx = static_cast<int>(cx), my = static_cast<int>(cy);
   if (mx < 0 || my < 0 || mx >= w || my >= h) return 0;
   return static_cast<float>(cover[(static_cast<std::size_t>(my) * static_cast<std::size_t>(w) + static_cast<std::size_t>(mx)) * 4 + 3]) / 255;

@@ -224,24 +224,29 @@ void buildCarpet(LevelBuild& b) {
     progress.color = {1, 1, 1, 0};
     progress.setEnabled(false);
     kit::spriteCollider(clean, true);
-    SceneObject& damp = kit::spriteObject(b.engine, "CleanDamp", &clean, {},
-                                          kit::toSprite(layers.fromCarpet("wet-look", art::wetLook), kCarpetPixelsPerUnit),
-                                          {"Default", 7});
-    damp.get<eng::SpriteRenderer>()->color = {1, 1, 1, 0};
+    // What is still to dry: the wet look where the air has not passed (its own pixels), and a
+    // lighter sheen of it over the whole carpet until the stage ends (CleanSweep).
+    const kit::Picture wetLook = layers.fromCarpet("wet-look", art::wetLook);
     SceneObject& rest = kit::spriteObject(b.engine, "CleanRest", &clean, {}, picture, {"Default", 8});
     rest.get<eng::SpriteRenderer>()->color = {1, 1, 1, 0};
     SceneObject& swept = kit::spriteObject(b.engine, "CleanSwept", &clean, {}, kit::toSprite(look, kCarpetPixelsPerUnit),
                                            {"Default", 9});
+    SceneObject& wet = kit::spriteObject(b.engine, "CleanWet", &clean, {}, kit::toSprite(wetLook, kCarpetPixelsPerUnit),
+                                         {"Default", 10});
+    SceneObject& damp = kit::spriteObject(b.engine, "CleanDamp", &clean, {}, kit::toSprite(wetLook, kCarpetPixelsPerUnit),
+                                          {"Default", 11});
+    damp.get<eng::SpriteRenderer>()->color = {1, 1, 1, 0};
     SceneObject& gleam = kit::spriteObject(b.engine, "CleanGleam", &clean, {},
                                            level_kit::picture("soft-dot", [] { return art::softDot(128); },
                                                               128 / (2 * kBlowerAirRadius)),
-                                           {"Default", 10});
+                                           {"Default", 12});
     gleam.get<eng::SpriteRenderer>()->color = {1, 0.98f, 0.9f, 0};
     auto& sweep = clean.add<CleanSweep>();
     sweep.blower = c.AirBlur;
     sweep.airOffset = kBlowerAirOffset;
     sweep.airRadius = kBlowerAirRadius;
     sweep.damp = damp.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();
+    sweep.wet = wet.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();
     sweep.rest = rest.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();
     sweep.swept = swept.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();
     sweep.gleam = gleam.get<eng::SpriteRenderer>()->ref<eng::SpriteRenderer>();

@@ -1,5 +1,6 @@
 // The blower stage's clean look comes in where the air blows while the stage moves on, stays off
-// the parts of the picture outside the carpet, and is whole when the stage ends.
+// the parts of the picture outside the carpet, and is whole when the stage ends; what is still to
+// dry shows until then.
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless/null_backend.h"
@@ -27,6 +28,8 @@ class CleanSweepTest : public ::testing::Test {
   eng::SpriteRenderer* progress = nullptr;
   eng::SpriteRenderer* rest = nullptr;
   eng::SpriteRenderer* swept = nullptr;
+  eng::SpriteRenderer* wet = nullptr;
+  eng::SpriteRenderer* damp = nullptr;
 
   void SetUp() override {
     eng::SpritePtr look = picture();
@@ -37,11 +40,17 @@ class CleanSweepTest : public ::testing::Test {
     rest->sprite = look;
     swept = &engine.create("CleanSwept", &clean).add<eng::SpriteRenderer>();
     swept->sprite = picture();
+    wet = &engine.create("CleanWet", &clean).add<eng::SpriteRenderer>();
+    wet->sprite = picture();
+    damp = &engine.create("CleanDamp", &clean).add<eng::SpriteRenderer>();
+    damp->sprite = look;
     auto& sweep = clean.add<loom::CleanSweep>();
     sweep.blower = blower.ref();
     sweep.airRadius = 0.5f;
     sweep.rest = rest->ref<eng::SpriteRenderer>();
     sweep.swept = swept->ref<eng::SpriteRenderer>();
+    sweep.wet = wet->ref<eng::SpriteRenderer>();
+    sweep.damp = damp->ref<eng::SpriteRenderer>();
   }
 
   // Frames with the blower at `at`; the stage moves on in each when `blowing`.
@@ -53,6 +62,7 @@ class CleanSweepTest : public ::testing::Test {
     }
   }
   int shown(int x, int y) const { return swept->sprite->texture->pixel(x, y).a; }
+  int stillWet(int x, int y) const { return wet->sprite->texture->pixel(x, y).a; }
 };
 
 TEST_F(CleanSweepTest, TheLookComesInUnderTheAirAloneAndOnlyWhileTheStageMovesOn) {
@@ -91,6 +101,31 @@ TEST_F(CleanSweepTest, TheRestComesInOverTheLastHalfOfTheStageAndIsWholeAtItsEnd
   frames(1, {10, 10}, false);
   EXPECT_GT(rest->color.a, 0.2f);
   EXPECT_LT(rest->color.a, 0.8f);
+}
+
+// What is left to dry stays in sight until the stage ends: the wet look wherever the air has not
+// passed, gone where it has; a lighter sheen over the whole carpet that fades only as the stage
+// moves on, so that a carpet blown over once does not look done; and both gone at the end.
+TEST_F(CleanSweepTest, WhatIsStillWetShowsUntilTheStageEnds) {
+  const int wetAlpha = static_cast<int>(loom::CleanSweep::kWetAlpha * 255 + 0.5f);
+  frames(1, {10, 10}, false);
+  EXPECT_EQ(stillWet(10, 15), wetAlpha) << "all wet before the air has blown";
+  EXPECT_EQ(stillWet(37, 10), 0) << "nothing outside the carpet";
+  frames(60, {10, 10}, false);
+  const float sheen = damp->color.a;
+  EXPECT_NEAR(sheen, loom::CleanSweep::dampShown(0), 1e-6f) << "the sheen has come in";
+
+  frames(15, {1, 0.5f}, true);  // the air dries the upper right
+  EXPECT_EQ(stillWet(30, 5), 0);
+  EXPECT_EQ(stillWet(10, 15), wetAlpha) << "the lower left is still wet";
+  EXPECT_LT(damp->color.a, sheen);
+  EXPECT_GT(damp->color.a, 0.8f * sheen) << "one pass leaves the sheen";
+  EXPECT_FLOAT_EQ(wet->color.a, 1);
+
+  progress->color.a = 0.99f;  // the stage's end
+  frames(1, {10, 10}, false);
+  EXPECT_FLOAT_EQ(damp->color.a, 0);
+  EXPECT_FLOAT_EQ(wet->color.a, 0) << "the last of the wet goes with the rest";
 }
 
 }  // namespace
