@@ -1,5 +1,7 @@
 #include "ads/AdsNetwork.h"
 
+#include "core/stored_keys.h"
+
 namespace loom {
 
 void AdsNetwork::onWake() {
@@ -37,8 +39,11 @@ void AdsNetwork::onStart() {
 
 eng::AdMediation& AdsNetwork::sdk() { return eng::AdMediation::of(engine()); }
 
+// Nothing reaches the package before the player has answered the privacy notice.
+bool AdsNetwork::consented() const { return engine().prefs.getInt(keys::Privacy) == 1; }
+
 void AdsNetwork::InitializeAds() {
-  if (initialized) return;
+  if (initialized || !consented()) return;
   if (!engine().device.internetReachable()) {
     if (!initializedCalled) startRoutine(retryInitialise());
     return;
@@ -51,6 +56,7 @@ void AdsNetwork::InitializeAds() {
     package.initialized.subscribe([self](const eng::SdkConfiguration&) { self.call(&AdsNetwork::onSdkInitialized); });
   }
   if (sdkKey_.empty()) return;  // a key of the wrong form was refused when the settings were read
+  package.setHasUserConsent(true);
   package.setSdkKey(sdkKey_);
   package.setUserId(kUserId);
   package.initialize();
@@ -138,10 +144,15 @@ eng::Routine AdsNetwork::reloadLater(bool rewardedFormat, double delay) {
     loadInterstitial();
 }
 
-void AdsNetwork::ShowBanner() { sdk().showBanner(bannerUnitId); }
-void AdsNetwork::HideBanner() { sdk().hideBanner(bannerUnitId); }
+void AdsNetwork::ShowBanner() {
+  if (consented()) sdk().showBanner(bannerUnitId);
+}
+void AdsNetwork::HideBanner() {
+  if (consented()) sdk().hideBanner(bannerUnitId);
+}
 
 void AdsNetwork::ShowInterstitial() {
+  if (!consented()) return;
   eng::AdMediation& package = sdk();
   if (package.isInterstitialReady(intersitialUnitId))
     package.showInterstitial(intersitialUnitId);
@@ -150,6 +161,7 @@ void AdsNetwork::ShowInterstitial() {
 }
 
 void AdsNetwork::ShowRewardedAd() {
+  if (!consented()) return;
   eng::AdMediation& package = sdk();
   if (package.isRewardedAdReady(rewardedUnitId))
     package.showRewardedAd(rewardedUnitId);

@@ -7,6 +7,9 @@
 // receiver that subscribed last and is still there (the level controller of a level being
 // played, or the special-mode unlock of the mode selection).
 //
+// Nothing of it reaches the package, no advert of any format shows and the package is given no
+// consent, until the player has accepted the privacy notice ("Privacy" is 1); accepting starts it.
+//
 // A failed load is requested again after a delay that starts at 1 s of real time and doubles
 // up to 60 s, reset by a successful load, so that a network without fill is not asked in a
 // tight loop. Every handler is subscribed once, however often initialisation is requested.
@@ -79,6 +82,7 @@ class AdsNetwork : public eng::Component {
   };
 
   eng::AdMediation& sdk();
+  bool consented() const;
   eng::Routine retryInitialise();
   eng::Routine reloadLater(bool rewardedFormat, double delay);
   void loadInterstitial();

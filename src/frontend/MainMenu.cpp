@@ -34,17 +34,20 @@ void MainMenu::onStart() {
   if (engine().prefs.getInt(keys::Privacy) != 0) {
     if (PrivacyBox) PrivacyBox->setActive(false);
     game(engine()).ExitIsOk = true;
-    if (AdsNetwork* ads = AdsNetwork::instance(engine()).get()) {
-      if (ads->initialized) {
-        ads->HideBanner();
-      } else {
-        ads->InitializeAds();
-        ads->ShowBanner();
-      }
-    }
+    if (AdsNetwork* ads = AdsNetwork::instance(engine()).get(); ads && ads->initialized)
+      ads->HideBanner();
+    else
+      startAdverts(engine());
   } else {
     if (PrivacyBox) PrivacyBox->setActive(true);
     game(engine()).ExitIsOk = false;
+  }
+}
+
+void startAdverts(eng::Engine& engine) {
+  if (AdsNetwork* ads = AdsNetwork::instance(engine).get()) {
+    ads->InitializeAds();
+    ads->ShowBanner();
   }
 }
 

@@ -25,4 +25,8 @@ class MainMenu : public eng::Component {
   void OnDailyReward();
 };
 
+// Starts the advertising wrapper and asks for the banner: once the privacy notice is accepted,
+// and at every start of the menu while the wrapper has not started.
+void startAdverts(eng::Engine& engine);
+
 }  // namespace loom

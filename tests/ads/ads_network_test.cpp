@@ -13,6 +13,7 @@
 #include "core/game_session.h"
 #include "frontend/UnlockingMode.h"
 #include "level/StageChainController.h"
+#include "scenes/scenes.h"
 #include "support/harness.h"
 #include "support/temp_file.h"
 
@@ -34,6 +35,7 @@ class AdsNetworkTest : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
+    prefs().setInt("Privacy", 1);  // a player who has accepted the privacy notice
     engine().create("EventSystem").add<eng::EventSystem>();
   }
 
@@ -77,6 +79,35 @@ class AdsNetworkTest : public Harness {
     click(eng::AdMediation::kCloseName);
   }
 };
+
+// Until the privacy notice is accepted nothing reaches the package, whatever the screens ask for:
+// no consent, no start, no load, no advert of any format. Accepting it on the main menu starts it,
+// with consent, and the banner shows.
+TEST_F(AdsNetworkTest, NothingReachesThePackageBeforeThePrivacyNoticeIsAccepted) {
+  prefs().setInt("Privacy", 0);
+  loom::registerMainMenuScene();
+  load("MainMenuScene");
+  AdsNetwork& w = *AdsNetwork::instance(engine());
+  w.InitializeAds();
+  w.ShowBanner();
+  w.ShowInterstitial();
+  w.ShowRewardedAd();
+  runSeconds(3);
+  EXPECT_FALSE(w.initialized);
+  EXPECT_FALSE(sdk().hasUserConsent());
+  EXPECT_FALSE(sdk().isInitialized());
+  EXPECT_FALSE(sdk().bannerOnScreen(w.bannerUnitId));
+  EXPECT_EQ(sdk().fullScreenAd(), nullptr);
+  for (const std::string& unit : {w.intersitialUnitId, w.rewardedUnitId}) EXPECT_EQ(sdk().loadsStarted(unit), 0) << unit;
+  EXPECT_EQ(prefs().getInt("ConsentSet"), 1) << "written as ever";
+
+  click("AcceptBtn");
+  runSeconds(2);
+  EXPECT_TRUE(sdk().hasUserConsent());
+  EXPECT_TRUE(w.initialized);
+  EXPECT_TRUE(sdk().bannerOnScreen(w.bannerUnitId));
+  EXPECT_TRUE(sdk().isRewardedAdReady(w.rewardedUnitId));
+}
 
 TEST_F(AdsNetworkTest, OfflineLaunchRetriesEveryFiveRealSecondsAndStartsOnceOnline) {
   engine().device.reachability = eng::Reachability::NotReachable;
@@ -248,6 +279,7 @@ class AdsSettingsFile : public AdsNetworkTest {
     folder = std::filesystem::temp_directory_path() / ("ads_settings_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     prefs().open((folder / "prefs.json").string());
+    prefs().setInt("Privacy", 1);
   }
   void TearDown() override {
     AdsNetworkTest::TearDown();

@@ -33,6 +33,7 @@ TEST(RunLimit, TheRunEndsOnTimeWhileTheGameStandsStill) {
     const TestFolder folder;
     const std::string input = (folder / "input.jsonl").string(), state = (folder / "state.json").string();
     std::ofstream(input) << c.input << "\n";
+    std::ofstream(folder / "prefs.json") << R"({"Privacy":1})";  // adverts wait for the notice's answer
     std::vector<std::string> args{"--headless", "--scene",      "CarpetCleaningScene", "--prefs", (folder / "prefs.json").string(),
                                   "--input",    input,          "--dump-state",        state};
     args.insert(args.end(), c.args.begin(), c.args.end());

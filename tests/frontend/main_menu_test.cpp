@@ -79,7 +79,8 @@ TEST_F(MainMenuTest, FirstLaunchShowsTheNoticeMakesNoAdvertisingCallAndIgnoresTh
   acceptNotice();
   EXPECT_EQ(prefs().getInt("Privacy"), 1);
   EXPECT_FALSE(active("PrivacyBox"));
-  EXPECT_EQ(ads->calls(), 0);  // accepting starts nothing by itself
+  EXPECT_EQ(ads->initializations, 1) << "adverts waited for the answer and start with it";
+  EXPECT_EQ(ads->banners, 1);
   back();
   EXPECT_TRUE(exitOpen());
   EXPECT_TRUE(active("BlackTexture"));

@@ -13,6 +13,7 @@ class SpecialUnlockTest : public Harness {
  protected:
   void open(eng::Reachability reachability, eng::AdFill fill) {
     SetUp();
+    prefs().setInt("Privacy", 1);  // a player who has accepted the privacy notice
     loom::game(engine()).manager.CarpetsSelection = 5;  // a level played before: the outcome still comes here
     loom::registerModeSelectionScene();
     engine().device.reachability = reachability;
@@ -72,6 +73,7 @@ TEST_F(SpecialUnlockTest, ALoadFailureWithoutARequestShowsTheConnectionPanelAndP
 TEST_F(SpecialUnlockTest, AWatchedVideoStoresTheUnlockAtOnceOpensItAtTheOkAndItSurvivesARestart) {
   open(eng::Reachability::CarrierData, eng::AdFill::Fill);
   openPrefsFile();
+  prefs().setInt("Privacy", 1);
   click("SpecialUnlockBtn");
   click("YesBtn");
   ASSERT_TRUE(eng::AdMediation::of(engine()).showingRewarded());

@@ -44,6 +44,7 @@ class AdFailureStorm : public Harness, public ::testing::WithParamInterface<Stor
  public:
   void SetUp() override {
     Harness::SetUp();
+    prefs().setInt("Privacy", 1);  // a player who has accepted the privacy notice
     loom::registerLoadingScene();
     loom::registerModeSelectionScene();
     loom::registerLevelGridScenes();

@@ -20,6 +20,7 @@ class AdvertFlow : public Harness {
  protected:
   void SetUp() override {
     Harness::SetUp();
+    prefs().setInt("Privacy", 1);  // a player who has accepted the privacy notice
     loom::registerLevelScenes();
     loom::registerLoadingScene();
     eng::SceneRegistry::add("AdvertTarget", [](eng::Engine& e) { e.create("EventSystem").add<eng::EventSystem>(); });

@@ -159,6 +159,9 @@ class AdMediation : public Component {
   // the device reports the internet reachable.
   void setSdkKey(const std::string& key);
   bool hasSdkKey() const { return !sdkKey_.empty(); }
+  // Whether the user has agreed to adverts; the app says so before it starts the package.
+  void setHasUserConsent(bool consent) { userConsent_ = consent; }
+  bool hasUserConsent() const { return userConsent_; }
   void setUserId(const std::string& id) { userId_ = id; }
   const std::string& userId() const { return userId_; }
   void initialize();
@@ -251,6 +254,7 @@ class AdMediation : public Component {
 
   std::string sdkKey_;
   std::string userId_;
+  bool userConsent_ = false;
   bool initialising_ = false;
   bool initialized_ = false;
   std::map<std::string, Unit> units_;
