@@ -21,8 +21,8 @@ void BM_CarpetPicture_Generated(benchmark::State& state) {
   const art::CarpetDesign d = art::carpetDesignFor(static_cast<std::uint32_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(art::carpet(d).rgba.data());
 }
-// Oval, rectangle, star, round, runner, hide.
-BENCHMARK(BM_CarpetPicture_Generated)->ArgName("seed")->Arg(25)->Arg(26)->Arg(27)->Arg(31)->Arg(37)->Arg(47)
+// Rectangle, modern rectangle, star, modern runner, round, oval, hide, runner.
+BENCHMARK(BM_CarpetPicture_Generated)->ArgName("seed")->Arg(25)->Arg(26)->Arg(27)->Arg(29)->Arg(30)->Arg(31)->Arg(33)->Arg(35)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -35,11 +35,11 @@ constexpr CarpetPalette kPalettes[] = {
 };
 constexpr int kPaletteCount = static_cast<int>(std::size(kPalettes));
 
-// Rectangles come up three times as often as each shape.
+// Every 8 seeds hold three rectangles and one of each shape, in an order of their own.
 constexpr Outline kOutlineSlots[] = {Outline::Rectangle, Outline::Rectangle, Outline::Rectangle, Outline::Runner,
                                      Outline::Round,     Outline::Oval,      Outline::Star,      Outline::Hide};
 constexpr int kOutlineSlotCount = static_cast<int>(std::size(kOutlineSlots));
-constexpr int kFieldCount = 7, kMedallionCount = 4;
+constexpr int kMedallionCount = 4;
 // Which palette colour paints each role: the palette as it stands, or with its ground swapped for
 // its border or its accent, or its border for its accent. These change the largest areas.
 constexpr std::array<Role, kRoles> kRoleMaps[] = {
@@ -49,43 +49,52 @@ constexpr std::array<Role, kRoles> kRoleMaps[] = {
     {kField, kAccent, kLight, kGold, kBorder, kDark},
 };
 constexpr int kRoleMapCount = static_cast<int>(std::size(kRoleMaps));
-// Each outline slot, palette and role map comes in two structures.
+// Each outline slot, palette and role map comes in two structures (for rectangles and runners:
+// one classic, one modern).
 constexpr int kStructures = 2;
-constexpr std::uint32_t kCombinations = kOutlineSlotCount * kPaletteCount * kRoleMapCount * kStructures;
+constexpr int kPerSlot = kPaletteCount * kRoleMapCount * kStructures;
+constexpr std::uint32_t kCombinations = kOutlineSlotCount * kPerSlot;
 
-// A permutation of [0, kCombinations) for each `key`: a bijection of the 11-bit numbers, walked
-// until it lands inside the range.
-std::uint32_t permute(std::uint32_t i, std::uint32_t key) {
-  static_assert(kCombinations <= 2048);
-  const std::uint32_t k = hash32(key);
-  do {
-    for (int round = 0; round < 3; ++round) {
-      i = (i * 0x5bdu + (k >> (round * 8))) & 2047u;
-      i ^= i >> 5;
-    }
-  } while (i >= kCombinations);
-  return i;
+// The slot of `seed` among the 8 of its group: a shuffle keyed by the group.
+int slotOf(std::uint32_t seed) {
+  std::array<int, kOutlineSlotCount> order{};
+  for (int i = 0; i < kOutlineSlotCount; ++i) order[i] = i;
+  Rng rng(hash32(seed / kOutlineSlotCount) ^ 0x2c1b3au);
+  for (int i = kOutlineSlotCount - 1; i > 0; --i) {
+    const int j = rng.below(i + 1);
+    std::swap(order[i], order[j]);
+  }
+  return order[seed % kOutlineSlotCount];
 }
 
-// The main choices of the k-th combination. Carpets of one outline, palette and role map differ in
-// their structure: each takes another field pattern (stepping by 3 of the 7 visits them all) and
-// another medallion.
-void chooseCombination(CarpetDesign& d, std::uint32_t k) {
-  const int slot = static_cast<int>(k % kOutlineSlotCount);
-  k /= kOutlineSlotCount;
-  d.palette = static_cast<int>(k % kPaletteCount);
-  k /= kPaletteCount;
-  const int roleMap = static_cast<int>(k % kRoleMapCount);
-  const int structure = static_cast<int>(k / kRoleMapCount);
+// The main choices of `seed`. Within a block of 1,280 seeds, group g (of 8) gives each slot a
+// palette, role map and structure, a different one for each g: the palette steps by 3 from one
+// group to the next and by 7 from one slot to the next, so that neighbouring carpets and the next
+// carpet of the same outline differ in their main colours. Carpets of one outline, palette and
+// role map differ in their structure: another field pattern and another medallion.
+void chooseCombination(CarpetDesign& d, std::uint32_t seed) {
+  const int slot = slotOf(seed);
+  const int g = static_cast<int>(seed % kCombinations / kOutlineSlotCount);
+  const std::uint32_t block = hash32(seed / kCombinations);
   d.outline = kOutlineSlots[slot];
-  d.roles = kRoleMaps[roleMap];
   int sameOutlineBefore = 0;
   for (int i = 0; i < slot; ++i) sameOutlineBefore += kOutlineSlots[i] == d.outline;
-  const int variant = sameOutlineBefore * kStructures + structure;
+  const int r = g % kPaletteCount, q = g / kPaletteCount;  // q: 0..7
+  d.palette = static_cast<int>((3 * r + 7 * slot + block % kPaletteCount) % kPaletteCount);
+  const int roleMap = static_cast<int>((q + r + (block >> 8)) % kRoleMapCount);
+  const int structure = (q / kRoleMapCount + r + sameOutlineBefore) % kStructures;
+  d.roles = kRoleMaps[roleMap];
   const std::uint32_t base =
       hash32(static_cast<std::uint32_t>(d.outline) * 131u + static_cast<std::uint32_t>(d.palette) * 7u + roleMap);
-  d.field = static_cast<FieldPattern>((base % kFieldCount + variant * 3) % kFieldCount);
+  const bool framed = d.outline == Outline::Rectangle || d.outline == Outline::Runner;
+  // Rectangles: three classic fields and three modern ones, one for each slot.
+  const int variant = framed ? sameOutlineBefore : structure;
+  if (framed && structure == 1)
+    d.field = static_cast<FieldPattern>(kClassicFields + (base % kModernFields + variant * 5) % kModernFields);
+  else
+    d.field = static_cast<FieldPattern>((base % kClassicFields + variant * 3) % kClassicFields);
   d.medallion = static_cast<Medallion>(((base >> 8) % kMedallionCount + variant) % kMedallionCount);
+  d.bricks = structure == 1;
 }
 
 template <class T, std::size_t N>
@@ -131,18 +140,31 @@ void chooseBands(CarpetDesign& d, Rng& rng) {
   if (!ringed && rng.below(3) == 0) add(BandKind::Reciprocal, rng.range(0.022f, 0.03f), kDark, kGold);
 }
 
+// No border, or one thin frame in a deep colour with a light line inside it.
+void chooseFrame(CarpetDesign& d, Rng& rng) {
+  if (rng.below(3) == 0) return;
+  const Role ground = rng.below(2) ? kDark : kBorder;
+  const float width = rng.range(0.035f, 0.065f);
+  d.bands[d.bandCount++] = {BandKind::Frame, width, ground, kLight, Motif::Rosette};
+}
+
+// A classic field's stripes take every colour of the palette, a modern one's three.
 void chooseStripes(CarpetDesign& d, Rng& rng) {
-  static constexpr Role kColours[] = {kField, kLight, kAccent, kGold, kDark, kBorder};
+  static constexpr Role kClassic[] = {kField, kLight, kAccent, kGold, kDark, kBorder};
+  static constexpr Role kModern[] = {kField, kLight, kAccent};
+  const Role* colours = d.modern() ? kModern : kClassic;
+  const int colourCount = d.modern() ? 3 : 6;
   d.stripeCount = 3 + rng.below(4);
   float total = 0;
   Role last = kRoles;
   for (int i = 0; i < d.stripeCount; ++i) {
     Role c;
-    do c = i == 0 ? kField : pick(rng, kColours);
+    do c = i == 0 ? kField : colours[rng.below(colourCount)];
     while (c == last);
     last = c;
     const float w = i == 0 ? rng.range(0.18f, 0.32f) : rng.range(0.04f, 0.24f);
-    d.stripes[i] = {w, c, i == 0 || (w > 0.09f && rng.below(2) == 0)};
+    const bool dotted = !d.modern() && (i == 0 || (w > 0.09f && rng.below(2) == 0));
+    d.stripes[i] = {w, c, dotted};
     total += w;
   }
   for (int i = 0; i < d.stripeCount; ++i) d.stripes[i].width /= total;
@@ -158,10 +180,16 @@ Rgba CarpetDesign::colour(Role role) const { return hex(kPalettes[palette].colou
 CarpetDesign carpetDesignFor(std::uint32_t seed) {
   CarpetDesign d;
   d.seed = seed;
-  chooseCombination(d, permute(seed % kCombinations, seed / kCombinations));
+  chooseCombination(d, seed);
   Rng rng(hash32(seed) ^ 0x51ed27u);
   chooseSize(d, rng);
-  chooseBands(d, rng);
+  if (d.modern()) {
+    chooseFrame(d, rng);
+    // Half the modern carpets lie on their light colour, half on their deep one.
+    if (rng.below(2)) std::swap(d.roles[kField], d.roles[kLight]);
+  } else if (d.outline != Outline::Hide) {
+    chooseBands(d, rng);
+  }
   d.motif = anyMotif(rng);
   do d.secondMotif = anyMotif(rng);
   while (d.secondMotif == d.motif);
@@ -170,7 +198,10 @@ CarpetDesign carpetDesignFor(std::uint32_t seed) {
   static constexpr int kLobes[] = {8, 10, 12, 14, 16};
   d.lobes = pick(rng, kLobes);
   d.centrepiece = d.field == FieldPattern::Medallion || d.shaped() || rng.below(2) == 0;
-  if (d.field == FieldPattern::Stripes) chooseStripes(d, rng);
+  d.centrepiece = d.centrepiece && !d.modern() && d.outline != Outline::Hide;
+  if (d.field == FieldPattern::Stripes || d.field == FieldPattern::Bands) chooseStripes(d, rng);
+  d.patches = rng.range(5.2f, 7.6f);
+  d.legs = rng.range(0.38f, 0.6f);
   return d;
 }
 

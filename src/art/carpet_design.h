@@ -12,11 +12,18 @@
 namespace art {
 
 enum class Outline { Rectangle, Runner, Round, Oval, Star, Hide };
-enum class FieldPattern { Medallion, Lattice, Stripes, Chevrons, Diamonds, Tiles, Scattered };
+// The first seven are the classic fields, framed by bands of motifs; the others are the modern
+// ones, two or three plain colours with no border or one thin frame.
+enum class FieldPattern {
+  Medallion, Lattice, Stripes, Chevrons, Diamonds, Tiles, Scattered,
+  Waves, Checks, Arcs, Mosaic, Bands, Grid
+};
+inline constexpr int kClassicFields = 7, kModernFields = 6;
 enum class Motif { Rosette, Star, NordicStar, SteppedDiamond, HookedDiamond, Cross, Blossom };
 // How the main medallion of a field (and of a shaped carpet's centre) is outlined.
 enum class Medallion { Lobed, Star, Stepped, Diamond };
-enum class BandKind { Motifs, Reciprocal, Teeth, Zigzag, Plain };
+// Frame: a plain band with one thin line along its inner edge, the border of modern carpets.
+enum class BandKind { Motifs, Reciprocal, Teeth, Zigzag, Plain, Frame };
 
 // Palette roles: every colour of a design is one of these.
 enum Role : std::uint8_t { kField, kBorder, kLight, kGold, kAccent, kDark, kRoles };
@@ -59,6 +66,13 @@ struct CarpetDesign {
   bool centrepiece = false;  // a medallion over a repeating field
   int stripeCount = 0;
   std::array<Stripe, kMaxStripes> stripes{};
+  // The hide's patchwork: patches across its width, rows offset by half a patch (bricks) or not,
+  // and its legs' reach (a share of the body's radius).
+  float patches = 6.5f;
+  bool bricks = false;
+  float legs = 0.5f;
+
+  bool modern() const { return field >= FieldPattern::Waves; }
 
   // Every outline but the rectangle is cut to its shape; its dirt covers the whole picture (the
   // runner keeps fringe rows on its narrow strip, as the hand-made one does).
@@ -70,7 +84,8 @@ const CarpetPalette* carpetPalettes();
 int carpetPaletteCount();
 
 // The design of `seed`. Within any 1,280 consecutive seeds from a multiple of 1,280, no two share
-// their outline, palette, roles and field pattern all at once.
+// their outline, palette, roles and field pattern all at once; every 8 consecutive seeds from a
+// multiple of 8 hold three rectangles and one of each other outline.
 CarpetDesign carpetDesignFor(std::uint32_t seed);
 
 // The design's picture at its own size, in the form of a hand-made level's carpet picture (see

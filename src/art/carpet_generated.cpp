@@ -1,6 +1,7 @@
 // Drawing a generated carpet from its design: the outline, the border bands from the outside
 // in, then the field. Rectangles and the runner are framed like the hand-made carpets; the round,
-// oval, star and hide shapes carry their bands as shells that follow the outline.
+// oval and star shapes carry their bands as shells that follow the outline; the hide is a
+// patchwork of its own (generated_hide.cpp).
 #include <cmath>
 #include <vector>
 
@@ -66,6 +67,10 @@ void rectBand(Image& img, const Look& k, Rect r, const BorderBand& b) {
   const float bw = b.width * k.unit, line = k.line();
   fillRect(img, r.x, r.y, r.w, r.h, k[b.ground]);
   const Rgba ink = k[b.ink];
+  if (b.kind == BandKind::Frame) {
+    outlineRect(img, r.inset(bw * 0.72f), std::max(2.0f, bw * 0.08f), ink);
+    return;
+  }
   switch (b.kind) {
     case BandKind::Motifs:
       for (const RingPoint& p : rectRing(r, bw, bw * 0.95f)) bandMotif(img, k, b, p.at, bw, p.odd);
@@ -94,6 +99,7 @@ void rectBand(Image& img, const Look& k, Rect r, const BorderBand& b) {
         cornerBlock(img, k, {i & 1 ? r.x + r.w - bw / 2 : r.x + bw / 2, i & 2 ? r.y + r.h - bw / 2 : r.y + bw / 2}, bw, b);
       break;
     }
+    case BandKind::Frame: break;
   }
   outlineRect(img, r, line, k[kGold]);
 }
@@ -115,8 +121,9 @@ Image rectangular(const CarpetDesign& d, int w, int h) {
   fill(field, k[kField]);
   generated::drawField(field, k);
   blendOver(img, field, static_cast<int>(r.x), static_cast<int>(r.y));
-  outlineRect(img, {std::floor(r.x), std::floor(r.y), static_cast<float>(field.w), static_cast<float>(field.h)},
-              k.line(), k[kGold]);
+  if (!d.modern())
+    outlineRect(img, {std::floor(r.x), std::floor(r.y), static_cast<float>(field.w), static_cast<float>(field.h)},
+                k.line(), k[kGold]);
   kit::weave(img, body, d.seed * 7919u + 1);
   return img;
 }
@@ -127,23 +134,12 @@ struct Shape {
   P c;
   float rx, ry;
   std::vector<P> star;
-  std::vector<float> radii;  // the hide's radius by angle, over a turn
 
-  float hideRadius(float turns) const {
-    const int n = static_cast<int>(radii.size()) - 1;
-    const float u = (turns + 0.5f) * n;
-    const int i = std::clamp(static_cast<int>(u), 0, n - 1);
-    return radii[i] + (radii[i + 1] - radii[i]) * (u - i);
-  }
   float operator()(float x, float y) const {
     switch (kind) {
       case Outline::Round: return sdCircle(x, y, c.x, c.y, rx);
       case Outline::Oval: return sdEllipse(x, y, c.x, c.y, rx, ry);
-      case Outline::Star: return sdPolygon(x, y, star) - rx * 0.02f;
-      default: {
-        const float dx = x - c.x, dy = y - c.y;
-        return std::sqrt(dx * dx + dy * dy) - hideRadius(steady::angleTurns(dy, dx));
-      }
+      default: return sdPolygon(x, y, star) - rx * 0.02f;
     }
   }
   // How far apart motifs go round this outline: a multiple that keeps its symmetry.
@@ -161,30 +157,10 @@ struct Shape {
   }
 };
 
-// A smooth bump of height 1 at `at`, `width` wide on each side, over angles in turns.
-float bump(float turns, float at, float width) {
-  float d = std::fabs(turns - at);
-  d = std::min(d, 1 - d) / width;
-  return d >= 1 ? 0 : (1 - d * d) * (1 - d * d);
-}
-
 Shape shapeFor(const CarpetDesign& d, int w, int h) {
-  Shape s{d.outline, {w * 0.5f, h * 0.5f}, w * 0.5f - 3, h * 0.5f - 3, {}, {}};
+  Shape s{d.outline, {w * 0.5f, h * 0.5f}, w * 0.5f - 3, h * 0.5f - 3, {}};
   if (d.outline == Outline::Round || d.outline == Outline::Star) s.rx = s.ry = std::min(s.rx, s.ry);
   if (d.outline == Outline::Star) s.star = steady::starPoints(s.c, s.rx * 0.97f, s.rx * 0.72f, 8);
-  if (d.outline == Outline::Hide) {
-    // An ellipse with four legs towards the corners, a neck at the top, a tail at the bottom.
-    const float rx = w * 0.4f, ry = h * 0.43f;
-    constexpr int kSteps = 512;
-    for (int i = 0; i <= kSteps; ++i) {
-      const float t = -0.5f + static_cast<float>(i) / kSteps, ca = steady::cosTurns(t), sa = steady::sinTurns(t);
-      float k = 1;
-      for (float leg : {-0.3486f, -0.1512f, 0.1512f, 0.3486f}) k += 0.5f * bump(t, leg, 0.036f);
-      k += 0.1f * bump(t, -0.25f, 0.08f) + 0.06f * bump(t, 0.25f, 0.035f);
-      k -= 0.08f * (bump(t, 0, 0.14f) + bump(t, 0.5f, 0.14f) + bump(t, -0.5f, 0.14f));
-      s.radii.push_back(k / std::sqrt(ca * ca / (rx * rx) + sa * sa / (ry * ry)));
-    }
-  }
   return s;
 }
 
@@ -220,6 +196,7 @@ void shellBand(Image& img, const Look& k, const Shape& s, float from, const Bord
         fillPolygon(img, tooth, ink);
       }
       break;
+    case BandKind::Frame:  // shaped carpets are never modern
     case BandKind::Zigzag:
     case BandKind::Plain: {
       std::vector<P> path;
@@ -259,6 +236,7 @@ Image shaped(const CarpetDesign& d, int w, int h) {
 
 Image carpet(const CarpetDesign& design, int w, int h) {
   if (design.outline == Outline::Rectangle || design.outline == Outline::Runner) return rectangular(design, w, h);
+  if (design.outline == Outline::Hide) return generated::patchworkHide(design, w, h);
   return shaped(design, w, h);
 }
 

@@ -11,22 +11,6 @@ namespace {
 
 using steady::Inks;
 
-float wrap01(float v) { return v - std::floor(v); }
-// Distance of v to the nearest whole number, in [0, 0.5].
-float offWhole(float v) { return std::fabs(wrap01(v + 0.5f) - 0.5f); }
-
-struct Frame {
-  float w, h, cx, cy;
-  explicit Frame(const Image& f) : w(static_cast<float>(f.w)), h(static_cast<float>(f.h)), cx(w / 2), cy(h / 2) {}
-};
-
-// Paints every pixel of the field by colourAt(dx, dy), offsets from its middle.
-template <class ColourAt>
-void shadeField(Image& f, const ColourAt& colourAt) {
-  const Frame fr(f);
-  kit::shade(f, {0, 0, fr.w, fr.h}, [&](float x, float y) { return colourAt(x - fr.cx, y - fr.cy); });
-}
-
 Inks inksOn(const Look& k, Role body, Role detail, Role core) { return {k[body], k[detail], k[core]}; }
 
 // The layered medallion of the design's kind, radius r across and ry up and down (the diamond
@@ -253,6 +237,10 @@ void centrepieces(Image& f, const Look& k) {
 }  // namespace
 
 void drawField(Image& f, const Look& k) {
+  if (k.design.modern()) {
+    drawModernField(f, k);
+    return;
+  }
   switch (k.design.field) {
     case FieldPattern::Medallion: medallionField(f, k); break;
     case FieldPattern::Lattice: latticeField(f, k); break;
@@ -261,6 +249,7 @@ void drawField(Image& f, const Look& k) {
     case FieldPattern::Diamonds: diamondsField(f, k); break;
     case FieldPattern::Tiles: tilesField(f, k); break;
     case FieldPattern::Scattered: scatteredField(f, k); break;
+    default: break;
   }
   if (k.design.centrepiece) centrepieces(f, k);
 }

@@ -60,7 +60,11 @@ TEST(GeneratedCarpets, PicturesMatchTheTableAndHaveTheFormOfALevelPicture) {
       case art::Outline::Rectangle:
         for (int y = f; y < img.h - f; y += 9)
           for (int x = 0; x < img.w; x += 9) ASSERT_EQ(img.px(x, y)[3], 255) << x << "," << y;
-        EXPECT_EQ(img.px(img.w / 2, 0)[3] < 255 || img.px(img.w / 2 + 2, 0)[3] < 255, true);
+        {
+          int clear = 0;
+          for (int x = 0; x < img.w; ++x) clear += img.px(x, 0)[3] < 255;
+          EXPECT_GT(clear, img.w / 10) << "the fringe leaves gaps between its strands";
+        }
         break;
       case art::Outline::Runner:
         EXPECT_EQ(img.px(4, mid)[3], 0);
@@ -76,22 +80,40 @@ TEST(GeneratedCarpets, PicturesMatchTheTableAndHaveTheFormOfALevelPicture) {
   EXPECT_EQ(outlines.size(), 6u) << "the table shows every outline";
 }
 
-// Over the first thousand generated levels every outline and field pattern comes up, no two
-// designs share outline, palette, roles and field, and the picture sizes keep to the hand-made spans.
+// Over the first thousand generated levels every outline and field pattern comes up, every 8
+// seeds from a multiple of 8 hold three rectangles and one of each shape, no two designs share
+// outline, palette, roles and field, the picture sizes keep to the hand-made spans, and modern
+// fields (rectangles and runners only) have at most one thin frame, hides no bands.
 TEST(GeneratedCarpets, TheFirstThousandSeedsCoverTheDesignSpace) {
-  std::map<art::Outline, int> outlines;
+  std::map<art::Outline, int> outlines, ofEight;
   std::map<art::FieldPattern, int> fields;
   std::set<std::tuple<art::Outline, art::FieldPattern, int, std::array<art::Role, art::kRoles>>> seen;
   for (std::uint32_t seed = 25; seed <= 1024; ++seed) {
     const art::CarpetDesign d = art::carpetDesignFor(seed);
-    ++outlines[d.outline], ++fields[d.field];
+    ++outlines[d.outline], ++fields[d.field], ++ofEight[d.outline];
+    if (seed % 8 == 7) {
+      if (seed > 31) {
+        EXPECT_EQ(ofEight, (std::map<art::Outline, int>{{art::Outline::Rectangle, 3}, {art::Outline::Runner, 1},
+                                                                      {art::Outline::Round, 1}, {art::Outline::Oval, 1},
+                                                                      {art::Outline::Star, 1}, {art::Outline::Hide, 1}}))
+            << seed;
+      }
+      ofEight.clear();
+    }
+    if (d.modern()) {
+      EXPECT_TRUE(d.outline == art::Outline::Rectangle || d.outline == art::Outline::Runner) << seed;
+      EXPECT_TRUE(d.bandCount == 0 || (d.bandCount == 1 && d.bands[0].kind == art::BandKind::Frame)) << seed;
+    }
+    if (d.outline == art::Outline::Hide) {
+      EXPECT_EQ(d.bandCount, 0) << seed;
+    }
     seen.insert({d.outline, d.field, d.palette, d.roles});
     EXPECT_TRUE(d.widthPx >= 820 && d.widthPx <= 940 && d.heightPx >= 920 && d.heightPx <= 1300) << seed;
     EXPECT_TRUE(d.palette >= 0 && d.palette < art::carpetPaletteCount()) << seed;
     EXPECT_EQ(d.shaped(), d.outline != art::Outline::Rectangle);
   }
   EXPECT_EQ(outlines.size(), 6u);
-  EXPECT_EQ(fields.size(), 7u);
+  EXPECT_EQ(fields.size(), static_cast<std::size_t>(art::kClassicFields + art::kModernFields));
   EXPECT_EQ(seen.size(), 1000u);
 }
 
