@@ -41,12 +41,15 @@ constexpr Outline kOutlineSlots[] = {Outline::Rectangle, Outline::Rectangle, Out
 constexpr int kOutlineSlotCount = static_cast<int>(std::size(kOutlineSlots));
 constexpr int kMedallionCount = 4;
 // Which palette colour paints each role: the palette as it stands, or with its ground swapped for
-// its border or its accent, or its border for its accent. These change the largest areas.
+// its border, its accent or its light colour, or its border for its accent. These change the
+// largest areas.
 constexpr std::array<Role, kRoles> kRoleMaps[] = {
     {kField, kBorder, kLight, kGold, kAccent, kDark},
     {kBorder, kField, kLight, kGold, kAccent, kDark},
     {kAccent, kBorder, kLight, kGold, kField, kDark},
     {kField, kAccent, kLight, kGold, kBorder, kDark},
+    {kLight, kBorder, kField, kGold, kAccent, kDark},
+    {kLight, kAccent, kBorder, kGold, kField, kDark},
 };
 constexpr int kRoleMapCount = static_cast<int>(std::size(kRoleMaps));
 // Each outline slot, palette and role map comes in two structures (for rectangles and runners:
@@ -131,7 +134,7 @@ void chooseBands(CarpetDesign& d, Rng& rng) {
   Role ground = pick(rng, kMinorGrounds);
   add(outer, rng.range(0.026f, 0.036f), ground, ground == kLight || ground == kGold ? kDark : kLight);
   const Role mainInk = rng.below(2) ? kLight : kGold;
-  add(BandKind::Motifs, rng.range(ringed ? 0.075f : 0.085f, ringed ? 0.09f : 0.11f), kBorder, mainInk);
+  add(BandKind::Motifs, rng.range(ringed ? 0.06f : 0.085f, ringed ? 0.12f : 0.11f), kBorder, mainInk);
   if (rng.below(3) > 0) {
     ground = pick(rng, kMinorGrounds);
     const BandKind inner = pick(rng, kMinor);
@@ -185,8 +188,6 @@ CarpetDesign carpetDesignFor(std::uint32_t seed) {
   chooseSize(d, rng);
   if (d.modern()) {
     chooseFrame(d, rng);
-    // Half the modern carpets lie on their light colour, half on their deep one.
-    if (rng.below(2)) std::swap(d.roles[kField], d.roles[kLight]);
   } else if (d.outline != Outline::Hide) {
     chooseBands(d, rng);
   }
@@ -202,6 +203,8 @@ CarpetDesign carpetDesignFor(std::uint32_t seed) {
   if (d.field == FieldPattern::Stripes || d.field == FieldPattern::Bands) chooseStripes(d, rng);
   d.patches = rng.range(5.2f, 7.6f);
   d.legs = rng.range(0.38f, 0.6f);
+  d.starInner = rng.range(0.62f, 0.8f);
+  d.medallionSize = rng.range(0.8f, 1.15f);
   return d;
 }
 

@@ -64,6 +64,7 @@ struct CarpetDesign {
   Medallion medallion = Medallion::Lobed;
   int lobes = 12;
   bool centrepiece = false;  // a medallion over a repeating field
+  float medallionSize = 1;   // its size against the usual one
   int stripeCount = 0;
   std::array<Stripe, kMaxStripes> stripes{};
   // The hide's patchwork: patches across its width, rows offset by half a patch (bricks) or not,
@@ -71,6 +72,7 @@ struct CarpetDesign {
   float patches = 6.5f;
   bool bricks = false;
   float legs = 0.5f;
+  float starInner = 0.72f;  // the star's inner corners, a share of its points' radius
 
   bool modern() const { return field >= FieldPattern::Waves; }
 
@@ -83,7 +85,7 @@ struct CarpetDesign {
 const CarpetPalette* carpetPalettes();
 int carpetPaletteCount();
 
-// The design of `seed`. Within any 1,280 consecutive seeds from a multiple of 1,280, no two share
+// The design of `seed`. Within any 1,920 consecutive seeds from a multiple of 1,920, no two share
 // their outline, palette, roles and field pattern all at once; every 8 consecutive seeds from a
 // multiple of 8 hold three rectangles and one of each other outline.
 CarpetDesign carpetDesignFor(std::uint32_t seed);

@@ -220,7 +220,8 @@ void centrepieces(Image& f, const Look& k) {
   const Frame fr(f);
   const int count = std::max(1, static_cast<int>(fr.h / fr.w * 0.85f + 0.3f));
   const float slot = fr.h / count;
-  const float r = std::min(fr.w * (k.design.field == FieldPattern::Medallion ? 0.34f : 0.3f), slot * 0.36f);
+  const float r = std::min(fr.w * (k.design.field == FieldPattern::Medallion ? 0.34f : 0.3f) * k.design.medallionSize,
+                           slot * 0.38f);
   const float ry = std::min(r * 1.3f, slot * 0.4f);
   for (int i = 0; i < count; ++i) {
     const P c{fr.cx, (i + 0.5f) * slot};

@@ -40,7 +40,7 @@ void checksField(Image& f, const Look& k) {
     const float ou = offWhole(u), ov = offWhole(v);
     if (std::fabs(ou - 0.5f) < 0.03f || std::fabs(ov - 0.5f) < 0.03f) return thread;
     const int stripes = (ou < 0.25f) + (ov < 0.25f);
-    return stripes == 2 ? mix(ground, ink, 0.8f) : stripes ? mix(ground, ink, 0.45f) : ground;
+    return stripes == 2 ? ink : stripes ? mix(ground, ink, 0.55f) : ground;
   });
 }
 

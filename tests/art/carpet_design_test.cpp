@@ -128,8 +128,8 @@ TEST(GeneratedCarpets, TheSameSeedGivesTheSameDesignAndAnotherSeedAnother) {
 namespace {
 
 // The hand-made carpets set the scale of "alike": the smallest distance between two of them.
-// Generated carpets of the first hundred endless levels must keep apart by three quarters of it
-// (a near copy measures 3 to 5); loom_carpet_likeness measures seeds 25..1,024 against all of it.
+// Generated carpets of the first hundred endless levels must keep at least that far apart (a near
+// copy measures 3 to 5); loom_carpet_likeness measures seeds 25..1,024 against it.
 TEST(GeneratedCarpets, NoTwoOfTheFirstHundredLookAlike) {
   std::vector<art::Thumbnail> hand, made;
   for (int d = 1; d <= art::carpetDesigns(); ++d) hand.push_back(art::handMadeThumbnail(d));
@@ -140,7 +140,7 @@ TEST(GeneratedCarpets, NoTwoOfTheFirstHundredLookAlike) {
   for (std::uint32_t seed = 25; seed < 125; ++seed) made.push_back(art::generatedThumbnail(art::carpetDesignFor(seed)));
   for (std::size_t a = 0; a < made.size(); ++a)
     for (std::size_t b = a + 1; b < made.size(); ++b)
-      EXPECT_GT(art::lookDistance(made[a], made[b]), closestHandMade * 0.75f) << "seeds " << a + 25 << " and " << b + 25;
+      EXPECT_GE(art::lookDistance(made[a], made[b]), closestHandMade) << "seeds " << a + 25 << " and " << b + 25;
 }
 
 }  // namespace
