@@ -39,6 +39,12 @@ class AutomationBackend : public eng::Backend {
   void setFullscreen(bool on) override { device_.setFullscreen(on); }
   void leave() override { device_.leave(); }
   double measuredFrameTime() override { return device_.measuredFrameTime(); }
+  bool setText(const std::string& text, int pixelSize, eng::Color32 color, eng::RgbaImage& out) override {
+    return device_.setText(text, pixelSize, color, out);
+  }
+  bool encodePng(const eng::RgbaImage& picture, std::vector<std::uint8_t>& out, std::string& reason) override {
+    return device_.encodePng(picture, out, reason);
+  }
 
  private:
   eng::Backend& device_;

@@ -86,6 +86,10 @@ ParseResult parseOptions(int argc, char** argv) {
   cli.add_option("--dump-state", o.dumpStatePath, "At exit, write the scene, clock, game state and preferences as JSON")
       ->type_name("FILE");
   cli.add_option("--trace", o.tracePath, "Write engine events as JSON lines")->type_name("FILE");
+  cli.add_option("--share-dir", o.shareDir,
+                 "Save shared cards in DIR (made if missing) instead of Loomshine/ in the pictures folder")
+      ->type_name("DIR")
+      ->check(notEmpty());
   CLI::Option* headless = cli.get_option("--headless");
   cli.add_option("--audio-out", o.audioOutPath,
                  "Write the whole mix as a WAV file (stereo, 16-bit, 44100 Hz) at the fixed frame time: the same "

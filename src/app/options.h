@@ -30,6 +30,7 @@ struct Options {
   std::string dumpStatePath;
   std::string tracePath;
   std::string audioOutPath;  // headless: the mix as a WAV file
+  std::string shareDir;      // where shared cards go; empty: the pictures folder
   eng::Reachability network = eng::Reachability::LocalNetwork;
   eng::AdFill ads = eng::AdFill::Fill;
   std::optional<int> today;  // the date the daily-reward calendar sees, days since 1970-01-01

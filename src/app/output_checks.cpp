@@ -88,6 +88,18 @@ std::optional<std::string> outputProblem(const Options& o) {
       if (sameFile(*output, *earlier))
         return output->what + ": " + output->path + " is also the file of " + earlier->what + " " + earlier->path;
   }
+
+  // The cards' folder is made when the first card is shared, so it need not be there yet; but it
+  // may not be one of the files above.
+  if (!o.shareDir.empty()) {
+    const Named cards = named("--share-dir", o.shareDir);
+    for (const std::vector<Named>* files : {&own, &outputs})
+      for (const Named& file : *files)
+        if (!file.path.empty() && sameFile(cards, file)) return "--share-dir: " + o.shareDir + " is the " + file.what;
+    struct stat info {};
+    if (::stat(o.shareDir.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+      return "--share-dir: cannot use " + o.shareDir + ": it is not a folder";
+  }
   return std::nullopt;
 }
 

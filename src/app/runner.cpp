@@ -245,6 +245,7 @@ int run(const Options& o) {
     return kExitBadArguments;
   }
   engine.device.reachability = o.network;
+  engine.device.shareFolder = o.shareDir;
   if (std::string error; !engine.prefs.open(o.prefsPath, error)) {
     std::fprintf(stderr, "Error: --prefs: %s\n", error.c_str());
     return kExitBadArguments;

@@ -13,6 +13,7 @@ void registerScenes() {
   loom::registerLoadingScene();
   loom::registerModeSelectionScene();
   loom::registerLevelGridScenes();
+  loom::registerCollectionScene();
   loom::registerLevelScenes();
   const char* testScenes = std::getenv(demo::kEnableVariable);
   if (testScenes && std::string_view(testScenes) == "1") demo::registerScene();

@@ -197,6 +197,12 @@ Image menuIcon(MenuIcon which, int size) {
       pen.line(26, 26, 74, 74, 14, kWhite);
       pen.line(74, 26, 26, 74, 14, kWhite);
       break;
+    case MenuIcon::Collection:  // two framed pictures, one behind the other
+      pen.rect(30, 12, 52, 64, 6, kWhite, 0.55f);
+      pen.rect(16, 26, 54, 64, 6, kWhite);
+      pen.rect(24, 34, 38, 48, 3, hex(0x8E5BC4));
+      pen.poly({{28, 76}, {40, 58}, {48, 68}, {54, 62}, {60, 76}}, kWhite, 1);
+      break;
     case MenuIcon::Rate:
       blendOver(img, star(true, size), 0, 0);
       break;

@@ -32,7 +32,7 @@ Image notePlate(int w, int h);
 // A chevron arrow in a round button; `left` points back.
 Image arrowButton(bool left, std::uint32_t colour = 0x3E8EDE, int size = 130);
 
-enum class MenuIcon { Back, Gift, Notice, Rate, Close };
+enum class MenuIcon { Back, Gift, Notice, Rate, Close, Collection };
 Image menuIcon(MenuIcon which, int size = 96);
 
 }  // namespace art

@@ -106,6 +106,11 @@ Image icon(Icon which, int size) {
     case Icon::Play:
       pen.poly({{30, 18}, {84, 50}, {30, 82}}, w, 8);
       break;
+    case Icon::Share:  // an arrow rising out of an open tray
+      pen.path({{22, 52}, {22, 84}, {78, 84}, {78, 52}}, 10, w);
+      pen.line(50, 62, 50, 22, 10, w);
+      pen.poly({{50, 8}, {70, 32}, {30, 32}}, w, 3);
+      break;
   }
   pen.shadow(0, 3, 2, 0.3f);
   return img;

@@ -11,7 +11,7 @@ enum class ButtonLook { Normal, Pressed, Greyed };
 // Rounded button with a darker bottom edge; pressed sinks onto that edge, greyed is locked.
 Image button(std::uint32_t colour = 0x3CB371, int w = 360, int h = 130, ButtonLook look = ButtonLook::Normal);
 
-enum class Icon { Gear, Skip, Next, Home, Sound, Music, Vibration, Padlock, Play };
+enum class Icon { Gear, Skip, Next, Home, Sound, Music, Vibration, Padlock, Play, Share };
 Image icon(Icon which, int size = 96);
 
 Image star(bool filled = true, int size = 96);

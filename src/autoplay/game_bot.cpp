@@ -84,14 +84,19 @@ std::string GameBot::menuTarget() {
   if (scene_ == scenes::MainMenu) {
     if (engine_.find("AcceptBtn")) return "AcceptBtn";
     if (std::string calendar = calendarTarget(); !calendar.empty()) return calendar;
-    return finished_ ? "" : "PlayBtn";
+    if (modesDone_) {
+      finished_ = collectionSeen_;
+      return collectionSeen_ ? "" : "CollectionBtn";
+    }
+    return "PlayBtn";
   }
+  if (scene_ == scenes::Collection) return collectionTarget();
   if (scene_ == scenes::ModeSelection) {
     if (std::string unlock = unlockTarget(); !unlock.empty()) return unlock;
     while (mode_ < std::size(kModes) && !usable(engine_.find(kModes[mode_].button))) ++mode_;
     if (mode_ == std::size(kModes)) {
-      finished_ = true;
-      return "";
+      modesDone_ = true;
+      return "BackBtn";
     }
     return kModes[mode_].button;
   }
@@ -108,6 +113,19 @@ std::string GameBot::calendarTarget() {
   }
   if (usable(engine_.find(eng::RewardCalendar::kClaimName))) return eng::RewardCalendar::kClaimName;
   return eng::RewardCalendar::kCloseName;
+}
+
+// The first card, its share button, the view closed, and back to the menu.
+std::string GameBot::collectionTarget() {
+  const bool viewOpen = engine_.find("BeforeAfterView") != nullptr;
+  if (!cardShared_ && !viewOpen && engine_.find("CollectionCard1")) return "CollectionCard1";
+  if (!cardShared_ && viewOpen) {
+    cardShared_ = true;
+    return "ShareButton";
+  }
+  if (viewOpen) return "CloseViewBtn";
+  collectionSeen_ = true;
+  return "BackBtn";
 }
 
 // Yes to the question once; if it is still asked (no video was ready), no.

@@ -8,7 +8,8 @@
 // by watching the video the first time (while the entry after it is still locked), and plays it
 // on later runs; when the special carpets are locked it unlocks them by video.
 // Without a video to watch it answers the question no and the no-connection notice OK, and plays
-// on. Full-screen adverts are closed as soon as they can be. It only reads the scene and writes the
+// on. Once every mode is played it goes back to the main menu, opens the collection, shares the
+// first card and comes back. Full-screen adverts are closed as soon as they can be. It only reads the scene and writes the
 // pointer.
 //
 // Call feed() once per frame, before the engine samples input.
@@ -37,6 +38,7 @@ class GameBot {
   std::string menuTarget();
   std::string gridTarget();
   std::string calendarTarget();
+  std::string collectionTarget();
   // In a video offer (question, no connection, reward granted): the button to press, else empty.
   std::string offerTarget() const;
   std::string skipTarget();
@@ -56,6 +58,9 @@ class GameBot {
   double quietUntil_ = 0;        // real time before which the bot presses nothing
   bool finished_ = false;
   bool calendarOpened_ = false;
+  bool modesDone_ = false;         // every mode played: the collection is next
+  bool cardShared_ = false;
+  bool collectionSeen_ = false;
   bool skipLevel_ = false;       // the level started is to be skipped by video
   bool skipped_ = false;         // and the video has been watched
   int videoTries_ = 0;           // skip or unlock offers taken on the current screen

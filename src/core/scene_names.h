@@ -10,6 +10,7 @@ inline constexpr const char* ModeSelection = "SelectionMode1";
 inline constexpr const char* NormalGrid = "SelectionMode2";   // normal carpets
 inline constexpr const char* RoyalGrid = "SelectionMode3";    // royal carpets
 inline constexpr const char* SpecialGrid = "SelectionMode4";  // special carpets
+inline constexpr const char* Collection = "CollectionScene";  // every cleaned carpet
 
 // "CarpetCleaningScene" for level 1, "CarpetCleaningScene2", "CarpetCleaningScene3" ... after.
 // The roster's levelOfScene answers the other way round.

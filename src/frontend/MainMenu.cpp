@@ -61,6 +61,11 @@ void MainMenu::RateUsButton() {
   engine().device.openAddress("market://details?id=" + engine().device.applicationIdentifier);
 }
 
+void MainMenu::OpenCollection() {
+  menu::clickSound(engine());
+  menu::leaveAfter(*this, menu::kLeaveDelay, scenes::Collection);
+}
+
 void MainMenu::OnDailyReward() {
   if (DailyRewardWindow) DailyRewardWindow->setActive(true);
 }

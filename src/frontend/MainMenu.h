@@ -23,6 +23,8 @@ class MainMenu : public eng::Component {
   void PlayFunction();
   void RateUsButton();
   void OnDailyReward();
+  // To the collection of cleaned carpets.
+  void OpenCollection();
 };
 
 // Starts the advertising wrapper and asks for the banner: once the privacy notice is accepted,

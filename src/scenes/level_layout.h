@@ -55,16 +55,18 @@ inline constexpr float kStarSize = 56;
 inline constexpr eng::Vec2 kSettingsPosition{455, 860};
 inline constexpr eng::Vec2 kSkipPosition{420, 740};
 
-// Completion: the praise card and the next button side by side in the free band between the
-// carpet's lower edge (fringe and all) and the banner strip at the bottom of the screen.
+// Completion: the praise card, the next button and the small share button side by side in the
+// free band between the carpet's lower edge (fringe and all) and the banner strip at the bottom
+// of the screen.
 inline constexpr float kBannerHeight = 160;
 inline constexpr eng::Vec2 kPraiseSize{560, 130};
 // Room between the praise and the edges of its card.
 inline constexpr float kPraisePadding = 56;
-inline constexpr eng::Vec2 kNextSize{400, 130};
+inline constexpr eng::Vec2 kNextSize{300, 130};
+inline constexpr float kShareSize = 120;
 struct CompletionPlaces {
-  eng::Vec2 praise, next;  // centres, in pixels from the screen centre (y up)
-  float scale = 1;         // shrinks both where the band is lower than they are
+  eng::Vec2 praise, next, share;  // centres, in pixels from the screen centre (y up)
+  float scale = 1;                // shrinks them all where the band is lower than they are
 };
 constexpr CompletionPlaces completionPlaces(float carpetHeightPx) {
   constexpr float kMargin = 24;
@@ -73,9 +75,13 @@ constexpr CompletionPlaces completionPlaces(float carpetHeightPx) {
   const float height = bandTop - bandBottom;
   const float scale = height < kPraiseSize.y ? (height > 0 ? height / kPraiseSize.y : 0.5f) : 1;
   const float y = (bandTop + bandBottom) / 2;
-  const float width = (kPraiseSize.x + kMargin + kNextSize.x) * scale;
+  const float width = (kPraiseSize.x + kMargin + kNextSize.x + kMargin + kShareSize) * scale;
   const float left = -width / 2;
-  return {{left + kPraiseSize.x * scale / 2, y}, {left + width - kNextSize.x * scale / 2, y}, scale};
+  const float nextLeft = left + (kPraiseSize.x + kMargin) * scale;
+  return {{left + kPraiseSize.x * scale / 2, y},
+          {nextLeft + kNextSize.x * scale / 2, y},
+          {left + width - kShareSize * scale / 2, y},
+          scale};
 }
 
 }  // namespace loom::layout

@@ -17,6 +17,7 @@
 #include "scenes/level_layout.h"
 #include "scenes/scenes.h"
 #include "scenes/settings_panel.h"
+#include "scenes/share_button.h"
 #include "scenes/stage_cheer.h"
 #include "scenes/thread_end_follower.h"
 #include "scenes/tool_rack.h"
@@ -184,6 +185,10 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   praise.get<eng::Image>()->raycastTarget = false;
   kit::uiText(engine, "PraiseText", praise, {0, 0}, {kPraiseSize.x - 2 * kPraisePadding, kPraiseSize.y - kPraisePadding},
               "Sparkling clean!", 50, {0.42f, 0.22f, 0.12f, 1});
+  // The share button rides with the next button; its note comes up just above the band.
+  ShareNote& note = shareNote(engine, canvas, {0, places.next.y + kNextSize.y * places.scale / 2 + 80}, 980);
+  shareButton(engine, next, (places.share - places.next) * (1 / places.scale), kShareSize,
+              [level = built.row.level] { return CleanedCarpet{CleanedCarpet::Kind::Level, level}; }, note);
   next.setActive(false);
   c.NextBtn = next.ref();
 

@@ -1,5 +1,5 @@
 // The scene "MainMenuScene": the game's title over a royal carpet, the big play button, a row
-// of round buttons (rate, daily reward, privacy notice, settings), the privacy notice shown
+// of round buttons (rate, daily reward, collection, privacy notice, settings), the privacy notice shown
 // until it is accepted, and the exit confirmation the back key opens.
 #include "art/menu.h"
 #include "art/ui.h"
@@ -30,6 +30,9 @@ using eng::Vec2;
 constexpr eng::Vec2 kHeroSize{470, 678};
 constexpr float kRoundRowY = -590;
 constexpr float kRoundSize = 150;
+// Five slots of 178 px: 1038 px of the 1080, each button with 28 px of room on either side.
+constexpr int kRoundSlots = 5;
+constexpr float kRoundSpacing = 178;
 constexpr const char* kNoticeNeedsAnswer = "This notice needs an answer:\ntap ACCEPT to go on.";
 constexpr float kBadgeSize = 64;
 
@@ -135,15 +138,19 @@ void buildScene(eng::Engine& engine) {
   auto icon = [](const char* key, art::MenuIcon which) {
     return menukit::picture(key, [which] { return art::menuIcon(which, 96); });
   };
-  SceneObject& rate = menukit::iconButton(engine, "RateBtn", round, {-300, 0}, kRoundSize, 0xF5B326,
+  // The round buttons share the row by slots, so that one more fits without moving the rest.
+  auto slot = [](int index) { return Vec2{kRoundSpacing * (static_cast<float>(index) - (kRoundSlots - 1) / 2.0f), 0}; };
+  SceneObject& rate = menukit::iconButton(engine, "RateBtn", round, slot(0), kRoundSize, 0xF5B326,
                                           icon("icon-rate", art::MenuIcon::Rate), [self] { self.call(&MainMenu::RateUsButton); });
-  SceneObject& gift = menukit::iconButton(engine, "DailyRewardBtn", round, {-100, 0}, kRoundSize, 0xE0574F,
+  SceneObject& gift = menukit::iconButton(engine, "DailyRewardBtn", round, slot(1), kRoundSize, 0xE0574F,
                                           icon("icon-gift", art::MenuIcon::Gift), [self] { self.call(&MainMenu::OnDailyReward); });
   claimBadge(engine, gift);
-  menukit::iconButton(engine, "PrivacyBtn", round, {100, 0}, kRoundSize, 0x3E8EDE, icon("icon-notice", art::MenuIcon::Notice),
+  menukit::iconButton(engine, "CollectionBtn", round, slot(2), kRoundSize, 0x8E5BC4,
+                      icon("icon-collection", art::MenuIcon::Collection), [self] { self.call(&MainMenu::OpenCollection); });
+  menukit::iconButton(engine, "PrivacyBtn", round, slot(3), kRoundSize, 0x3E8EDE, icon("icon-notice", art::MenuIcon::Notice),
                       [p = policy.ref<PrivacyPolicy>()] { p.call(&PrivacyPolicy::ShowPrivacy); });
   auto gear = menukit::picture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
-  SceneObject& settings = menukit::iconButton(engine, "SettingBtn", round, {300, 0}, kRoundSize, 0x7F8C9A, gear);
+  SceneObject& settings = menukit::iconButton(engine, "SettingBtn", round, slot(4), kRoundSize, 0x7F8C9A, gear);
 
   menu.DailyRewardWindow = dailyRewardWindow(engine).ref();
 

@@ -15,6 +15,8 @@ void registerMainMenuScene();
 void registerModeSelectionScene();
 // "SelectionMode2", "SelectionMode3", "SelectionMode4": the three level grids.
 void registerLevelGridScenes();
+// "CollectionScene": every cleaned carpet, its before and after, and its card to share.
+void registerCollectionScene();
 // "CarpetCleaningScene", "CarpetCleaningScene2" ...: every level of the roster that passes the
 // start-up check of its tables (scenes/level_check.h).
 void registerLevelScenes();

@@ -267,6 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                  ownFilesUntouched},
         BadInput{"mix over the preference file", {"--audio-out", "@prefs.json"}, 2, "is the preference file",
                  ownFilesUntouched},
+        BadInput{"cards' folder the preference file", {"--share-dir", "@prefs.json"}, 2, "is the preference file",
+                 ownFilesUntouched},
         BadInput{"timed screenshot over the preference file",
                  {"--screenshot-at", "0:@prefs.json"},
                  2,

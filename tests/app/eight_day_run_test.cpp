@@ -71,11 +71,13 @@ TEST(EightDayRun, ClaimsEveryRewardAndFinishesEveryLevel) {
     const auto state = folder / "state.json";
     const ProgramRun run = runProgram({"--headless", "--autoplay", "--ads", "fill", "--today", "2027-03-0" + std::to_string(day),
                                        "--prefs", prefs, "--seconds", std::to_string(kRunSeconds), "--trace", trace.string(),
-                                       "--dump-state", state.string()});
+                                       "--dump-state", state.string(), "--share-dir", (folder / "cards").string()});
     ASSERT_EQ(run.exitCode, 0) << "day " << day << ":\n" << run.output;
     EXPECT_LT(readJson(state).value("realTime", kRunSeconds), kRunSeconds) << "the bot quits once it has played everything";
     const nlohmann::json stored = readJson(prefs);
     EXPECT_EQ(stored.value("DailyRewards.Claimed", 0), day) << "one claim on day " << day;
+    EXPECT_TRUE(std::filesystem::exists(folder / "cards" / ("Level 1 2027-03-0" + std::to_string(day) + ".png")))
+        << "and one card shared from the collection";
     for (const auto& [level, ending] : levelsFinished(trace)) finished[level].insert(ending);
   }
 

@@ -14,8 +14,10 @@
 #include "frontend/LoadingMenu.h"
 #include "frontend/MainMenu.h"
 #include "platform/packages/ad_mediation.h"
+#include "platform/packages/reward_calendar.h"
 #include "core/stored_keys.h"
 #include "scenes/scenes.h"
+#include "scenes/share_card.h"
 #include "support/harness.h"
 #include "support/temp_file.h"
 #include "core/level_roster.h"
@@ -30,6 +32,7 @@ class GameBotTest : public Harness {
     loom::registerLoadingScene();
     loom::registerModeSelectionScene();
     loom::registerLevelGridScenes();
+    loom::registerCollectionScene();
     loom::registerLevelScenes();
   }
 
@@ -109,8 +112,11 @@ TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOther
     expectedRoute.push_back("SelectionMode4");
     expectedRoute.push_back(loom::scenes::levelScene(level));
   }
-  expectedRoute.insert(expectedRoute.end(), {"SelectionMode4", "SelectionMode1"});
+  // Then the collection, once, where it shares the first card (this device makes no pictures).
+  expectedRoute.insert(expectedRoute.end(), {"SelectionMode4", "SelectionMode1", "MainMenuScene", "CollectionScene", "MainMenuScene"});
   EXPECT_EQ(route, expectedRoute);
+  const std::string card = loom::cardFileName({loom::CleanedCarpet::Kind::Level, 1}, eng::RewardCalendar::of(engine()).today());
+  EXPECT_TRUE(log().contains(eng::LogLevel::Warning, "Could not make " + card + ": this device makes no PNG pictures"));
 }
 
 // Without a video to watch, offline or without fill, the bot answers each no-connection notice,

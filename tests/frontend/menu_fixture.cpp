@@ -10,6 +10,7 @@ void MenuTest::SetUp() {
   loom::registerLoadingScene();
   loom::registerModeSelectionScene();
   loom::registerLevelGridScenes();
+  loom::registerCollectionScene();
   for (const loom::LevelRow& row : loom::levelRoster())
     if (row.level != loom::levelRoster().back().level)
       eng::SceneRegistry::add(loom::scenes::levelScene(row.level), [](eng::Engine& e) { e.create("StubLevel"); });

@@ -26,6 +26,12 @@ struct Vertex {
 
 enum class TextAlign { Left, Center, Right };
 
+// A picture as plain pixels: RGBA8, straight alpha, row 0 first.
+struct RgbaImage {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height * 4
+};
+
 // One draw command. Commands are drawn in list order.
 struct DrawCommand {
   enum class Kind { Triangles, Text } kind = Kind::Triangles;
@@ -120,6 +126,18 @@ class Backend {
   virtual void leave() {}
   // Seconds since the previous call, as measured by the device (headless: not used).
   virtual double measuredFrameTime() { return 1.0 / 60.0; }
+  // For pictures the game composes itself (a card to keep or share): one line of text set in
+  // the game's font, `pixelSize` high, on a transparent ground. False where nothing sets text.
+  virtual bool setText(const std::string& text, int pixelSize, Color32 color, RgbaImage& out) {
+    (void)text, (void)pixelSize, (void)color, (void)out;
+    return false;
+  }
+  // The picture as the bytes of a PNG file; false, with `reason`, where that cannot be made.
+  virtual bool encodePng(const RgbaImage& picture, std::vector<std::uint8_t>& out, std::string& reason) {
+    (void)picture, (void)out;
+    reason = "this device makes no PNG pictures";
+    return false;
+  }
 };
 
 }  // namespace eng

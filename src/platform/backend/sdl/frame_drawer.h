@@ -58,6 +58,7 @@ class FrameDrawer {
   std::size_t cachedTextures() const { return textures_.size(); }
   std::size_t cachedTextureBytes() const { return textures_.bytes(); }
   std::size_t cachedTexts() const { return texts_.size(); }
+  TextCache& texts() { return texts_; }
 
  private:
   // One draw of a taken frame: triangles (a range of the vertex and index buffers) or a text.

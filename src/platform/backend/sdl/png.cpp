@@ -36,6 +36,8 @@ SDL_RWops* vectorWriter(std::vector<std::uint8_t>& out) {
   return rw;
 }
 
+}  // namespace
+
 bool encodePng(int width, int height, std::span<const std::uint8_t> rgba, std::vector<std::uint8_t>& out,
                std::string& reason) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
@@ -52,8 +54,6 @@ bool encodePng(int width, int height, std::span<const std::uint8_t> rgba, std::v
   return ok;
 }
 
-}  // namespace
-
 bool writePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba) {
   std::vector<std::uint8_t> encoded;
   std::string reason;
@@ -62,11 +62,8 @@ bool writePng(const std::string& path, int width, int height, std::span<const st
   return ok;
 }
 
-bool readPng(const std::string& path, RgbaImage& out) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+bool surfacePixels(SDL_Surface* surface, RgbaImage& out) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return false;
   out.width = rgba->w;
   out.height = rgba->h;
@@ -80,6 +77,14 @@ bool readPng(const std::string& path, RgbaImage& out) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return true;
+}
+
+bool readPng(const std::string& path, RgbaImage& out) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return false;
+  const bool ok = surfacePixels(loaded, out);
+  SDL_FreeSurface(loaded);
+  return ok;
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/frame_drawer.h"
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/openal_audio.h"
+#include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/pointer_tracker.h"
 #include "platform/backend/sdl/window_host.h"
 
@@ -391,6 +392,14 @@ double SdlBackend::measuredFrameTime() {
   if (last == 0) return 1.0 / 60.0;
   const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
   return std::clamp(seconds, 0.0, kMaxFrameTime);
+}
+
+bool SdlBackend::setText(const std::string& text, int pixelSize, Color32 color, RgbaImage& out) {
+  return state_->drawer->texts().pixels(text, pixelSize, color, out);
+}
+
+bool SdlBackend::encodePng(const RgbaImage& picture, std::vector<std::uint8_t>& out, std::string& reason) {
+  return eng::encodePng(picture.width, picture.height, picture.pixels, out, reason);
 }
 
 const std::vector<int>& SdlBackend::vibrations() const { return state_->vibrations; }

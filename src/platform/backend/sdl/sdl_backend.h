@@ -47,6 +47,8 @@ class SdlBackend : public Backend {
   void leave() override;
   void setFullscreen(bool on) override;
   double measuredFrameTime() override;
+  bool setText(const std::string& text, int pixelSize, Color32 color, RgbaImage& out) override;
+  bool encodePng(const RgbaImage& picture, std::vector<std::uint8_t>& out, std::string& reason) override;
 
   bool offscreen() const;
   // The mix the sound device plays; off-screen, nothing renders it unless its caller does.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/backend/sdl/png.h"
+
 namespace eng {
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
@@ -63,6 +65,15 @@ const TextCache::Rendered* TextCache::acquire(const std::string& text, int pixel
   }
   it->second.lastUsed = frame;
   return &it->second;
+}
+
+bool TextCache::pixels(const std::string& text, int pixelSize, Color32 color, RgbaImage& out) {
+  TTF_Font* f = text.empty() || pixelSize <= 0 ? nullptr : font(pixelSize);
+  if (!f) return false;
+  SDL_Surface* set = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
+  const bool ok = set && surfacePixels(set, out);
+  SDL_FreeSurface(set);
+  return ok;
 }
 
 void TextCache::releaseIdle(std::uint64_t frame) {

@@ -32,6 +32,9 @@ class TextCache {
   const Rendered* acquire(const std::string& text, int pixelSize, Color32 color, TextAlign align,
                           std::uint64_t frame);
   void releaseIdle(std::uint64_t frame);
+  // One line set in the same font as plain pixels, for pictures composed off the screen; false
+  // for empty text or when the font cannot be used.
+  bool pixels(const std::string& text, int pixelSize, Color32 color, RgbaImage& out);
   std::size_t size() const { return entries_.size(); }
   // Bytes of rendered text pixels sent to the renderer so far.
   std::uint64_t uploadedBytes() const { return uploadedBytes_; }
