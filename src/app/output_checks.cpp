@@ -93,9 +93,10 @@ std::optional<std::string> outputProblem(const Options& o) {
   // may not be one of the files above.
   if (!o.shareDir.empty()) {
     const Named cards = named("--share-dir", o.shareDir);
-    for (const std::vector<Named>* files : {&own, &outputs})
-      for (const Named& file : *files)
-        if (!file.path.empty() && sameFile(cards, file)) return "--share-dir: " + o.shareDir + " is the " + file.what;
+    for (const Named& file : own)
+      if (!file.path.empty() && sameFile(cards, file)) return "--share-dir: " + o.shareDir + " is the " + file.what;
+    for (const Named& output : outputs)
+      if (sameFile(cards, output)) return "--share-dir: " + o.shareDir + " is also the file of " + output.what;
     struct stat info {};
     if (::stat(o.shareDir.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
       return "--share-dir: cannot use " + o.shareDir + ": it is not a folder";

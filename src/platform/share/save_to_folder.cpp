@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/file_write.h"
+#include "platform/links.h"
 #include "platform/share/file_share.h"
 
 namespace eng {
@@ -31,12 +32,16 @@ std::string fileStem(const std::string& name) {
 
 ShareOutcome saveToFolder(const std::string& folder, const SharedFile& file) {
   namespace fs = std::filesystem;
+  // Links on the way are followed only as the kernel follows them in a shared folder.
+  const LinkEnd end = followLinks(folder);
+  if (!end.refusal.empty()) return {false, "Could not save to " + folder + ": " + end.refusal};
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder, ec)) return {false, "Could not make the folder " + folder + ": " + (ec ? ec.message() : "not a folder")};
+  fs::create_directories(end.target, ec);
+  if (ec || !fs::is_directory(end.target, ec))
+    return {false, "Could not make the folder " + folder + ": " + (ec ? ec.message() : "not a folder")};
   const std::string stem = fileStem(file.name);
   for (int n = 1; n <= kMaxTries; ++n) {
-    const fs::path path = fs::path(folder) / (stem + (n == 1 ? "" : " (" + std::to_string(n) + ")") + file.extension);
+    const fs::path path = end.target / (stem + (n == 1 ? "" : " (" + std::to_string(n) + ")") + file.extension);
     // O_EXCL: an existing file, or a link in its place, is never written through.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0 && errno == EEXIST) continue;
@@ -46,7 +51,7 @@ ShareOutcome saveToFolder(const std::string& folder, const SharedFile& file) {
       fs::remove(path, ec);
       return {false, "Could not save to " + folder + ": " + reason};
     }
-    return {true, "Saved to " + path.string()};
+    return {true, "Saved to " + (fs::path(folder) / path.filename()).string()};
   }
   return {false, "Could not save to " + folder + ": every name is taken"};
 }
