@@ -6,7 +6,6 @@
 #include "art/dirt.h"
 #include "core/level_roster.h"
 #include "scenes/level_layout.h"
-#include "scenes/level_values.h"
 
 namespace loom {
 
@@ -36,7 +35,8 @@ struct Drawing {
 };
 
 Drawing drawingOf(const CleanedCarpet& carpet, PictureSize size) {
-  return {levelSceneValues(carpet.number), *levelRow(carpet.number), size};
+  const LevelRow& row = *levelRow(carpet.number);
+  return {row.scene, row, size};
 }
 
 // `layer` over the carpet's body, only where the carpet itself is (a shaped one's outline).
@@ -54,7 +54,7 @@ void coverBody(art::Image& carpet, art::Image layer, int top) {
 }  // namespace
 
 PictureSize carpetPictureSize(const CleanedCarpet& carpet, int maxW, int maxH) {
-  const LevelSceneValues& v = levelSceneValues(carpet.number);
+  const LevelSceneValues& v = levelRow(carpet.number)->scene;
   const float scale = std::min(static_cast<float>(maxW) / v.carpetWidthPx, static_cast<float>(maxH) / v.carpetHeightPx);
   return {std::max(1, static_cast<int>(v.carpetWidthPx * scale)), std::max(1, static_cast<int>(v.carpetHeightPx * scale))};
 }

@@ -1,7 +1,7 @@
 // The browser version in headless Chromium: its frame against the headless program's, the
 // letterbox and the room's backdrop around it on screens of several shapes, touch, sound after a
 // tap, the bot finishing level 1, the progress kept across a reload, one game across tabs, the
-// back gesture and the exit, a hidden tab at rest, and the site: what a first and a repeat visit download, playing offline, a new build
+// back gesture and the exit, a card shared from the collection as a download, a hidden tab at rest, and the site: what a first and a repeat visit download, playing offline, a new build
 // taking over, and what makes it installable. Run by scripts/web/test.sh, which passes the built site, the native program and the
 // browser driver's folder in LOOM_WEB_SITE, LOOM_BINARY and LOOM_WEB_NODE_MODULES.
 import assert from 'node:assert/strict';
@@ -454,6 +454,40 @@ describe('the browser version', () => {
     await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame of the game started again');
     assert.equal(await page.evaluate(() => window.loomshine.screen), null);
     assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  test('a card shared from the collection is downloaded as its PNG where the page cannot share files', async () => {
+    const finishedLevel = () => {
+      if (!localStorage.getItem('loomshine.prefs')) localStorage.setItem('loomshine.prefs', '{"Privacy":1,"Level1":1}');
+      // A page that may share files would open the device's share sheet instead.
+      Object.defineProperty(Navigator.prototype, 'canShare', { get: () => undefined });
+    };
+    const page = await open('scene=CollectionScene', PHONE, { prepare: finishedLevel });
+    const downloads = mkdtempSync(join(folder, 'downloads-'));
+    const browserSession = await browser.target().createCDPSession();
+    await browserSession.send('Browser.setDownloadBehavior',
+      { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true, browserContextId: page.browserContext().id });
+    const download = { name: null, file: null };
+    browserSession.on('Browser.downloadWillBegin', (e) => { download.name = e.suggestedFilename; });
+    browserSession.on('Browser.downloadProgress', (e) => { if (e.state === 'completed') download.file = join(downloads, e.guid); });
+    await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame');
+    await framesPass(page, 3);
+    // The first card, then the share button of its before and after (half the logical pixels).
+    for (const [x, y] of [[152, 230], [355, 805]]) {
+      await page.touchscreen.tap(x, y);
+      await framesPass(page, 3);
+    }
+    for (let drawn = 0; !download.file; ++drawn) {
+      assert.ok(drawn < 36000, 'the card had not been downloaded 36000 frames later');
+      await nextFrame(page);
+    }
+    assert.match(download.name, /^Level 1 \d{4}-\d\d-\d\d\.png$/);
+    const card = decodePng(readFileSync(download.file));
+    assert.deepEqual([card.width, card.height], [1080, 1350]);
+    await logged(page, `Downloaded ${download.name}`);
+    assert.deepEqual(page.errors, []);
+    await browserSession.detach();
     await page.browserContext().close();
   });
 
