@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/backdrop.h"
@@ -72,6 +74,70 @@ TEST(Letterbox, KeepsClearOfTheSafeAreaInsets) {
     EXPECT_NEAR(box.x, c.x, 1e-2) << c.windowW << "x" << c.windowH;
     EXPECT_NEAR(box.y, c.y, 1e-2) << c.windowW << "x" << c.windowH;
   }
+}
+
+// Phones, a tablet and a desktop window, with and without safe-area insets: the frame is drawn
+// inside the safe area, as large as fits, its corner on whole pixels; a mouse point and a touch at
+// the same place reach the same logical point, and where the frame shows a logical point is where
+// a finger reaches it. The page gives the canvas at most twice its own pixels.
+TEST(ScreenMapping, OneMappingForDrawingMouseAndTouchOnEveryShape) {
+  struct Shape {
+    const char* name;
+    int width, height;
+    float pixelRatio;
+  };
+  const Shape shapes[] = {{"412x915", 412, 915, 2}, {"390x844", 390, 844, 2}, {"360x800", 360, 800, 2},
+                          {"540x960", 540, 960, 2}, {"820x1180", 820, 1180, 2}, {"1280x800 desktop", 1280, 800, 1}};
+  for (const Shape& shape : shapes) {
+    for (const Insets& insets : {Insets{}, Insets{47, 0, 34, 0}, Insets{0, 44, 21, 44}}) {
+      SCOPED_TRACE(std::string(shape.name) + " insets " + std::to_string(insets.top) + " " + std::to_string(insets.right) +
+                   " " + std::to_string(insets.bottom) + " " + std::to_string(insets.left));
+      const WindowShape window{shape.width, shape.height, static_cast<int>(shape.width * shape.pixelRatio),
+                               static_cast<int>(shape.height * shape.pixelRatio), insets};
+      const ScreenMapping mapping(window);
+      const Letterbox& box = mapping.drawn();
+      EXPECT_EQ(box.x, std::round(box.x));
+      EXPECT_EQ(box.y, std::round(box.y));
+      // Inside the safe area, touching it on two opposite sides (give or take the rounding).
+      const float r = shape.pixelRatio;
+      const float left = box.x / r, top = box.y / r, right = left + box.width() / r, bottom = top + box.height() / r;
+      EXPECT_GE(left, insets.left - 0.5f / r);
+      EXPECT_GE(top, insets.top - 0.5f / r);
+      EXPECT_LE(right, shape.width - insets.right + 0.5f / r);
+      EXPECT_LE(bottom, shape.height - insets.bottom + 0.5f / r);
+      const bool acrossFull = std::abs(right - left - (shape.width - insets.left - insets.right)) < 1e-2f;
+      const bool downFull = std::abs(bottom - top - (shape.height - insets.top - insets.bottom)) < 1e-2f;
+      EXPECT_TRUE(acrossFull || downFull);
+      for (const Vec2 logical : {Vec2{0, 0}, Vec2{kScreenWidth, kScreenHeight}, Vec2{700, 1620}, Vec2{540, 960}}) {
+        const Vec2 units = mapping.toUnits(logical);
+        // Where the frame draws the point, in window units.
+        EXPECT_NEAR(units.x, (box.x + logical.x * box.scale) / r, 1e-3f);
+        EXPECT_NEAR(units.y, (box.y + logical.y * box.scale) / r, 1e-3f);
+        const Vec2 byMouse = mapping.fromUnits(units);
+        const Vec2 byTouch = mapping.fromShares({units.x / shape.width, units.y / shape.height});
+        EXPECT_NEAR(byMouse.x, logical.x, 1e-2f);
+        EXPECT_NEAR(byMouse.y, logical.y, 1e-2f);
+        EXPECT_NEAR(byTouch.x, logical.x, 1e-2f);
+        EXPECT_NEAR(byTouch.y, logical.y, 1e-2f);
+      }
+      // The bars, where the backdrop shows, lie outside the screen.
+      const Vec2 corner = mapping.fromUnits({0.5f, 0.5f});
+      if (box.x >= 1) EXPECT_LT(corner.x, 0);
+      if (box.y >= 1) EXPECT_LT(corner.y, 0);
+    }
+  }
+}
+
+// A tall phone without insets, worked out by hand: the frame is 412 wide and 732.4 high, 91.3
+// below the top; level 1's vacuum head at (700, 1620) is under a finger at (267.04, 709.3).
+TEST(ScreenMapping, ATallPhoneLetterboxesAboveAndBelow) {
+  const ScreenMapping mapping(WindowShape{412, 915, 824, 1830, {}});
+  EXPECT_FLOAT_EQ(mapping.drawn().scale, 824.0f / kScreenWidth);
+  EXPECT_EQ(mapping.drawn().x, 0);
+  EXPECT_EQ(mapping.drawn().y, 183);
+  const Vec2 head = mapping.fromUnits({267.04f, 709.3f});
+  EXPECT_NEAR(head.x, 700, 1);
+  EXPECT_NEAR(head.y, 1620, 1);
 }
 
 // Which shares of the picture the backdrop shows at a window point, or none where it shows nothing.

@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 class WindowInput : public ::testing::Test {
- protected:
+ public:
   static SdlBackendOptions dummyWindow() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -125,6 +125,34 @@ TEST_F(WindowInput, RealTouchesFillTheListAndTheFirstLeads) {
   ASSERT_EQ(input.touches.size(), 2u);
   EXPECT_EQ(input.touches[0].fingerId, 0);
   EXPECT_EQ(input.pointer, Vec2(270, 1440));
+}
+
+// A tall phone's window, letterboxed above and below: after a frame is drawn, a finger and the
+// mouse at the same place reach the same logical point, under the picture's point there. (SDL's
+// renderer rescales queued touches to whatever viewport the last frame left set.)
+TEST(TallWindowInput, FingerAndMouseReachWhatTheFrameShowsThere) {
+  SdlBackendOptions options = WindowInput::dummyWindow();
+  options.windowWidth = 412;
+  options.windowHeight = 915;
+  SdlBackend backend(options);
+  RawInput input;
+  DrawList list;
+  list.clearColor = {1, 2, 3, 255};
+  backend.pollInput(input);
+  backend.present(list);
+  const Vec2 head{267.04f, 709.3f};  // window units of the logical point (700, 1620)
+  WindowInput::finger(SDL_FINGERDOWN, 5, head.x / 412, head.y / 915);
+  backend.pollInput(input);
+  ASSERT_EQ(input.touches.size(), 1u);
+  EXPECT_NEAR(input.touches[0].position.x, 700, 1);
+  EXPECT_NEAR(input.touches[0].position.y, 1620, 1);
+  WindowInput::finger(SDL_FINGERUP, 5, head.x / 412, head.y / 915);
+  backend.pollInput(input);
+  backend.pollInput(input);
+  WindowInput::mouseMove(static_cast<int>(head.x), static_cast<int>(head.y));
+  backend.pollInput(input);
+  EXPECT_NEAR(input.pointer.x, 700, 3);
+  EXPECT_NEAR(input.pointer.y, 1620, 3);
 }
 
 TEST_F(WindowInput, QuitAndVibrationAreReported) {

@@ -406,6 +406,10 @@ void FrameDrawer::replay(Placement at, bool targetKept) {
     drawClipped(at, {0, 0, width, height}, true, from);
   }
   if (screen) kept_ = {shownSerial_, at, true};
+  // No viewport is left set: SDL's renderer rescales every touch it queues to its viewport, and
+  // the pointers read touches as shares of the whole window.
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetScale(renderer_, 1, 1);
 }
 
 void FrameDrawer::drawClipped(Placement at, const IntRect& clip, bool whole, std::size_t from) {

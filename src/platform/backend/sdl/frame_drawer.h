@@ -44,6 +44,7 @@ class FrameDrawer {
   bool take(const DrawList& list);
   // Draws the frame last taken onto the renderer's current target. `targetKept`: the target is
   // the screen and still holds the frame replayed onto it last, so only what changed is drawn.
+  // Leaves the renderer with no viewport and a scale of 1.
   void replay(Placement at, bool targetKept);
   // The frame last taken has another backdrop than the one before: the surround is drawn anew.
   bool backdropChanged() const { return backdropChanged_; }

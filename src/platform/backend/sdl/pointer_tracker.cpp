@@ -19,7 +19,7 @@ bool isSynthetic(const SDL_Event& event) {
 
 }  // namespace
 
-void PointerTracker::beginFrame(const Letterbox& window) {
+void PointerTracker::beginFrame(const ScreenMapping& window) {
   window_ = window;
   touches_.beginFrame();
 }
@@ -31,27 +31,29 @@ bool PointerTracker::accepts(const SDL_Event& event) const {
   return true;
 }
 
-void PointerTracker::handle(const SDL_Event& event, Vec2 windowSize) {
+void PointerTracker::handle(const SDL_Event& event) {
   if (isSynthetic(event)) return;
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      mouse_ = window_.toLogical({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+      mouse_ = window_.fromUnits({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       touches_.move(kMouse, mouse_);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      mouse_ = window_.toLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      mouse_ = window_.fromUnits({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
       touches_.press(kMouse, mouse_, false);
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      mouse_ = window_.toLogical({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+      mouse_ = window_.fromUnits({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
       touches_.release(kMouse, mouse_);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const Vec2 at = window_.toLogical({event.tfinger.x * windowSize.x, event.tfinger.y * windowSize.y});
+      // Shares of the whole window: the renderer leaves no viewport set between frames (FrameDrawer),
+      // so SDL's renderer, which rescales touches to its viewport as they are queued, leaves them be.
+      const Vec2 at = window_.fromShares({event.tfinger.x, event.tfinger.y});
       if (event.type == SDL_FINGERDOWN) touches_.press(event.tfinger.fingerId, at);
       else if (event.type == SDL_FINGERUP) touches_.release(event.tfinger.fingerId, at);
       else touches_.move(event.tfinger.fingerId, at);

@@ -187,7 +187,7 @@ struct SdlBackend::State {
   }
 
   // Non-pointer events; pointer events go to the tracker.
-  void handle(const SDL_Event& event, RawInput& out, Vec2 windowSize) {
+  void handle(const SDL_Event& event, RawInput& out) {
     switch (event.type) {
       case SDL_QUIT: out.quitRequested = true; break;
       case SDL_KEYDOWN:
@@ -206,7 +206,7 @@ struct SdlBackend::State {
         redrawWindow = true;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) testFramebuffer = true;
         break;
-      default: pointers.handle(event, windowSize); break;
+      default: pointers.handle(event); break;
     }
   }
 
@@ -234,16 +234,13 @@ struct SdlBackend::State {
 #endif
   }
 
-  // Where the logical screen goes among the renderer's `width` x `height` pixels: clear of the
-  // safe area, which comes in window units (the renderer may have more pixels, a dense screen),
-  // on whole pixels.
-  Letterbox placeScreen(int width, int height) const {
-    int windowW = 0, windowH = 0;
-    SDL_GetWindowSize(window, &windowW, &windowH);
-    Letterbox box = fitLetterbox(width, height, host::safeArea().scaled(windowW > 0 ? static_cast<float>(width) / windowW : 1));
-    box.x = std::round(box.x);
-    box.y = std::round(box.y);
-    return box;
+  // How the window's points meet the logical screen this frame: drawing and pointers alike.
+  ScreenMapping mapping() const {
+    WindowShape shape;
+    SDL_GetWindowSize(window, &shape.unitsWidth, &shape.unitsHeight);
+    SDL_GetRendererOutputSize(renderer, &shape.pixelsWidth, &shape.pixelsHeight);
+    shape.insets = host::safeArea();
+    return ScreenMapping(shape);
   }
 
   // The window's picture, straight into its framebuffer: the bars with the backdrop, then the
@@ -290,14 +287,11 @@ void SdlBackend::pollInput(RawInput& out) {
   state_->sleepWhileHidden();
   host::frameBegins();
   state_->audio->update();
-  int w = 0, h = 0;
-  SDL_GetWindowSize(state_->window, &w, &h);
-  const Vec2 windowSize{static_cast<float>(w), static_cast<float>(h)};
-  state_->pointers.beginFrame(fitLetterbox(w, h, host::safeArea()));
+  state_->pointers.beginFrame(state_->mapping());
   SDL_Event event;
   while (SDL_PollEvent(&event)) state_->pending.push_back(event);
   while (!state_->pending.empty() && state_->pointers.accepts(state_->pending.front())) {
-    state_->handle(state_->pending.front(), out, windowSize);
+    state_->handle(state_->pending.front(), out);
     state_->pending.pop_front();
   }
   state_->pointers.fill(out);
@@ -318,7 +312,7 @@ void SdlBackend::present(const DrawList& list) {
   } else {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
-    const Letterbox box = s.placeScreen(w, h);
+    const Letterbox box = s.mapping().drawn();
     const bool moved = box.x != s.shownBox.x || box.y != s.shownBox.y || box.scale != s.shownBox.scale;
     if (s.testFramebuffer) {
       s.framebufferKept = s.keepsFrames(Color{0, 0, 0, 1});
