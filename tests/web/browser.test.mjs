@@ -1,7 +1,8 @@
 // The browser version in headless Chromium: its frame against the headless program's, the
-// letterbox and the room's backdrop around it on screens of several shapes, touch, sound after a
-// tap, the bot finishing level 1, the progress kept across a reload, one game across tabs, the
-// back gesture and the exit, a card shared from the collection as a download, a hidden tab at rest, and the site: what a first and a repeat visit download, playing offline, a new build
+// letterbox and the room's backdrop around it on screens of several shapes, dragging by touch on
+// each of them, sound after a tap, the bot and a person finishing level 1 by touch, the progress kept
+// across a reload, one game across tabs, the back gesture and the exit, a card shared from the
+// collection as a download, a hidden tab at rest, and the site: what a first and a repeat visit download, playing offline, a new build
 // taking over, and what makes it installable. Run by scripts/web/test.sh, which passes the built site, the native program and the
 // browser driver's folder in LOOM_WEB_SITE, LOOM_BINARY and LOOM_WEB_NODE_MODULES.
 import assert from 'node:assert/strict';
@@ -204,6 +205,60 @@ async function stateDump(page) {
   return JSON.parse(await page.evaluate(() => Module.FS.readFile('/data/state.json', { encoding: 'utf8' })));
 }
 
+// Phones taller than the frame (letterboxed above and below), the frame's own shape, and a tablet
+// (bars beside it).
+const PORTRAIT_SHAPES = [
+  { name: '412x915', width: 412, height: 915, deviceScaleFactor: 2.625 },
+  { name: '390x844', width: 390, height: 844, deviceScaleFactor: 3 },
+  { name: '360x800', width: 360, height: 800, deviceScaleFactor: 2 },
+  { name: '540x960', width: 540, height: 960, deviceScaleFactor: 2 },
+  { name: '820x1180', width: 820, height: 1180, deviceScaleFactor: 2 },
+];
+// Level 1's vacuum head in its ring, where each of the level's tools waits, in logical pixels.
+const VACUUM_HEAD = { x: 700, y: 1620 };
+// Logical pixels a finger moves in a frame while it sweeps.
+const STROKE_STEP = 60;
+
+// The corners of a sweep over the carpet row by row, from the top or from the bottom.
+function sweepRows(upwards) {
+  const rows = [];
+  for (let y = 380; y <= 1400; y += 110) rows.push(y);
+  if (upwards) rows.reverse();
+  return rows.flatMap((y, i) => (i % 2 === 0 ? [{ x: 190, y }, { x: 890, y }] : [{ x: 890, y }, { x: 190, y }]));
+}
+
+// The level's opening, about 2 s of game time: the vacuum comes to its ring and waits to be
+// dragged. A slow frame counts at most 0.1 s, so wait for 2.5 s and for 25 frames, whichever is later.
+async function untilOpeningEnds(page) {
+  await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame');
+  await page.evaluate(() => { window.openingFrom = window.pageFrames; });
+  await pause(2500);
+  await until(page, () => window.pageFrames >= window.openingFrom + 25, 'the 25th frame of the opening');
+}
+
+// Touches at logical points on a page of `shape` without safe-area insets, where the game draws
+// the frame as wide or as high as the page and centred: `at` gives the page point of a finger,
+// `clip` the page's clip rectangle of a box of logical pixels ([x0, y0, x1, y1]), `inClip` a box
+// in a screenshot of that clip at `pixelsPerPoint` pixels a page pixel.
+async function touchScreen(page, shape) {
+  const session = await page.createCDPSession();
+  const scale = Math.min(shape.width / WIDTH, shape.height / HEIGHT);
+  const left = (shape.width - WIDTH * scale) / 2, top = (shape.height - HEIGHT * scale) / 2;
+  const onPage = ([x0, y0, x1, y1]) => [left + x0 * scale, top + y0 * scale, left + x1 * scale, top + y1 * scale];
+  return {
+    send: (type, touchPoints) => session.send('Input.dispatchTouchEvent', { type, touchPoints }),
+    at: ({ x, y }, id) => ({ x: left + x * scale, y: top + y * scale, id }),
+    clip: (box) => {
+      const [x0, y0, x1, y1] = onPage(box).map(Math.round);
+      return { x: x0, y: y0, width: x1 - x0, height: y1 - y0 };
+    },
+    inClip: (box, clip, pixelsPerPoint) => {
+      const [x0, y0, x1, y1] = onPage(box);
+      return [x0 - clip.x, y0 - clip.y, x1 - clip.x, y1 - clip.y].map((v) => Math.round(v * pixelsPerPoint));
+    },
+  };
+}
+
 describe('the browser version', () => {
   test('on a phone the page shows the headless program\'s frame, drawn at full density', async () => {
     const page = await open(`${LEVEL1}&frames=${FRAMES}&dt=${STEP}`);
@@ -239,34 +294,36 @@ describe('the browser version', () => {
     await page.browserContext().close();
   });
 
-  test('a finger drags the vacuum while a second one taps, and the tap lets sound play', async () => {
-    const page = await open(LEVEL1);
-    await until(page, () => window.loomshine.firstFrameMs !== null, 'the first frame');
-    // The opening, about 2 s of game time: the vacuum comes to its ring and waits to be dragged.
-    // A slow frame counts at most 0.1 s, so wait for 2.5 s and for 25 frames, whichever is later.
-    await page.evaluate(() => { window.openingFrom = window.pageFrames; });
-    await pause(2500);
-    await until(page, () => window.pageFrames >= window.openingFrom + 25, 'the 25th frame of the opening');
-    const before = await screenshot(page);
+  test('on every phone shape and a tablet a finger drags the vacuum while a second one taps, and the tap lets sound play', async () => {
+    const page = await open(LEVEL1, { ...PORTRAIT_SHAPES[0], isMobile: true, hasTouch: true });
+    await untilOpeningEnds(page);
     // Sound starts suspended in a phone's browser until a tap: stand in for that.
     await page.evaluate(() => Promise.all(window.loomshine.audioContexts.map((c) => c.suspend())));
-    const touch = await page.createCDPSession();
-    const send = (type, touchPoints) => touch.send('Input.dispatchTouchEvent', { type, touchPoints });
-    const head = { x: 350, y: 810, id: 1 };  // page pixels: half the logical ones
-    await send('touchStart', [head]);
-    for (let i = 1; i <= 30; ++i) {
-      await send('touchMove', [{ ...head, x: head.x - 3 * i, y: head.y - 12 * i }]);
-      if (i === 10) await send('touchStart', [{ ...head, x: head.x - 30, y: head.y - 120 }, { x: 100, y: 100, id: 2 }]);
-      // A move without the second finger lifts it.
-      if (i === 15) await send('touchMove', [{ ...head, x: head.x - 45, y: head.y - 180 }]);
-      await pause(30);
+    for (const shape of PORTRAIT_SHAPES) {
+      // The page takes the shape; the head is back in its ring from the last drag.
+      await page.setViewport({ ...shape, isMobile: true, hasTouch: true });
+      await framesPass(page, 30);
+      const touch = await touchScreen(page, shape);
+      // Only the part of the page the head crosses, from its ring to the finger's end.
+      const clip = touch.clip([450, 800, 790, 1720]);
+      const before = decodePng(Buffer.from(await page.screenshot({ encoding: 'binary', clip })));
+      await touch.send('touchStart', [touch.at(VACUUM_HEAD, 1)]);
+      for (let i = 1; i <= 30; ++i) {
+        const finger = { x: VACUUM_HEAD.x - 6 * i, y: VACUUM_HEAD.y - 24 * i };
+        await touch.send('touchMove', [touch.at(finger, 1)]);
+        if (i === 10) await touch.send('touchStart', [touch.at(finger, 1), touch.at({ x: 200, y: 200 }, 2)]);
+        // A move without the second finger lifts it.
+        if (i === 15) await touch.send('touchMove', [touch.at(finger, 1)]);
+        await framesPass(page, 1);
+      }
+      await framesPass(page, 10);
+      const held = decodePng(Buffer.from(await page.screenshot({ encoding: 'binary', clip })));
+      await touch.send('touchEnd', []);
+      // The vacuum's head left its ring and follows the first finger to (520, 900).
+      const inClip = (box) => touch.inClip(box, clip, held.width / clip.width);
+      assert.ok(changedShare(before, held, inClip([640, 1664, 790, 1720])) > 0.5, `${shape.name}: the head left its ring`);
+      assert.ok(changedShare(before, held, inClip([450, 800, 600, 990])) > 0.3, `${shape.name}: the head is under the finger`);
     }
-    await pause(300);
-    const held = await screenshot(page);
-    await send('touchEnd', []);
-    // The vacuum's head left its ring and follows the first finger to (520, 900).
-    assert.ok(changedShare(before, held, [640, 1664, 790, 1720]) > 0.5, 'the head left its ring');
-    assert.ok(changedShare(before, held, [450, 800, 600, 990]) > 0.3, 'the head is under the finger');
     await until(page, () => window.loomshine.audioContexts.every((c) => c.state === 'running'), 'sound after the tap', 600);
     assert.ok((await page.evaluate(() => window.loomshine.audioContexts.length)) > 0);
     assert.deepEqual(page.errors, []);
@@ -293,6 +350,45 @@ describe('the browser version', () => {
     assert.equal((await storedPreferences(page)).Level1, 1);
     await page.browserContext().close();
   });
+
+  test('a person finishes level 1 by touch on a tall phone, and the progress is there after a reload', async () => {
+    const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+    const page = await open(LEVEL1, phone);
+    await untilOpeningEnds(page);
+    const touch = await touchScreen(page, phone);
+    const stored = () => page.evaluate(() => JSON.parse(localStorage.getItem('loomshine.prefs') || '{}').Level1 === 1);
+    // Each tool waits at the ring: a stroke picks it up there and sweeps the carpet row by row,
+    // a step each frame the page draws, as a finger would; the next tool comes while it is lifted.
+    let strokes = 0;
+    for (; !(await stored()); ++strokes) {
+      assert.ok(strokes < 40, 'level 1 was not finished after 40 strokes');
+      let at = VACUUM_HEAD;
+      await touch.send('touchStart', [touch.at(at, 1)]);
+      for (const corner of sweepRows(strokes % 2 === 1)) {
+        const steps = Math.max(1, Math.ceil(Math.hypot(corner.x - at.x, corner.y - at.y) / STROKE_STEP));
+        for (let i = 1; i <= steps; ++i) {
+          const p = { x: at.x + ((corner.x - at.x) * i) / steps, y: at.y + ((corner.y - at.y) * i) / steps };
+          await touch.send('touchMove', [touch.at(p, 1)]);
+          await nextFrame(page);
+        }
+        at = corner;
+      }
+      await touch.send('touchEnd', []);
+      await framesPass(page, 30);
+    }
+    console.log(`level 1 finished by ${strokes} strokes`);
+    assert.deepEqual(page.errors, []);
+    // A reload while the game runs: the preferences come back from the browser's storage.
+    await page.goto(`${base}?${LEVEL1}&autoplay&seconds=5&dump`);
+    await finished(page);
+    const state = await stateDump(page);
+    assert.equal(state.prefs.Level1, 1);
+    assert.equal(state.prefs.Level, 1);
+    console.log(`frame rate while the bot plays: ${(state.frames / state.realTime).toFixed(1)} frames a second`);
+    assert.equal((await storedPreferences(page)).Level1, 1);
+    await page.browserContext().close();
+  });
+
   test('on a phone, a small phone and a tablet the room fills the screen; a landscape phone asks to be turned, and the game waits', async () => {
     const shapes = [
       { name: 'phone', width: 412, height: 915, deviceScaleFactor: 2.625 },
