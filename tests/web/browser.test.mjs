@@ -351,7 +351,7 @@ describe('the browser version', () => {
     await page.browserContext().close();
   });
 
-  test('a person finishes level 1 by touch on a tall phone, and the progress is there after a reload', async () => {
+  test('a person finishes level 1 by touch on a tall phone, and the progress is there when the game is opened again', async () => {
     const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
     const page = await open(LEVEL1, phone);
     await untilOpeningEnds(page);
@@ -378,15 +378,17 @@ describe('the browser version', () => {
     }
     console.log(`level 1 finished by ${strokes} strokes`);
     assert.deepEqual(page.errors, []);
-    // A reload while the game runs: the preferences come back from the browser's storage.
-    await page.goto(`${base}?${LEVEL1}&autoplay&seconds=5&dump`);
-    await finished(page);
-    const state = await stateDump(page);
+    // The game opened again: the preferences come back from the browser's storage.
+    const context = page.browserContext();
+    await page.close();
+    const again = await open(`${LEVEL1}&autoplay&seconds=5&dump`, phone, { context });
+    await finished(again);
+    const state = await stateDump(again);
     assert.equal(state.prefs.Level1, 1);
     assert.equal(state.prefs.Level, 1);
     console.log(`frame rate while the bot plays: ${(state.frames / state.realTime).toFixed(1)} frames a second`);
-    assert.equal((await storedPreferences(page)).Level1, 1);
-    await page.browserContext().close();
+    assert.equal((await storedPreferences(again)).Level1, 1);
+    await context.close();
   });
 
   test('on a phone, a small phone and a tablet the room fills the screen; a landscape phone asks to be turned, and the game waits', async () => {
