@@ -302,7 +302,7 @@ describe('the browser version', () => {
     for (const shape of PORTRAIT_SHAPES) {
       // The page takes the shape; the head is back in its ring from the last drag.
       await page.setViewport({ ...shape, isMobile: true, hasTouch: true });
-      await framesPass(page, 30);
+      await framesPass(page, 90);
       const touch = await touchScreen(page, shape);
       // Only the part of the page the head crosses, from its ring to the finger's end.
       const clip = touch.clip([450, 800, 790, 1720]);
