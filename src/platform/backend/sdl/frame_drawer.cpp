@@ -6,6 +6,7 @@
 
 #include "platform/backend/sdl/backdrop.h"
 #include "platform/backend/sdl/changed_rects.h"
+#include "platform/backend/sdl/sdl_texture.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -16,6 +17,8 @@ constexpr float kWidth = kScreenWidth, kHeight = kScreenHeight;
 // Rectangles redrawn one by one at most; beyond this share of the screen it is drawn whole.
 constexpr std::size_t kMostChangedRects = 6;
 constexpr double kMostChangedShare = 0.6;
+// Frames of changes kept: a back buffer older than this is drawn whole (drivers keep two or three).
+constexpr std::size_t kMostBufferAge = 4;
 
 Vec2 at(const Vertex& v) { return v.pos; }
 
@@ -196,31 +199,48 @@ bool FrameDrawer::take(const DrawList& list) {
 }
 
 void FrameDrawer::findChanges() {
-  changes_.clear();
-  wholeChanged_ = taking_.cleared != shown_.cleared || (taking_.cleared && taking_.clear != shown_.clear);
-  if (wholeChanged_) return;
-  // The draws that stayed the same at the start and at the end of the list (a draw that comes or
-  // goes shifts those after it), and in between, when as many are left on both sides, those at
-  // the same place. A pixel outside every other draw's old and new bounds is covered by the same
-  // draws, in the same order, with the same pixels, in both frames.
-  const std::size_t n = taking_.draws.size(), m = shown_.draws.size();
-  std::size_t head = 0, tail = 0;
-  while (head < n && head < m && taking_.sameDraw(head, shown_, head)) ++head;
-  while (head + tail < n && head + tail < m && taking_.sameDraw(n - 1 - tail, shown_, m - 1 - tail)) ++tail;
-  const std::size_t taken = n - head - tail, gone = m - head - tail;
-  for (std::size_t k = 0; k < std::max(taken, gone); ++k) {
-    if (taken == gone && taking_.sameDraw(head + k, shown_, head + k)) continue;
-    if (taken == gone && taking_.samePlace(head + k, shown_, head + k)) {
-      changes_.push_back(taking_.draws[head + k].newTexels);  // only some of its texels are new
-      continue;
+  Damage damage;
+  damage.serial = shownSerial_ + 1;
+  damage.whole = taking_.cleared != shown_.cleared || (taking_.cleared && taking_.clear != shown_.clear);
+  if (!damage.whole) {
+    // The draws that stayed the same at the start and at the end of the list (a draw that comes or
+    // goes shifts those after it), and in between, when as many are left on both sides, those at
+    // the same place. A pixel outside every other draw's old and new bounds is covered by the same
+    // draws, in the same order, with the same pixels, in both frames.
+    const std::size_t n = taking_.draws.size(), m = shown_.draws.size();
+    std::size_t head = 0, tail = 0;
+    while (head < n && head < m && taking_.sameDraw(head, shown_, head)) ++head;
+    while (head + tail < n && head + tail < m && taking_.sameDraw(n - 1 - tail, shown_, m - 1 - tail)) ++tail;
+    const std::size_t taken = n - head - tail, gone = m - head - tail;
+    std::vector<Rect>& changes = damage.rects;
+    for (std::size_t k = 0; k < std::max(taken, gone); ++k) {
+      if (taken == gone && taking_.sameDraw(head + k, shown_, head + k)) continue;
+      if (taken == gone && taking_.samePlace(head + k, shown_, head + k)) {
+        changes.push_back(taking_.draws[head + k].newTexels);  // only some of its texels are new
+        continue;
+      }
+      if (k < taken) changes.push_back(taking_.draws[head + k].bounds);
+      if (k < gone) changes.push_back(shown_.draws[head + k].bounds);
     }
-    if (k < taken) changes_.push_back(taking_.draws[head + k].bounds);
-    if (k < gone) changes_.push_back(shown_.draws[head + k].bounds);
+    changes = mergedRects(std::move(changes), kMostChangedRects);
   }
-  changes_ = mergedRects(std::move(changes_), kMostChangedRects);
+  if (damage_.size() == kMostBufferAge) damage_.erase(damage_.begin());
+  damage_.push_back(std::move(damage));
+}
+
+std::optional<std::vector<Rect>> FrameDrawer::damageSince(const Shown& held, Placement at) const {
+  if (held.at != at) return std::nullopt;
+  std::vector<Rect> rects;
+  for (std::uint64_t serial = held.serial + 1; serial <= shownSerial_; ++serial) {
+    const auto it = std::find_if(damage_.begin(), damage_.end(), [&](const Damage& d) { return d.serial == serial; });
+    if (it == damage_.end() || it->whole) return std::nullopt;
+    rects.insert(rects.end(), it->rects.begin(), it->rects.end());
+  }
+  rects = mergedRects(std::move(rects), kMostChangedRects);
   double changed = 0;
-  for (const Rect& r : changes_) changed += static_cast<double>(r.w) * r.h;
-  wholeChanged_ = changed > kMostChangedShare * kWidth * kHeight;
+  for (const Rect& r : rects) changed += static_cast<double>(r.w) * r.h;
+  if (changed > kMostChangedShare * kWidth * kHeight) return std::nullopt;
+  return rects;
 }
 
 std::size_t FrameDrawer::firstVisible(const DrawList& list) {
@@ -363,14 +383,14 @@ bool FrameDrawer::buildSettled(Placement at, std::size_t draws) {
   if (!settled_.texture || settled_.width != width || settled_.height != height) {
     if (settled_.texture) SDL_DestroyTexture(settled_.texture);
     settled_ = {};
-    settled_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    // Copied pixel for pixel: the nearest texel is the exact one, and the cheapest to fetch.
+    settled_.texture = createTexture(renderer_, SDL_TEXTUREACCESS_TARGET, width, height, SDL_ScaleModeNearest);
     if (!settled_.texture) return false;
     settled_.width = width;
     settled_.height = height;
     SDL_SetTextureBlendMode(settled_.texture, SDL_BLENDMODE_NONE);
-    // Copied pixel for pixel: the nearest texel is the exact one, and the cheapest to fetch.
-    SDL_SetTextureScaleMode(settled_.texture, SDL_ScaleModeNearest);
   }
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, settled_.texture) != 0) return false;
   SDL_RenderSetScale(renderer_, 1, 1);
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -379,16 +399,16 @@ bool FrameDrawer::buildSettled(Placement at, std::size_t draws) {
   SDL_RenderClear(renderer_);
   place({0, 0, at.scale});
   drawRange(0, draws, {0, 0, kWidth, kHeight});
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
   settled_.draws = draws;
   settled_.at = at;
   return true;
 }
 
-void FrameDrawer::replay(Placement at, bool targetKept) {
+void FrameDrawer::replay(Placement at, int targetAge) {
   std::size_t from = 0;
-  // Only onto the screen itself: a read-back draws everything into its own texture.
-  const bool screen = !SDL_GetRenderTarget(renderer_);
+  // A read-back draws everything into a texture of its own, once.
+  const bool screen = targetAge != kPictureOnly;
   const std::size_t settle = settledDraws();
   if (settle >= 2 && screen) {
     if ((settled_.draws == settle && settled_.at == at) || buildSettled(at, settle)) from = settled_.draws;
@@ -396,16 +416,25 @@ void FrameDrawer::replay(Placement at, bool targetKept) {
   place(at);
   const int width = static_cast<int>(std::lround(kWidth * at.scale));
   const int height = static_cast<int>(std::lround(kHeight * at.scale));
-  const bool kept = screen && targetKept && kept_.valid && kept_.at == at;
-  if (kept && kept_.serial == shownSerial_) {
-    // The target shows this frame already.
-  } else if (kept && kept_.serial + 1 == shownSerial_ && !wholeChanged_) {
-    for (const Rect& r : changes_) drawClipped(at, targetPixels(r, at.scale, width, height), false, from);
+  const std::size_t age = screen ? static_cast<std::size_t>(std::max(targetAge, 0)) : 0;
+  std::optional<std::vector<Rect>> damage;
+  if (age > 0 && age <= shownOnScreen_.size()) damage = damageSince(shownOnScreen_[shownOnScreen_.size() - age], at);
+  drawnOnScreen_.clear();
+  if (damage) {
+    for (const Rect& r : *damage) {
+      const IntRect clip = targetPixels(r, at.scale, width, height);
+      drawClipped(at, clip, false, from);
+      if (!clip.empty()) drawnOnScreen_.push_back({clip.x + at.x, clip.y + at.y, clip.w, clip.h});
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
   } else {
     drawClipped(at, {0, 0, width, height}, true, from);
+    drawnOnScreen_.push_back({at.x, at.y, width, height});
   }
-  if (screen) kept_ = {shownSerial_, at, true};
+  if (screen) {
+    if (shownOnScreen_.size() == kMostBufferAge) shownOnScreen_.erase(shownOnScreen_.begin());
+    shownOnScreen_.push_back({shownSerial_, at});
+  }
   // No viewport is left set: SDL's renderer rescales every touch it queues to its viewport, and
   // the pointers read touches as shares of the whole window.
   SDL_RenderSetViewport(renderer_, nullptr);

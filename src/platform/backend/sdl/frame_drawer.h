@@ -9,9 +9,9 @@
 // changed, shows the same picture: take() says so, and the caller need not draw it again.
 // The leading draws that have stayed the same for a while (a room, a carpet's base) are drawn
 // once into a texture of the target's size, the settled layer, which each frame then copies in
-// place of drawing them. Onto a target that still holds the last frame replayed (the off-screen
-// surface; a window whose framebuffer keeps its pixels), only the rectangles whose pixels
-// changed are drawn again: every draw that meets one, clipped to it.
+// place of drawing them. Onto a screen whose pixels are known (the driver tells how many frames
+// old its back buffer is), only the rectangles whose pixels changed since are drawn again: every
+// draw that meets one, clipped to it.
 #include <SDL.h>
 
 #include <cstdint>
@@ -42,10 +42,18 @@ class FrameDrawer {
   FrameDrawer& operator=(const FrameDrawer&) = delete;
   // Takes the frame's draw list; false when its picture equals the one last taken.
   bool take(const DrawList& list);
-  // Draws the frame last taken onto the renderer's current target. `targetKept`: the target is
-  // the screen and still holds the frame replayed onto it last, so only what changed is drawn.
-  // Leaves the renderer with no viewport and a scale of 1.
-  void replay(Placement at, bool targetKept);
+  // Draws the frame last taken onto the renderer's current target, the screen (a window's back
+  // buffer, a texture that stands for it, the off-screen surface) or, with kPictureOnly, a
+  // picture apart. `targetAge`: the screen holds what the replay `targetAge` replays onto it ago
+  // drew (1: the last one), so only what changed since is drawn; 0: its pixels are unknown, and
+  // the whole frame is drawn. Leaves the renderer with no viewport and a scale of 1.
+  static constexpr int kPictureOnly = -1;
+  void replay(Placement at, int targetAge);
+  // The screen lost what was drawn onto it: the next replays draw the whole frame until they can
+  // count back to one drawn whole since.
+  void forgetScreen() { shownOnScreen_.clear(); }
+  // Where the last replay onto the screen drew, in target pixels.
+  const std::vector<IntRect>& drawnOnScreen() const { return drawnOnScreen_; }
   // The frame last taken has another backdrop than the one before: the surround is drawn anew.
   bool backdropChanged() const { return backdropChanged_; }
   // After the frame is shown: releases copies and texts that are no longer drawn.
@@ -126,16 +134,24 @@ class FrameDrawer {
   FrameStats stats_;
   std::optional<Backdrop> backdrop_;
   bool backdropChanged_ = false;
-  // Frames taken that changed the picture, and the changes of the last from the one before.
+  // Frames taken that changed the picture, and the changes of the last few, each from the one
+  // before it.
+  struct Damage {
+    std::uint64_t serial = 0;
+    std::vector<Rect> rects;
+    bool whole = true;
+  };
   std::uint64_t shownSerial_ = 0;
-  std::vector<Rect> changes_;
-  bool wholeChanged_ = true;
-  // What the screen target holds: the frame with serial `serial`, replayed for `at`.
-  struct Kept {
+  std::vector<Damage> damage_;
+  // What the last few replays onto the screen drew, the newest last: a frame's serial and placement.
+  struct Shown {
     std::uint64_t serial = 0;
     Placement at;
-    bool valid = false;
-  } kept_;
+  };
+  std::vector<Shown> shownOnScreen_;
+  std::vector<IntRect> drawnOnScreen_;
+  // The rectangles to draw again onto a screen that holds frame `held` at `at`; nullopt: all of it.
+  std::optional<std::vector<Rect>> damageSince(const Shown& held, Placement at) const;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/backend/sdl/sdl_texture.h"
 #include "platform/render/texture.h"
 
 namespace eng {
@@ -46,10 +47,17 @@ void GpuTextureCache::upload(Entry& entry, const Texture& texture, IntRect rect,
 }
 
 GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t frame) {
+  const SDL_ScaleMode scale = texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   auto it = entries_.find(texture.id());
+  if (it != entries_.end() && it->second.scale != scale) {
+    // Sampled another way now: a copy made for that.
+    SDL_DestroyTexture(it->second.gpu);
+    bytes_ -= it->second.bytes;
+    entries_.erase(it);
+    it = entries_.end();
+  }
   if (it == entries_.end()) {
-    SDL_Texture* gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         texture.width(), texture.height());
+    SDL_Texture* gpu = createTexture(renderer_, SDL_TEXTUREACCESS_STATIC, texture.width(), texture.height(), scale);
     if (!gpu) {
       std::fprintf(stderr, "Warning: texture '%s' (%d x %d) not drawn: %s\n", texture.name.c_str(),
                    texture.width(), texture.height(), SDL_GetError());
@@ -59,7 +67,7 @@ GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t f
     const std::size_t bytes = static_cast<std::size_t>(texture.width()) * texture.height() * 4;
     std::weak_ptr<const Texture> owner = texture.weak_from_this();
     const bool owned = !owner.expired();
-    it = entries_.emplace(texture.id(), Entry{gpu, std::move(owner), owned, frame, bytes, true, true}).first;
+    it = entries_.emplace(texture.id(), Entry{gpu, scale, std::move(owner), owned, frame, bytes, true, true}).first;
     // A new copy (first draw, or drawn again after being released) needs every pixel.
     texture.takeDirtyRect();
     upload(it->second, texture, {0, 0, texture.width(), texture.height()}, frame);
@@ -70,7 +78,6 @@ GpuTextureCache::Copy GpuTextureCache::acquire(Texture& texture, std::uint64_t f
   }
   Entry& entry = it->second;
   entry.lastUsed = frame;
-  SDL_SetTextureScaleMode(entry.gpu, texture.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const bool updated = entry.updatedFrame == frame;
   return {entry.gpu, entry.opaque, entry.transparent, updated, updated ? entry.updatedRect : IntRect{}};
 }

@@ -49,6 +49,7 @@ class GpuTextureCache {
  private:
   struct Entry {
     SDL_Texture* gpu = nullptr;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
     // The texture, when a shared pointer owns it: the copy goes as soon as it is gone.
     std::weak_ptr<const Texture> texture;
     bool owned = false;

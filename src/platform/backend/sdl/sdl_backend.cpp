@@ -14,6 +14,7 @@
 #include "platform/backend/sdl/openal_audio.h"
 #include "platform/backend/sdl/png.h"
 #include "platform/backend/sdl/pointer_tracker.h"
+#include "platform/backend/sdl/window_buffer.h"
 #include "platform/backend/sdl/window_host.h"
 
 #ifdef __EMSCRIPTEN__
@@ -54,9 +55,8 @@ struct SdlBackend::State {
   SDL_Texture* readBack = nullptr;  // window: the logical screen drawn again when it is read
   bool vsync = false;
   bool fullscreen = false;
-  // The window's framebuffer still holds the last frame after a present (tested, see keepsFrames()).
-  bool framebufferKept = false;
-  bool testFramebuffer = false;  // the window changed size: test it again before the next frame
+  // What the window's back buffer holds before each frame, and how a frame reaches the window.
+  std::unique_ptr<WindowBuffer> windowBuffer;
   bool backHeld = false;  // the back key is down
   std::unique_ptr<FrameDrawer> drawer;
   std::unique_ptr<OpenAlAudio> audio;
@@ -71,6 +71,7 @@ struct SdlBackend::State {
   int shownWidth = 0, shownHeight = 0;
   Letterbox shownBox;
   bool redrawWindow = true;
+  int framesSinceSurround = 0;  // frames shown since the last one that drew the bars and backdrop
 
   ~State() {
     drawer.reset();
@@ -110,40 +111,8 @@ struct SdlBackend::State {
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 #endif
     showOpeningFrame(options.openingColor);
-    framebufferKept = keepsFrames(options.openingColor);
+    windowBuffer = std::make_unique<WindowBuffer>(renderer);
     audio = std::make_unique<OpenAlAudio>(true);
-  }
-
-  // Whether the window's framebuffer still holds the last frame after a present: drivers that
-  // copy the frame out to the window (software ones) keep it, those that flip between buffers or
-  // clear them do not, and none is bound to say. A frame of one colour, then one pixel of another;
-  // after the second present that pixel is read back. A browser page shows its canvas after the
-  // program's turn and then clears it: there the framebuffer is never trusted.
-  bool keepsFrames(Color c) {
-#ifdef __EMSCRIPTEN__
-    (void)c;
-    return false;
-#else
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-    const SDL_Rect corner{0, 0, 1, 1};
-    auto read = [&] {
-      Uint32 pixel = 0;
-      SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-      return pixel;
-    };
-    SDL_RenderSetViewport(renderer, nullptr);
-    SDL_RenderSetScale(renderer, 1, 1);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, byte(c.r), byte(c.g), byte(c.b), 255);
-    SDL_RenderClear(renderer);
-    const Uint32 before = read();
-    SDL_RenderPresent(renderer);
-    SDL_SetRenderDrawColor(renderer, 255 - byte(c.r), 255 - byte(c.g), 255 - byte(c.b), 255);
-    SDL_RenderFillRect(renderer, &corner);
-    const Uint32 drawn = read();
-    SDL_RenderPresent(renderer);
-    return drawn != before && read() == drawn;
-#endif
   }
 
   // A plain frame at once, so that the window never waits blank for the first scene.
@@ -200,12 +169,9 @@ struct SdlBackend::State {
         break;
       case SDL_CONTROLLERDEVICEADDED: addController(event.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED: removeController(event.cdevice.which); break;
-      // Shown again, resized, uncovered: what the window shows may be gone. A new size (also
-      // going full screen) may change how the driver presents.
-      case SDL_WINDOWEVENT:
-        redrawWindow = true;
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) testFramebuffer = true;
-        break;
+      // Shown again, resized, uncovered, the pointer in or out, the focus taken or given, full
+      // screen on or off: what the window shows may be gone, whatever its back buffer holds.
+      case SDL_WINDOWEVENT: redrawWindow = true; break;
       default: pointers.handle(event); break;
     }
   }
@@ -243,13 +209,18 @@ struct SdlBackend::State {
     return ScreenMapping(shape);
   }
 
-  // The window's picture, straight into its framebuffer: the bars with the backdrop, then the
-  // logical screen in its letterbox. Where the framebuffer kept the last frame and the window
-  // and its surround are as they were, only what changed on the screen is drawn.
-  void drawWindow(int width, int height, const Letterbox& box, bool kept) {
+  // The window's picture: the bars with the backdrop, then the logical screen in its letterbox.
+  // Where the window and its surround are as they were, only what changed on the screen since
+  // the frame the back buffer holds is drawn, and shown.
+  void drawWindow(int width, int height, const Letterbox& box, bool surroundKept) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_RenderSetScale(renderer, 1, 1);
-    if (!kept) {
+    // The back buffer holds the surround too when it is younger than the last frame that drew it.
+    int age = surroundKept ? windowBuffer->age() : 0;
+    if (age > framesSinceSurround) age = 0;
+    if (age == 0) {
+      drawer->forgetScreen();
+      framesSinceSurround = 0;
       // The bars around the play area.
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -257,9 +228,14 @@ struct SdlBackend::State {
       drawer->drawBackdrop(box, width, height);
     }
     // The play area.
-    drawer->replay({static_cast<int>(box.x), static_cast<int>(box.y), box.scale}, kept);
-    if (!vsync) waitForFrameSlot();
-    SDL_RenderPresent(renderer);
+    drawer->replay({static_cast<int>(box.x), static_cast<int>(box.y), box.scale}, age);
+    if (!vsync || !windowBuffer->swaps()) waitForFrameSlot();
+    if (age > 0) {
+      windowBuffer->show(drawer->drawnOnScreen(), width, height);
+    } else {
+      windowBuffer->show({{0, 0, width, height}}, width, height);
+    }
+    ++framesSinceSurround;
     shownWidth = width;
     shownHeight = height;
     shownBox = box;
@@ -308,19 +284,15 @@ void SdlBackend::present(const DrawList& list) {
   if (s.offscreen) {
     // The surface keeps its pixels, but the software renderer's clipped copies of scaled
     // textures pick other texels than unclipped ones: every frame is drawn whole.
-    if (changed) s.drawer->replay({}, false);
+    if (changed) s.drawer->replay({}, 0);
   } else {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     const Letterbox box = s.mapping().drawn();
     const bool moved = box.x != s.shownBox.x || box.y != s.shownBox.y || box.scale != s.shownBox.scale;
-    if (s.testFramebuffer) {
-      s.framebufferKept = s.keepsFrames(Color{0, 0, 0, 1});
-      s.testFramebuffer = false;
-    }
     const bool resized = s.redrawWindow || moved || w != s.shownWidth || h != s.shownHeight;
     if (changed || resized) {
-      s.drawWindow(w, h, box, s.framebufferKept && !resized && !s.drawer->backdropChanged());
+      s.drawWindow(w, h, box, !resized && !s.drawer->backdropChanged());
     } else {
       s.waitForFrameSlot();
     }
@@ -342,7 +314,7 @@ bool SdlBackend::readScreen(std::vector<std::uint8_t>& rgba) {
     if (!s.readBack) return false;
   }
   SDL_SetRenderTarget(s.renderer, s.readBack);
-  s.drawer->replay({}, false);
+  s.drawer->replay({}, FrameDrawer::kPictureOnly);
   const bool ok = SDL_RenderReadPixels(s.renderer, &all, SDL_PIXELFORMAT_RGBA32, rgba.data(), kScreenWidth * 4) == 0;
   SDL_SetRenderTarget(s.renderer, nullptr);
   return ok;

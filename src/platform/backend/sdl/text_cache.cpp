@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/backend/sdl/png.h"
+#include "platform/backend/sdl/sdl_texture.h"
 
 namespace eng {
 
@@ -53,14 +54,13 @@ const TextCache::Rendered* TextCache::acquire(const std::string& text, int pixel
         TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a}, 0);
     if (!surface) return nullptr;
     Rendered rendered;
-    rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    rendered.texture = createTextureFromSurface(renderer_, surface, SDL_ScaleModeLinear);
     rendered.width = surface->w;
     rendered.height = surface->h;
     SDL_FreeSurface(surface);
     if (!rendered.texture) return nullptr;
     uploadedBytes_ += static_cast<std::uint64_t>(rendered.width) * rendered.height * 4;
     SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(rendered.texture, SDL_ScaleModeLinear);
     it = entries_.emplace(std::move(key), rendered).first;
   }
   it->second.lastUsed = frame;
