@@ -10,17 +10,21 @@
 
 namespace eng {
 
-#ifndef __EMSCRIPTEN__
 namespace {
 
 // The constants of the extensions and of the calls that reach them, so that no GL headers are needed.
-constexpr int kGlxBackBufferAge = 0x20F4;
-constexpr int kGlxScreen = 0x800C;
-constexpr int kEglBufferAge = 0x313D;
-constexpr int kEglDraw = 0x3059;
-constexpr int kEglExtensions = 0x3055;
-constexpr int kEglSwapBehavior = 0x3093;
-constexpr int kEglBufferPreserved = 0x3094;
+[[maybe_unused]] constexpr int kGlxBackBufferAge = 0x20F4;
+[[maybe_unused]] constexpr int kGlxScreen = 0x800C;
+[[maybe_unused]] constexpr int kEglBufferAge = 0x313D;
+[[maybe_unused]] constexpr int kEglDraw = 0x3059;
+[[maybe_unused]] constexpr int kEglExtensions = 0x3055;
+[[maybe_unused]] constexpr int kEglSwapBehavior = 0x3093;
+[[maybe_unused]] constexpr int kEglBufferPreserved = 0x3094;
+
+}  // namespace
+
+#ifndef __EMSCRIPTEN__
+namespace {
 
 using GlxGetCurrentDisplay = void* (*)();
 using GlxGetCurrentDrawable = unsigned long (*)();
