@@ -221,9 +221,9 @@ int run(const Options& o) {
   }
   // Started in a level, the bot plays that level and the game quits once it is back at the
   // level's grid; started anywhere else, the bot plays the whole game.
-  if (const loom::LevelRow* row = loom::levelRow(loom::levelOfScene(o.scene)); o.autoplay && row) {
+  if (const char* levelGrid = loom::gridOfLevelScene(o.scene); o.autoplay && levelGrid) {
     auto bot = std::make_shared<loom::autoplay::Bot>(engine);
-    backend.player = [bot, &engine, grid = std::string(row->grid)](eng::RawInput& raw) {
+    backend.player = [bot, &engine, grid = std::string(levelGrid)](eng::RawInput& raw) {
       bot->feed(raw);
       if (engine.activeScene() == grid) engine.device.quit();
     };

@@ -29,8 +29,11 @@ struct Mode {
 };
 constexpr Mode kModes[] = {{"NormalCarpetBtn", scenes::NormalGrid},
                            {"RoyalCarpetBtn", scenes::RoyalGrid},
-                           {"SpecialCarpetBtn", scenes::SpecialGrid}};
+                           {"SpecialCarpetBtn", scenes::SpecialGrid},
+                           {"EndlessCarpetBtn", scenes::EndlessGrid}};
 constexpr std::size_t kSpecialMode = 2;
+// The endless carpets never run out: the bot plays the first few.
+constexpr int kEndlessCarpets = 3;
 
 bool usable(const eng::SceneObject* o) {
   const auto* button = o ? o->get<eng::Button>() : nullptr;
@@ -84,11 +87,14 @@ std::string GameBot::menuTarget() {
   if (scene_ == scenes::MainMenu) {
     if (engine_.find("AcceptBtn")) return "AcceptBtn";
     if (std::string calendar = calendarTarget(); !calendar.empty()) return calendar;
-    if (modesDone_) {
-      finished_ = collectionSeen_;
-      return collectionSeen_ ? "" : "CollectionBtn";
+    if (!modesDone_) return "PlayBtn";
+    // Every mode played: the carpet of the day, then the collection once, then the game is done.
+    if (!dailyStarted_) {
+      dailyStarted_ = true;
+      return "DailyCarpetBtn";
     }
-    return "PlayBtn";
+    finished_ = collectionSeen_;
+    return collectionSeen_ ? "" : "CollectionBtn";
   }
   if (scene_ == scenes::Collection) return collectionTarget();
   if (scene_ == scenes::ModeSelection) {
@@ -156,7 +162,7 @@ std::string GameBot::unlockTarget() {
 
 // The first open entry not started yet: its thumbnail to select it, then its play button.
 std::string GameBot::gridTarget() {
-  for (int i = 1;; ++i) {
+  for (int i = 1; scene_ != scenes::EndlessGrid || endlessStarted_ < kEndlessCarpets; ++i) {
     const std::string entryName = "Entry" + std::to_string(i);
     eng::SceneObject* entry = engine_.findIncludingInactive(entryName);
     if (!entry) break;
@@ -164,6 +170,7 @@ std::string GameBot::gridTarget() {
     if (!button || !button->interactable || tried_.contains(scene_ + entryName)) continue;
     if (!entry->activeInHierarchy()) return "Thumb" + std::to_string(i);
     tried_.insert(scene_ + entryName);
+    if (scene_ == scenes::EndlessGrid) ++endlessStarted_;
     if (scene_ == scenes::NormalGrid && i == kSkippedLevel) {
       const eng::SceneObject* after = engine_.findIncludingInactive("Entry" + std::to_string(i + 1));
       const auto* afterButton = after ? after->get<eng::Button>() : nullptr;

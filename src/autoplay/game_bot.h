@@ -3,7 +3,8 @@
 // would: it accepts the privacy notice, presses play, picks the normal carpets, and in each grid
 // starts the first open level it has not played yet; the level bot plays the level and presses
 // next; back in the grid it picks the next one. When a grid has no open level left it goes back
-// and takes the next mode (royal, then special). On the main menu it opens the daily-reward
+// and takes the next mode (royal, special, then the first three endless carpets); with every mode
+// played it goes back to the main menu and plays the carpet of the day. On the main menu it opens the daily-reward
 // calendar once a run and claims the day when the claim is open; the third normal level it skips
 // by watching the video the first time (while the entry after it is still locked), and plays it
 // on later runs; when the special carpets are locked it unlocks them by video.
@@ -28,7 +29,8 @@ class GameBot {
   explicit GameBot(eng::Engine& engine);
   void feed(eng::RawInput& raw);
 
-  // True once every mode it can reach has no open level left to play.
+  // True once every mode it can reach has no open level left to play (the endless carpets: the
+  // first three) and the carpet of the day is played.
   bool finished() const { return finished_; }
   // Levels played to their end, in order (the skipped one is not).
   const std::vector<int>& played() const { return played_; }
@@ -57,6 +59,8 @@ class GameBot {
   bool releasePending_ = false;
   double quietUntil_ = 0;        // real time before which the bot presses nothing
   bool finished_ = false;
+  int endlessStarted_ = 0;      // endless carpets started
+  bool dailyStarted_ = false;   // the carpet of the day started
   bool calendarOpened_ = false;
   bool modesDone_ = false;         // every mode played: the collection is next
   bool cardShared_ = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/endless_progress.h"
+#include "core/generated_rows.h"
 #include "core/level_roster.h"
 #include "core/stored_keys.h"
 
@@ -20,12 +22,18 @@ std::string finishedKeyOf(int level) {
 
 }  // namespace
 
+// The generated carpets keep no key each: "Endless" and the day's keys say it (endless_progress.h).
 bool levelFinished(const eng::PreferenceStore& prefs, int level) {
+  if (isEndlessLevel(level)) return level <= highestEndlessFinished(prefs);
+  if (isDailyLevel(level)) return dayFinished(prefs, level);
   return onRoster(level) && prefs.getInt(finishedKeyOf(level)) == level;
 }
 
 void recordFinished(eng::PreferenceStore& prefs, int level) {
-  if (onRoster(level)) prefs.setInt(finishedKeyOf(level), level);
+  if (const LevelRow* row = levelRow(level); row && (row->mode == Mode::Endless || row->mode == Mode::Daily))
+    recordGeneratedFinished(prefs, *row);
+  else if (onRoster(level))
+    prefs.setInt(finishedKeyOf(level), level);
 }
 
 }  // namespace loom

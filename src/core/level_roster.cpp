@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/generated_rows.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
 
@@ -169,8 +170,8 @@ std::span<const LevelRow> levelRoster() {
 
 const LevelRow* levelRow(int level) {
   const std::span<const LevelRow> roster = levelRoster();
-  if (level < 1 || level > static_cast<int>(roster.size())) return nullptr;
-  return &roster[static_cast<std::size_t>(level - 1)];
+  if (level >= 1 && level <= static_cast<int>(roster.size())) return &roster[static_cast<std::size_t>(level - 1)];
+  return generatedRow(level);
 }
 
 ModeLevels levelsOf(Mode mode) {
@@ -186,7 +187,22 @@ ModeLevels levelsOf(Mode mode) {
 int levelOfScene(const std::string& scene) {
   for (const LevelRow& r : levelRoster())
     if (scenes::levelScene(r.level) == scene) return r.level;
-  return 0;
+  if (scene == scenes::DailyCarpet) return playedDailyLevel();
+  const std::string prefix = scenes::levelScene(2).substr(0, scenes::levelScene(2).size() - 1);
+  if (scene.size() <= prefix.size() || scene.size() > prefix.size() + 7 || scene.compare(0, prefix.size(), prefix) != 0) return 0;
+  int level = 0;
+  for (std::size_t i = prefix.size(); i < scene.size(); ++i) {
+    if (scene[i] < '0' || scene[i] > '9' || (i == prefix.size() && scene[i] == '0')) return 0;
+    level = level * 10 + (scene[i] - '0');
+  }
+  return isEndlessLevel(level) ? level : 0;
+}
+
+const char* gridOfLevelScene(const std::string& scene) {
+  if (scene == scenes::DailyCarpet) return scenes::MainMenu;
+  if (isEndlessLevel(levelOfScene(scene))) return scenes::EndlessGrid;  // known without making the row
+  const LevelRow* row = levelRow(levelOfScene(scene));
+  return row ? row->grid : nullptr;
 }
 
 bool onRoster(int level) { return levelRow(level) != nullptr; }

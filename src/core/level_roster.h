@@ -17,7 +17,9 @@ namespace loom {
 struct ToolKind;
 
 enum class Chain { Vacuum, Soap, SoapMachine, Scrap, Dustbin };
-enum class Mode { Normal, Royal, Special };
+// The three hand-made families, the endless carpets after them and the carpet of the day
+// (core/generated_rows.h).
+enum class Mode { Normal, Royal, Special, Endless, Daily };
 // The handler on the spray gun: the water-spray handler, the nozzle handler, or the nozzle
 // handler that always addresses its own level's controller.
 enum class SprayHandler { WaterSpray, Nozzle, OwnNozzle };
@@ -91,16 +93,20 @@ struct ModeLevels {
   int last() const { return first + count - 1; }
 };
 
-// Every row, level 1 first.
+// Every hand-made row, level 1 first.
 std::span<const LevelRow> levelRoster();
-// The row of `level`, or nullptr for a level the roster does not have.
+// The row of `level`: a hand-made one, or an endless or daily one (made on the first ask); nullptr
+// for a number that is none of them.
 const LevelRow* levelRow(int level);
 // The levels of `mode`.
 ModeLevels levelsOf(Mode mode);
-// The level whose scene is `scene`, or 0 for a scene that is not a level.
+// The level whose scene is `scene`, or 0 for a scene that is not a level ("DailyCarpetScene":
+// the day it was last built for).
 int levelOfScene(const std::string& scene);
+// The grid a level scene returns to, or nullptr for a scene that is not a level.
+const char* gridOfLevelScene(const std::string& scene);
 
-// Questions the tools ask about the level being played (false outside the roster).
+// Questions the tools ask about the level being played (false for a number that is no level).
 bool chainIs(int level, Chain chain);
 bool modeIs(int level, Mode mode);
 bool onRoster(int level);

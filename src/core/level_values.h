@@ -11,13 +11,19 @@ namespace loom {
 
 struct LevelRow;
 
+// How far the waste and stains spread over a carpet: by its size against level 1's
+// (rectangles), or squeezed into a round, oval or runner outline.
+enum class CarpetReach { Rectangle, Round, Oval, Runner };
+
 struct LevelSceneValues {
-  int carpetDesign = 0;  // the design art::carpet draws
+  int carpetDesign = 0;        // the hand-made design art::carpet draws
+  std::uint32_t designSeed = 0;  // or, when not 0, the seed of the generated design drawn instead
   int carpetWidthPx = 860;
   int carpetHeightPx = 1240;
   // A shaped carpet (round, star, runner, oval…) has no fringe rows: its layers cover the
   // whole picture and are cut to its outline.
   bool shaped = false;
+  CarpetReach reach = CarpetReach::Rectangle;
 
   // Dust layer, cleared by the brush: radius in layer pixels, and the coverage value at which
   // it completes (50: about three quarters of the layer wiped).
@@ -57,7 +63,23 @@ struct LevelSceneValues {
   int layerHeightPx() const { return shaped ? carpetHeightPx : carpetHeightPx * 29 / 31; }
 };
 
-// The values of a hand-made level's carpet, its waste and pieces placed for the row's chain.
+// A carpet to lay a level's dirt on.
+struct CarpetLaying {
+  int design = 0;
+  std::uint32_t designSeed = 0;
+  int w = 860, h = 1240;
+  bool shaped = false;
+  CarpetReach reach = CarpetReach::Rectangle;
+  float mirror = 1;          // -1: waste and stains lie the other way round
+  int firstWasteSpot = 0;    // where in the list of waste spots the level starts taking them
+  int stainSpots = 0;        // which of the stain arrangements it uses (0: the first levels')
+  std::uint32_t dustSeed = 1;
+  float dustOpacity = 0.78f;
+};
+// The values of a carpet laid out for the row's chain: as many waste places as it collects,
+// stains, and broken pieces for the dustbin.
+LevelSceneValues layCarpet(const CarpetLaying& carpet, const LevelRow& row);
+// The values of a hand-made level's carpet.
 LevelSceneValues handMadeCarpet(const LevelRow& row);
 
 }  // namespace loom

@@ -56,6 +56,11 @@ void MainMenu::PlayFunction() {
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::ModeSelection);
 }
 
+void MainMenu::OnDailyCarpet() {
+  menu::playSound(engine());
+  menu::leaveAfter(*this, menu::kLeaveDelay, scenes::DailyCarpet);
+}
+
 void MainMenu::RateUsButton() {
   menu::clickSound(engine());
   engine().device.openAddress("market://details?id=" + engine().device.applicationIdentifier);

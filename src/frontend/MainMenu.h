@@ -1,7 +1,7 @@
 #pragma once
 // The main menu ("MainMenuScene"): prepares the device, shows the privacy notice until it is
-// accepted, starts the advertising wrapper once it is, and carries the play, rate and
-// daily-reward buttons.
+// accepted, starts the advertising wrapper once it is, and carries the play, rate,
+// daily-reward and carpet-of-the-day buttons.
 #include "core/game_session.h"
 #include "platform/engine.h"
 
@@ -25,6 +25,7 @@ class MainMenu : public eng::Component {
   void OnDailyReward();
   // To the collection of cleaned carpets.
   void OpenCollection();
+  void OnDailyCarpet();
 };
 
 // Starts the advertising wrapper and asks for the banner: once the privacy notice is accepted,

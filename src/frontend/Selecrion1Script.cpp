@@ -8,6 +8,7 @@
 namespace loom {
 
 namespace {
+constexpr int kEndlessOpensAfter = 10;
 void setInteractable(const eng::Ref<eng::Button>& button, bool on) {
   if (eng::Button* b = button.get()) b->interactable = on;
 }
@@ -20,6 +21,11 @@ void Selecrion1Script::onStart() {
     engine().log.info("Checkl");
     setInteractable(SpecialBtn, true);
     if (LockObj) LockObj->setActive(false);
+  }
+  // The endless carpets open once the last normal carpet, level 10, is finished.
+  if (engine().prefs.getInt(keys::levelKey(kEndlessOpensAfter)) == kEndlessOpensAfter) {
+    setInteractable(EndlessBtn, true);
+    if (EndlessLock) EndlessLock->setActive(false);
   }
 }
 
@@ -36,6 +42,11 @@ void Selecrion1Script::RoyalCarpet() {
 void Selecrion1Script::SpecialCarpet() {
   menu::clickSound(engine());
   menu::leaveAfter(*this, menu::kLeaveDelay, scenes::SpecialGrid);
+}
+
+void Selecrion1Script::EndlessCarpet() {
+  menu::clickSound(engine());
+  menu::leaveAfter(*this, menu::kLeaveDelay, scenes::EndlessGrid);
 }
 
 void Selecrion1Script::BackToMenu() {

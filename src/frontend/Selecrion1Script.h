@@ -1,6 +1,7 @@
 #pragma once
 // The mode selection ("SelectionMode1"): normal, royal and special carpets, each leading to its
-// grid; the special button stays locked until "SpecialCarpet" is 1. A carousel of three
+// grid; the special button stays locked until "SpecialCarpet" is 1, and the endless button below
+// them until level 10 is finished. A carousel of three
 // panels steps with previous and next. Back leads to the main menu.
 #include <vector>
 
@@ -20,12 +21,15 @@ class Selecrion1Script : public eng::Component {
   eng::Ref<eng::Button> nextDressBtn;
   eng::Ref<eng::Button> SpecialBtn;
   eng::Ref<eng::SceneObject> LockObj;
+  eng::Ref<eng::Button> EndlessBtn;
+  eng::Ref<eng::SceneObject> EndlessLock;
 
   void onStart() override;
 
   void NormalCarpet();
   void RoyalCarpet();
   void SpecialCarpet();
+  void EndlessCarpet();
   void BackToMenu();
   void NextDress();
   void PreviousDress();

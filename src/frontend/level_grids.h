@@ -62,11 +62,11 @@ class LevelGrid : public eng::Component {
   // Selects the first open entry not finished yet; with every open one finished, the entry of
   // the level played last if it is in this grid, else the first.
   void selectNext();
+  // Opening an entry makes its button interactable and hides its lock marks.
+  void setLocked(int entry, bool locked);
 
  private:
   bool locked(int entry) const;
-  // Opening an entry makes its button interactable and hides its lock marks.
-  void setLocked(int entry, bool locked);
   void keepUnbuiltLevelsLocked();
   void startSelected();
 };

@@ -60,8 +60,9 @@ class StageChainController : public LevelController {
   // The keys a finished or skipped level records ("Level", then its own key; normal levels),
   // and that it is finished.
   void writeForwardKeys();
-  // The same, saved at once: a level finished or skipped is stored the moment it is earned, so
-  // that a quit or kill while the advert or a panel is up keeps it.
+  // The same, saved at once, or for an endless or daily carpet its own keys: a level finished or
+  // skipped is stored the moment it is earned, so that a quit or kill while the advert or a
+  // panel is up keeps it.
   void storeForwardKeys();
   void offerClick();
   void setSettingsUsable(bool usable);

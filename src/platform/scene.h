@@ -19,7 +19,12 @@ class SceneRegistry {
   static void add(const std::string& name, SceneBuilder builder);
   static const SceneBuilder* find(const std::string& name);
   static bool has(const std::string& name) { return find(name) != nullptr; }
-  // The names of every registered scene, in alphabetical order.
+  // A family of scenes named by a pattern, too many to register one by one: `resolve` gives the
+  // builder of a name of the family and an empty function for any other name. `described` stands
+  // for the family in names(); a family added again under the same description replaces it.
+  using SceneResolver = std::function<SceneBuilder(const std::string& name)>;
+  static void addFamily(std::string described, SceneResolver resolve);
+  // The names of every registered scene, in alphabetical order, then each family's description.
   static std::vector<std::string> names();
   // Listeners hear the name of every scene just before its builder runs, once the old scene's
   // objects are gone (process-wide services, such as caches that release what the old scene
@@ -31,7 +36,12 @@ class SceneRegistry {
   static void notifyBuilt(const std::string& name);
 
  private:
+  struct Family {
+    std::string described;
+    SceneResolver resolve;
+  };
   static std::map<std::string, SceneBuilder>& table();
+  static std::vector<Family>& families();
   static std::vector<SceneListener>& buildListeners();
   static std::vector<SceneListener>& builtListeners();
 };

@@ -1,9 +1,11 @@
-// The scenes "SelectionMode2", "SelectionMode3" and "SelectionMode4": one builder for the three
-// level grids, configured by a row each. The selected entry shows its carpet large with its
+// The scenes "SelectionMode2", "SelectionMode3", "SelectionMode4" and "SelectionMode5": one
+// builder for the level grids, configured by a row each (the endless grid's by its page). The selected entry shows its carpet large with its
 // title ribbon and the round play button; the thumbnails below show every carpet of the mode
 // small, with padlocks on the locked ones.
 #include "art/menu.h"
 #include "art/ui.h"
+#include "core/scene_names.h"
+#include "frontend/EndlessGrid.h"
 #include "frontend/level_grids.h"
 #include "frontend/short_note.h"
 #include "scenes/menu_kit.h"
@@ -46,8 +48,9 @@ constexpr float kFirstThumbRowY = -420;
 constexpr float kThumbRowSpacing = 262;
 
 // The entry of `level`: the play button itself, with the padlock as its first child and the
-// carpet above it.
-SceneObject& entry(eng::Engine& engine, SceneObject& canvas, int index, int level, const GridLook& look, LevelGrid& grid) {
+// carpet above it; a hidden carpet (an endless one after the next) is not drawn.
+SceneObject& entry(eng::Engine& engine, SceneObject& canvas, int index, int level, const GridLook& look, LevelGrid& grid,
+                   bool hidden) {
   SceneObject& o = kit::uiImage(engine, "Entry" + std::to_string(index + 1), canvas, {0, kPlayY}, {210, 210},
                                 menukit::picture("play-round", [] { return art::roundPlayButton(220); }));
   auto& button = o.add<eng::Button>();
@@ -56,9 +59,10 @@ SceneObject& entry(eng::Engine& engine, SceneObject& canvas, int index, int leve
   kit::uiImage(engine, "Lock", o, {0, 0}, {150, 150}, menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }))
       .get<eng::Image>()->raycastTarget = false;
   o.child(0)->setActive(index != 0);
-  kit::uiImage(engine, "Carpet", o, {0, kCarpetAbovePlay}, kBigCarpet,
-               menukit::carpetPicture(level, static_cast<int>(kBigCarpet.x), static_cast<int>(kBigCarpet.y)))
-      .get<eng::Image>()->raycastTarget = false;
+  if (!hidden)
+    kit::uiImage(engine, "Carpet", o, {0, kCarpetAbovePlay}, kBigCarpet,
+                 menukit::carpetPicture(level, static_cast<int>(kBigCarpet.x), static_cast<int>(kBigCarpet.y)))
+        .get<eng::Image>()->raycastTarget = false;
   if (*look.opensBy) {  // over the carpet, shown with the lock
     constexpr int w = static_cast<int>(kOpensByPlate.x), h = static_cast<int>(kOpensByPlate.y);
     SceneObject& plate = kit::uiImage(engine, "OpensBy", o, {0, kOpensByAbovePlay}, kOpensByPlate,
@@ -81,16 +85,20 @@ Vec2 thumbPlace(int index, int count) {
 }
 
 // A thumbnail: a small card with the carpet and its number, a padlock while the level is locked
-// and a tick once it is finished; tapping it selects the entry.
+// and a tick once it is finished; tapping it selects the entry. A hidden carpet is not drawn and
+// its card not tappable.
 void thumbnail(eng::Engine& engine, SceneObject& canvas, int index, int count, int level, const GridLook& look,
-               LevelGrid& grid) {
+               LevelGrid& grid, bool hidden) {
   const int w = static_cast<int>(kThumbSize.x), h = static_cast<int>(kThumbSize.y);
   SceneObject& o = kit::uiImage(engine, "Thumb" + std::to_string(index + 1), canvas, thumbPlace(index, count), kThumbSize,
                                 menukit::picture("thumb-card", [=] { return art::panel(w, h); }));
-  o.add<eng::Button>().addListener([g = grid.ref<LevelGrid>(), index] { g.call(&LevelGrid::GridSelection, index); });
-  kit::uiImage(engine, "Carpet", o, kThumbCarpetAt, kThumbCarpet,
-               menukit::carpetPicture(level, static_cast<int>(kThumbCarpet.x), static_cast<int>(kThumbCarpet.y)))
-      .get<eng::Image>()->raycastTarget = false;
+  auto& button = o.add<eng::Button>();
+  button.addListener([g = grid.ref<LevelGrid>(), index] { g.call(&LevelGrid::GridSelection, index); });
+  button.interactable = !hidden;
+  if (!hidden)
+    kit::uiImage(engine, "Carpet", o, kThumbCarpetAt, kThumbCarpet,
+                 menukit::carpetPicture(level, static_cast<int>(kThumbCarpet.x), static_cast<int>(kThumbCarpet.y)))
+        .get<eng::Image>()->raycastTarget = false;
   SceneObject& badge = kit::uiImage(engine, "Number", o, {0, -96}, {120, 42},
                                     menukit::picture("title-small-" + std::to_string(level),
                                                      [level, c = look.colour] { return art::levelTitle(level, c, 171, 60); }));
@@ -107,14 +115,12 @@ void thumbnail(eng::Engine& engine, SceneObject& canvas, int index, int count, i
   grid.ThumbnailMarks.push_back(tick.ref());
 }
 
-void buildGrid(eng::Engine& engine, const GridLook& look) {
-  SceneObject& canvas = menukit::menuScene(engine, look.backdropTop, look.backdropBottom);
+// The grid `grid` of `row`'s levels on `canvas`; `hidden` tells the carpets not to draw.
+void buildGrid(eng::Engine& engine, const GridLook& look, SceneObject& canvas, LevelGrid& grid, const GridRow& row,
+               const std::function<bool(int level)>& hidden) {
   menukit::heading(engine, canvas, look.heading, look.colour);
   eng::Button& settings = menukit::settingsButton(engine, canvas);
 
-  SceneObject& gridObject = engine.create("LevelGrid");
-  LevelGrid& grid = look.addGrid(gridObject);
-  const GridRow& row = look.row();
   auto self = grid.ref<LevelGrid>();
   menukit::backButton(engine, canvas, [self] { self.call(&LevelGrid::BackFun); });
   BackKey& backKey = addBackKey(engine);
@@ -126,14 +132,17 @@ void buildGrid(eng::Engine& engine, const GridLook& look) {
 
   for (int i = 0; i < row.count; ++i) {
     const int level = row.firstLevel + i;
-    grid.ButtonArray.push_back(entry(engine, canvas, i, level, look, grid).ref());
+    grid.ButtonArray.push_back(entry(engine, canvas, i, level, look, grid, hidden(level)).ref());
     grid.AllText.push_back(menukit::picture("title-" + std::to_string(level),
                                             [level, c = look.colour] { return art::levelTitle(level, c, 520, 130); }));
   }
   SceneObject& title = kit::uiImage(engine, "Text", canvas, {0, kTitleY}, {520, 130}, grid.AllText.front());
   title.get<eng::Image>()->raycastTarget = false;
   grid.Text = title.ref();
-  for (int i = 0; i < row.count; ++i) thumbnail(engine, canvas, i, row.count, row.firstLevel + i, look, grid);
+  for (int i = 0; i < row.count; ++i) {
+    const int level = row.firstLevel + i;
+    thumbnail(engine, canvas, i, row.count, level, look, grid, hidden(level));
+  }
 
   settingsPanel(engine, settings, &backKey);
   grid.LockedNote = look.opensBy;
@@ -143,6 +152,38 @@ void buildGrid(eng::Engine& engine, const GridLook& look) {
 template <class Grid>
 LevelGrid& add(SceneObject& o) {
   return o.add<Grid>();
+}
+
+void buildHandMadeGrid(eng::Engine& engine, const GridLook& look) {
+  SceneObject& canvas = menukit::menuScene(engine, look.backdropTop, look.backdropBottom);
+  LevelGrid& grid = look.addGrid(engine.create("LevelGrid"));
+  buildGrid(engine, look, canvas, grid, look.row(), [](int) { return false; });
+}
+
+constexpr GridLook kEndlessLook{"ENDLESS CARPETS", 0x2874A6, 0xDDEFFA, 0x8FC1E3, nullptr, nullptr};
+constexpr float kArrowsX = 455, kArrowsY = 195;
+constexpr Vec2 kArrowSize{110, 150};
+
+// One page of the endless grid, with the page's arrows and the swipe that turns it.
+void buildEndlessGrid(eng::Engine& engine) {
+  SceneObject& canvas = menukit::menuScene(engine, kEndlessLook.backdropTop, kEndlessLook.backdropBottom);
+  SceneObject& gridObject = engine.create("LevelGrid");
+  EndlessGrid& grid = gridObject.add<EndlessGrid>();
+  grid.page = EndlessGrid::pageToShow(engine);
+  grid.shown = EndlessGrid::pageRow(grid.page);
+  const int next = EndlessGrid::nextLevel(engine);
+  buildGrid(engine, kEndlessLook, canvas, grid, grid.shown, [next](int level) { return level > next; });
+  auto self = grid.ref<EndlessGrid>();
+  gridObject.add<SwipePager>().grid = self;
+  // The arrows stand beside the large carpet, clear of the thumbnails and the banner below.
+  auto back = menukit::picture("icon-back", [] { return art::menuIcon(art::MenuIcon::Back, 96); });
+  kit::uiButton(engine, "PreviousPageBtn", canvas, {-kArrowsX, kArrowsY}, kArrowSize,
+                menukit::buttonLook(kEndlessLook.colour, 110, 150, "", back), [self] { self.call(&EndlessGrid::PreviousPage); })
+      .get<eng::Button>()
+      ->interactable = grid.page > 0;
+  auto arrow = menukit::picture("icon-next", [] { return art::icon(art::Icon::Next, 96); });
+  kit::uiButton(engine, "NextPageBtn", canvas, {kArrowsX, kArrowsY}, kArrowSize,
+                menukit::buttonLook(kEndlessLook.colour, 110, 150, "", arrow), [self] { self.call(&EndlessGrid::NextPage); });
 }
 
 const GridLook kLooks[] = {
@@ -155,7 +196,8 @@ const GridLook kLooks[] = {
 
 void registerLevelGridScenes() {
   for (const GridLook& look : kLooks)
-    eng::SceneRegistry::add(look.row().scene, [&look](eng::Engine& e) { buildGrid(e, look); });
+    eng::SceneRegistry::add(look.row().scene, [&look](eng::Engine& e) { buildHandMadeGrid(e, look); });
+  eng::SceneRegistry::add(scenes::EndlessGrid, buildEndlessGrid);
 }
 
 }  // namespace loom

@@ -8,6 +8,8 @@
 #include "art/tools.h"
 #include "art/ui.h"
 #include "core/SoundManager.h"
+#include "core/endless_progress.h"
+#include "core/generated_rows.h"
 #include "core/scene_names.h"
 #include "level/level_fields.h"
 #include "frontend/video_notice.h"
@@ -24,6 +26,7 @@
 #include "tools/AttacherObjects.h"
 #include "tools/ThreadRenderer.h"
 #include "tools/ThreadSag.h"
+#include "platform/packages/reward_calendar.h"
 
 namespace loom {
 
@@ -236,6 +239,13 @@ void buildLevel(eng::Engine& engine, const LevelRow& row) {
     engine.log.error("level " + std::to_string(row.level) + ": field " + field + " unset");
 }
 
+// A generated row is checked as the hand-made ones are at start, when its scene is built.
+void buildGeneratedLevel(eng::Engine& engine, int level) {
+  const LevelRow& row = *levelRow(level);
+  for (const std::string& gap : levelGaps(row)) engine.log.error(gap);
+  buildLevel(engine, row);
+}
+
 }  // namespace
 
 bool registerLevelScene(const LevelRow& row, eng::Log& log) {
@@ -251,6 +261,23 @@ void registerLevelScenes() {
   eng::Log log;  // the game's start, before any engine: gaps go to stderr
   for (const std::string& gap : numberingGaps(levelRoster())) log.error(gap);
   for (const LevelRow& row : levelRoster()) registerLevelScene(row, log);
+  registerGeneratedLevelScenes();
+}
+
+void registerGeneratedLevelScenes() {
+  const std::string described =
+      scenes::levelScene(firstEndlessLevel()) + " ... " + scenes::levelScene(kLastEndlessLevel) + " (endless carpets)";
+  eng::SceneRegistry::addFamily(described, [](const std::string& name) -> eng::SceneBuilder {
+    const int level = levelOfScene(name);
+    if (!isEndlessLevel(level)) return {};
+    return [level](eng::Engine& engine) { buildGeneratedLevel(engine, level); };
+  });
+  // The carpet of the local date, as the calendar sees it (--today sets it).
+  eng::SceneRegistry::add(scenes::DailyCarpet, [](eng::Engine& engine) {
+    const int day = dateDigits(eng::RewardCalendar::of(engine).today());
+    setPlayedDailyLevel(day);
+    buildGeneratedLevel(engine, day);
+  });
 }
 
 }  // namespace loom

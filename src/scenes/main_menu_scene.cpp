@@ -5,6 +5,7 @@
 #include "art/ui.h"
 #include "canvas/CameraPropertiesCheck.h"
 #include "core/SoundManager.h"
+#include "core/endless_progress.h"
 #include "core/scene_names.h"
 #include "frontend/ExitPopUp.h"
 #include "frontend/MainMenu.h"
@@ -33,6 +34,7 @@ constexpr float kRoundSize = 150;
 // Five slots of 178 px: 1038 px of the 1080, each button with 28 px of room on either side.
 constexpr int kRoundSlots = 5;
 constexpr float kRoundSpacing = 178;
+constexpr float kDailyCarpetY = -790;
 constexpr const char* kNoticeNeedsAnswer = "This notice needs an answer:\ntap ACCEPT to go on.";
 constexpr float kBadgeSize = 64;
 
@@ -113,6 +115,19 @@ void exitConfirmation(eng::Engine& engine, SceneObject& play, SceneObject& rate,
   exit.buttonClickSound = menuSounds().click;
 }
 
+// The carpet of the day, below the round buttons: the streak, and whether today's is done.
+void dailyCarpetButton(eng::Engine& engine, SceneObject& canvas, const eng::Ref<MainMenu>& menu) {
+  const int today = dateDigits(eng::RewardCalendar::of(engine).today());
+  const int streak = dailyStreak(engine.prefs, today);
+  const bool done = dayFinished(engine.prefs, today);
+  const std::string state = std::string(done ? "done today" : "a new carpet today") + " - streak " + std::to_string(streak);
+  SceneObject& button = kit::uiButton(engine, "DailyCarpetBtn", canvas, {0, kDailyCarpetY}, {600, 130},
+                                      menukit::buttonLook(done ? 0x7F8C9A : 0x2874A6, 600, 130, ""),
+                                      [menu] { menu.call(&MainMenu::OnDailyCarpet); });
+  kit::uiText(engine, "Label", button, {0, 22}, {560, 60}, "CARPET OF THE DAY", 42, {1, 1, 1, 1});
+  kit::uiText(engine, "State", button, {0, -30}, {560, 44}, state, 32, {1, 1, 1, 0.9f});
+}
+
 void buildScene(eng::Engine& engine) {
   SceneObject& canvas = menukit::menuScene(engine, 0xFFE3B8, 0xE9A36E);
   title(engine, canvas);
@@ -151,6 +166,8 @@ void buildScene(eng::Engine& engine) {
                       [p = policy.ref<PrivacyPolicy>()] { p.call(&PrivacyPolicy::ShowPrivacy); });
   auto gear = menukit::picture("icon-gear", [] { return art::icon(art::Icon::Gear, 96); });
   SceneObject& settings = menukit::iconButton(engine, "SettingBtn", round, slot(4), kRoundSize, 0x7F8C9A, gear);
+
+  dailyCarpetButton(engine, canvas, self);
 
   menu.DailyRewardWindow = dailyRewardWindow(engine).ref();
 

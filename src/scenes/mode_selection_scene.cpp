@@ -4,6 +4,7 @@
 #include "art/menu.h"
 #include "art/ui.h"
 #include "core/scene_names.h"
+#include "core/generated_rows.h"
 #include "frontend/Selecrion1Script.h"
 #include "frontend/locked_button.h"
 #include "core/level_roster.h"
@@ -22,7 +23,9 @@ using eng::Vec2;
 
 constexpr float kCarouselY = 370;
 constexpr Vec2 kShowcaseCarpet{230, 332};
-constexpr Vec2 kModeButtonSize{780, 170};
+// Four mode buttons and the special unlock stand between the carousel and the banner strip.
+constexpr Vec2 kModeButtonSize{780, 150};
+constexpr float kNormalY = -100, kRoyalY = -260, kSpecialY = -420, kEndlessY = -690;
 
 struct Showcase {
   const char* name;
@@ -77,19 +80,27 @@ void carousel(eng::Engine& engine, SceneObject& canvas, Selecrion1Script& script
 }
 
 // A wide button: the mode's first carpet at the left, its name and its levels beside it.
+// A mode's button: its label, its levels and the thumbnail of its first carpet (none: 0).
 eng::Button& modeButton(eng::Engine& engine, SceneObject& canvas, const char* name, float y, std::uint32_t colour,
-                        const char* label, Mode mode, std::function<void()> onClick) {
-  const ModeLevels range = levelsOf(mode);
-  const std::string levels = "levels " + std::to_string(range.first) + " to " + std::to_string(range.last());
+                        const char* label, const std::string& levels, int thumbLevel, std::function<void()> onClick) {
   SceneObject& o = kit::uiButton(engine, name, canvas, {0, y}, kModeButtonSize,
                                  menukit::buttonLook(colour, static_cast<int>(kModeButtonSize.x),
                                                      static_cast<int>(kModeButtonSize.y), ""),
                                  std::move(onClick));
-  kit::uiImage(engine, "Thumb", o, {-300, 8}, {96, 128}, menukit::carpetPicture(range.first, 96, 128))
-      .get<eng::Image>()->raycastTarget = false;
+  if (thumbLevel)
+    kit::uiImage(engine, "Thumb", o, {-300, 8}, {96, 128}, menukit::carpetPicture(thumbLevel, 96, 128))
+        .get<eng::Image>()->raycastTarget = false;
   kit::uiText(engine, "Label", o, {30, 28}, {540, 70}, label, 50, {1, 1, 1, 1});
   kit::uiText(engine, "Levels", o, {30, -32}, {520, 50}, levels, 34, {1, 1, 1, 0.85f});
   return *o.get<eng::Button>();
+}
+
+eng::Button& modeButton(eng::Engine& engine, SceneObject& canvas, const char* name, float y, std::uint32_t colour,
+                        const char* label, Mode mode, std::function<void()> onClick) {
+  const ModeLevels range = levelsOf(mode);
+  return modeButton(engine, canvas, name, y, colour, label,
+                    "levels " + std::to_string(range.first) + " to " + std::to_string(range.last()), range.first,
+                    std::move(onClick));
 }
 
 // The lock over the special carpets: a tap area over the locked button that shakes it with the
@@ -109,7 +120,7 @@ SceneObject& specialLock(eng::Engine& engine, SceneObject& canvas, float y, Scen
   locked.shaken = {modeButton.ref(), badge.ref()};
   auto playIcon = menukit::picture("icon-play", [] { return art::icon(art::Icon::Play, 96); });
   // The special-mode unlock (addSpecialUnlock) answers this button's click.
-  kit::uiButton(engine, "SpecialUnlockBtn", lock, {0, -150}, {640, 110},
+  kit::uiButton(engine, "SpecialUnlockBtn", lock, {0, -130}, {640, 110},
                 menukit::buttonLook(0x9B59B6, 640, 110, "UNLOCK WITH A VIDEO", playIcon));
   return lock;
 }
@@ -125,17 +136,29 @@ void buildScene(eng::Engine& engine) {
   BackKey& back = addBackKey(engine);
   back.otherwise = [self] { self.call(&Selecrion1Script::BackToMenu); };
   carousel(engine, canvas, script);
-  modeButton(engine, canvas, "NormalCarpetBtn", -140, 0x3CB371, "NORMAL CARPETS", Mode::Normal,
+  modeButton(engine, canvas, "NormalCarpetBtn", kNormalY, 0x3CB371, "NORMAL CARPETS", Mode::Normal,
              [self] { self.call(&Selecrion1Script::NormalCarpet); });
-  modeButton(engine, canvas, "RoyalCarpetBtn", -350, 0x8E44AD, "ROYAL CARPETS", Mode::Royal,
+  modeButton(engine, canvas, "RoyalCarpetBtn", kRoyalY, 0x8E44AD, "ROYAL CARPETS", Mode::Royal,
              [self] { self.call(&Selecrion1Script::RoyalCarpet); });
-  eng::Button& special = modeButton(engine, canvas, "SpecialCarpetBtn", -560, 0xF08A24, "SPECIAL CARPETS", Mode::Special,
+  eng::Button& special = modeButton(engine, canvas, "SpecialCarpetBtn", kSpecialY, 0xF08A24, "SPECIAL CARPETS", Mode::Special,
                                     [self] { self.call(&Selecrion1Script::SpecialCarpet); });
   special.interactable = false;  // opened at start when "SpecialCarpet" is 1
   script.SpecialBtn = special.ref<eng::Button>();
-  SceneObject& lock = specialLock(engine, canvas, -560, special.object());
+  SceneObject& lock = specialLock(engine, canvas, kSpecialY, special.object());
   script.LockObj = lock.ref();
   addSpecialUnlock(engine, canvas, lock, special, back);
+
+  // The endless carpets, below the three: no thumbnail, since nothing of them is made before
+  // their grid.
+  eng::Button& endless = modeButton(engine, canvas, "EndlessCarpetBtn", kEndlessY, 0x2874A6, "ENDLESS CARPETS",
+                                    "from level " + std::to_string(firstEndlessLevel()) + ", without end", 0,
+                                    [self] { self.call(&Selecrion1Script::EndlessCarpet); });
+  endless.interactable = false;  // opened at start once level 10 is finished
+  script.EndlessBtn = endless.ref<eng::Button>();
+  SceneObject& endlessLock = kit::uiImage(engine, "EndlessPadlock", canvas, {352, kEndlessY + 58}, {100, 100},
+                                          menukit::picture("padlock-badge", [] { return art::padlockBadge(140); }));
+  endlessLock.get<eng::Image>()->raycastTarget = false;
+  script.EndlessLock = endlessLock.ref();
 
   settingsPanel(engine, settings, &back);
 }

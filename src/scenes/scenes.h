@@ -22,5 +22,8 @@ void registerCollectionScene();
 void registerLevelScenes();
 // The scene of one roster level, if the check finds no gap; each gap is an error line in `log`.
 bool registerLevelScene(const LevelRow& row, eng::Log& log);
+// The endless carpets' scenes (CarpetCleaningScene25 ... by the number) and "DailyCarpetScene";
+// part of registerLevelScenes.
+void registerGeneratedLevelScenes();
 
 }  // namespace loom

@@ -20,7 +20,10 @@
 #include "scenes/share_card.h"
 #include "support/harness.h"
 #include "support/temp_file.h"
+#include "core/endless_progress.h"
+#include "core/generated_rows.h"
 #include "core/level_roster.h"
+#include "platform/packages/reward_calendar.h"
 
 namespace {
 
@@ -34,6 +37,12 @@ class GameBotTest : public Harness {
     loom::registerLevelGridScenes();
     loom::registerCollectionScene();
     loom::registerLevelScenes();
+  }
+
+  // The first three endless carpets and the carpet of the day: what the bot plays after the modes.
+  std::vector<int> endlessAndDaily() {
+    const int first = loom::firstEndlessLevel();
+    return {first, first + 1, first + 2, loom::dateDigits(eng::RewardCalendar::of(engine()).today())};
   }
 
   // Starts at the main menu and lets the bot play until it has finished; the screens it saw.
@@ -91,7 +100,10 @@ TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOther
   // The royal carpet open from the start and the one the first day's reward opens; then the
   // special carpets, unlocked by the video.
   expected.insert(expected.end(), {11, 12, 20, 21, 22, 23, 24});
+  for (int level : endlessAndDaily()) expected.push_back(level);
   EXPECT_EQ(bot.played(), expected);
+  EXPECT_EQ(prefs().getInt(loom::keys::Endless), loom::firstEndlessLevel() + 2);
+  EXPECT_EQ(prefs().getInt(loom::keys::DailyLastDate), endlessAndDaily().back());
   EXPECT_EQ(prefs().getInt("Privacy"), 1);
   EXPECT_EQ(prefs().getInt("DailyRewards.Claimed"), 1);
   EXPECT_EQ(prefs().getInt("SpecialCarpet"), 1);
@@ -112,8 +124,13 @@ TEST_F(GameBotTest, PlaysEveryNormalLevelFromTheMainMenuThenWhatIsOpenInTheOther
     expectedRoute.push_back("SelectionMode4");
     expectedRoute.push_back(loom::scenes::levelScene(level));
   }
-  // Then the collection, once, where it shares the first card (this device makes no pictures).
-  expectedRoute.insert(expectedRoute.end(), {"SelectionMode4", "SelectionMode1", "MainMenuScene", "CollectionScene", "MainMenuScene"});
+  // Then the first three endless carpets, the carpet of the day and the collection, once, where it
+  // shares the first card (this device makes no pictures).
+  expectedRoute.insert(expectedRoute.end(), {"SelectionMode4", "SelectionMode1"});
+  for (int level : endlessAndDaily())
+    if (level != endlessAndDaily().back()) expectedRoute.insert(expectedRoute.end(), {"SelectionMode5", loom::scenes::levelScene(level)});
+  expectedRoute.insert(expectedRoute.end(), {"SelectionMode5", "SelectionMode1", "MainMenuScene", "DailyCarpetScene", "MainMenuScene",
+                                             "CollectionScene", "MainMenuScene"});
   EXPECT_EQ(route, expectedRoute);
   const std::string card = loom::cardFileName({loom::CleanedCarpet::Kind::Level, 1}, eng::RewardCalendar::of(engine()).today());
   EXPECT_TRUE(log().contains(eng::LogLevel::Warning, "Could not make " + card + ": this device makes no PNG pictures"));
@@ -136,7 +153,8 @@ TEST_F(GameBotTest, WithoutVideosItAnswersEveryNoticeAndPlaysWhatIsOpen) {
     loom::autoplay::GameBot bot(engine());
     play(bot);
     ASSERT_TRUE(bot.finished()) << "stuck in " << engine().activeScene();
-    const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    for (int level : endlessAndDaily()) expected.push_back(level);
     EXPECT_EQ(bot.played(), expected);
     EXPECT_EQ(prefs().getInt("SpecialCarpet"), 0);
     EXPECT_EQ(prefs().getInt("DailyRewards.Claimed"), 1) << "the calendar needs no network";

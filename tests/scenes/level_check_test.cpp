@@ -8,6 +8,7 @@
 
 #include "art/carpet.h"
 #include "core/scene_names.h"
+#include "core/generated_rows.h"
 #include "core/level_roster.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -84,10 +85,12 @@ TEST(LevelCheck, ARowNumberedWithAGapIsReportedAsAGap) {
 }
 
 // A row with a gap: its gaps are logged as errors and its scene is not made, so nothing can start it.
+// (Numbered past the endless carpets, whose scenes are made for any number of theirs.)
 TEST(LevelCheck, ALevelWithGapsIsLeftOut) {
   eng::Log log;
   log.echo = false;
   LevelRow row = scratchRow();
+  row.level = loom::kLastEndlessLevel + 1;
   row.scene.carpetDesign = 0;
   row.scene.piecePlaces.clear();
   EXPECT_FALSE(loom::registerLevelScene(row, log));
