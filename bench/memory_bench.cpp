@@ -1,7 +1,7 @@
 // Peak memory of whole runs: the program started headless as a fresh process, its peak resident
-// set read from the kernel's account of the child when it ends (wait4). Level 1 played by the
-// bot to its end, the whole game played by the bot from the main menu, and the collection of
-// every carpet paged through with a card shared.
+// set read from the kernel's account of the child when it ends (wait4). Level 1, level 24 and the
+// first endless carpet played by the bot to their end, the whole game played by the bot from the
+// main menu, and the collection of every carpet paged through with a card shared.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/generated_rows.h"
 #include "core/level_roster.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
@@ -52,6 +53,12 @@ void peakMemory(benchmark::State& state, std::vector<std::string> run, const std
 void BM_PeakMemory_Level1(benchmark::State& state) {
   peakMemory(state, {"--autoplay", "--scene", scenes::levelScene(1), "--seconds", "120"});
 }
+void BM_PeakMemory_Level24(benchmark::State& state) {
+  peakMemory(state, {"--scene", scenes::levelScene(levelRoster().back().level), "--seconds", "120"});
+}
+void BM_PeakMemory_FirstEndless(benchmark::State& state) {
+  peakMemory(state, {"--scene", scenes::levelScene(firstEndlessLevel()), "--seconds", "120"});
+}
 void BM_PeakMemory_WholeGame(benchmark::State& state) {
   peakMemory(state, {"--autoplay", "--ads", "fill", "--seconds", "2400"});
 }
@@ -74,6 +81,8 @@ void BM_PeakMemory_Collection(benchmark::State& state) {
   std::remove(script.c_str());
 }
 BENCHMARK(BM_PeakMemory_Level1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PeakMemory_Level24)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PeakMemory_FirstEndless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_PeakMemory_WholeGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_PeakMemory_Collection)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -1,4 +1,5 @@
-// What a scene costs to build and the program to start: every registered level scene built
+// What a scene costs to build and the program to start: every registered hand-made level scene
+// and the first endless ones built
 // with its pictures already cached and from nothing, the synthesis of the game's sounds (made
 // once per process, so not part of a rebuilt scene), and the program run from its start to its
 // first frame as a fresh process.
@@ -13,6 +14,7 @@
 
 #include "app/scene_setup.h"
 #include "core/scene_names.h"
+#include "core/generated_rows.h"
 #include "core/level_roster.h"
 #include "platform/backend/headless/null_backend.h"
 #include "platform/engine.h"
@@ -107,11 +109,14 @@ void BM_ColdStartFirstFrame_LoadingScreen(benchmark::State& state) { coldStart(s
 BENCHMARK(BM_ColdStartFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_ColdStartFirstFrame_LoadingScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// One pair of cases per level scene the program registers.
+// One pair of cases per hand-made level scene the program registers, and for the first endless
+// carpets (generated when their scene is built, so the build includes making their row).
 const bool registered = [] {
   app::registerScenes();
-  for (const LevelRow& row : levelRoster()) {
-    const int level = row.level;
+  std::vector<int> levels;
+  for (const LevelRow& row : levelRoster()) levels.push_back(row.level);
+  for (int i = 0; i < 3; ++i) levels.push_back(firstEndlessLevel() + i);
+  for (const int level : levels) {
     if (!eng::SceneRegistry::has(scenes::levelScene(level))) continue;
     for (bool cached : {true, false}) {
       const std::string name = "BM_LevelSceneBuild/level:" + std::to_string(level) + "/cached:" + (cached ? "1" : "0");

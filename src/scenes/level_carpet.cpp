@@ -1,7 +1,6 @@
 // A level's carpet and everything that lies on it: the shadow, the carpet itself, the stains,
 // the water film, the dirt canvases (erasing dust and wet layers, the painted soap layer), the
 // foam, the waste and the clean look. Shaped carpets get their layers cut to their outline.
-#include "art/carpet.h"
 #include "art/dirt.h"
 #include "art/foam.h"
 #include "art/particles.h"
@@ -10,6 +9,7 @@
 #include "canvas/terynaam.h"
 #include "scenes/clean_sweep.h"
 #include "scenes/level_build.h"
+#include "scenes/level_carpet_picture.h"
 #include "scenes/level_layout.h"
 #include "tools/tool_kinds.h"
 
@@ -120,9 +120,8 @@ void buildCarpet(LevelBuild& b) {
                          kCarpetPixelsPerUnit),
       {"Background", 1});
   shadow.get<eng::SpriteRenderer>()->color = {1, 1, 1, kShadowOpacity};
-  const int design = v.carpetDesign;
   const kit::Picture carpetPicture =
-      kit::cachedImage("carpet-" + std::to_string(b.row.level), [design, cw, ch] { return art::carpet(design, cw, ch); });
+      kit::cachedImage("carpet-" + std::to_string(b.row.level), [&v, cw, ch] { return levelCarpetPicture(v, cw, ch); });
   kit::spriteObject(b.engine, "Carpet", &carpets, {}, kit::toSprite(carpetPicture, kCarpetPixelsPerUnit), {"Default", 0});
   if (v.shaped) {
     b.outlineShare = outlineShare(*carpetPicture);

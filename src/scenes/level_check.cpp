@@ -28,7 +28,8 @@ std::vector<std::string> levelGaps(const LevelRow& row) {
   const std::string level = "level " + std::to_string(row.level) + ": ";
   const LevelSceneValues& values = row.scene;
   std::vector<std::string> gaps;
-  if (values.carpetDesign < 1 || values.carpetDesign > art::carpetDesigns())
+  const bool handMadeDesign = values.designSeed == 0;  // a generated design is drawn for any seed
+  if (handMadeDesign && (values.carpetDesign < 1 || values.carpetDesign > art::carpetDesigns()))
     gaps.push_back(level + "carpet design " + std::to_string(values.carpetDesign) + " is not one of the " +
                    std::to_string(art::carpetDesigns()) + " designs; give it a row in kCarpetSizes in " + kCarpets +
                    " or add the design to src/art/carpet_designs.h");

@@ -14,6 +14,7 @@
 #include "level/level_fields.h"
 #include "frontend/video_notice.h"
 #include "scenes/level_build.h"
+#include "scenes/level_carpet_picture.h"
 #include "scenes/level_check.h"
 #include "scenes/package_skin.h"
 #include "scenes/level_layout.h"
@@ -265,6 +266,7 @@ void registerLevelScenes() {
 }
 
 void registerGeneratedLevelScenes() {
+  setCarpetShapes(generatedCarpetShape);
   const std::string described =
       scenes::levelScene(firstEndlessLevel()) + " ... " + scenes::levelScene(kLastEndlessLevel) + " (endless carpets)";
   eng::SceneRegistry::addFamily(described, [](const std::string& name) -> eng::SceneBuilder {

@@ -1,6 +1,5 @@
 #include "scenes/menu_kit.h"
 
-#include "art/carpet.h"
 #include "art/menu.h"
 #include "art/sounds.h"
 #include "art/ui.h"
@@ -10,6 +9,7 @@
 #include "scenes/game_sounds.h"
 #include "scenes/later_pictures.h"
 #include "core/level_roster.h"
+#include "scenes/level_carpet_picture.h"
 
 namespace loom::menukit {
 
@@ -143,7 +143,7 @@ ShortNote& shortNote(eng::Engine& engine) {
 
 eng::SpritePtr carpetPicture(int level, int w, int h) {
   return picture("carpet-" + std::to_string(level) + "-" + std::to_string(w) + "x" + std::to_string(h), w, h,
-                 [=] { return art::carpet(levelRow(level)->scene.carpetDesign, w, h); });
+                 [=] { return levelCarpetPicture(levelRow(level)->scene, w, h); });
 }
 
 }  // namespace loom::menukit
