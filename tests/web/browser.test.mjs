@@ -623,7 +623,7 @@ describe('the browser version', () => {
     // The address, the exit code, the page's screen, what it says.
     const cases = [
       ['scene=../../x', 3, 'failed', "Error: --scene: unknown scene '../../x'"],
-      ['scene=CarpetCleaningScene999', 3, 'failed', "Error: --scene: unknown scene 'CarpetCleaningScene999'"],
+      ['scene=CarpetCleaningScene1000001', 3, 'failed', "Error: --scene: unknown scene 'CarpetCleaningScene1000001'"],
       ['frames=-1', 2, 'failed', "--frames: '-1' is not a whole number of 0 or more"],
       ['dt=0', 2, 'failed', "--dt: '0' is not a finite number above 0"],
       ['network=bogus', 2, 'failed', '--network: '],
