@@ -10,11 +10,16 @@
 #include "frontend/EndlessGrid.h"
 #include "platform/packages/reward_calendar.h"
 #include "menu_fixture.h"
+#include "scenes/scenes.h"
 
 namespace {
 
 class EndlessGridTest : public MenuTest {
  protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    loom::registerLevelScenes();  // a grid keeps the carpets without a scene locked
+  }
   loom::EndlessGrid& grid() { return *engine().findComponent<loom::EndlessGrid>(); }
   bool open(int entry) { return grid().ButtonArray[static_cast<std::size_t>(entry)]->get<eng::Button>()->interactable; }
   eng::SceneObject& thumb(int entry) { return *find("Thumb" + std::to_string(entry + 1)); }
@@ -27,10 +32,10 @@ class EndlessGridTest : public MenuTest {
     pointerAtPixels(to, false);
     step();
   }
-  bool hasChild(eng::SceneObject& o, const std::string& name) {
-    for (eng::SceneObject* child : o.children())
-      if (child->name == name) return true;
-    return false;
+  eng::SceneObject* child(eng::SceneObject& o, const std::string& name) {
+    for (eng::SceneObject* c : o.children())
+      if (c->name == name) return c;
+    return nullptr;
   }
 };
 
@@ -57,8 +62,8 @@ TEST_F(EndlessGridTest, APageMarksTheFinishedOpensTheNextAndHidesTheRest) {
     SCOPED_TRACE(i);
     const int level = grid().shown.firstLevel + i;
     EXPECT_EQ(open(i), level <= first + 13);
-    EXPECT_EQ(hasChild(thumb(i), "Finished"), level <= first + 12);
-    EXPECT_EQ(hasChild(thumb(i), "Carpet"), level <= first + 13) << "a hidden carpet is not drawn";
+    EXPECT_EQ(child(thumb(i), "Finished")->activeSelf(), level <= first + 12);
+    EXPECT_EQ(child(thumb(i), "Carpet") != nullptr, level <= first + 13) << "a hidden carpet is not drawn";
   }
   EXPECT_TRUE(grid().ButtonArray[3]->activeSelf()) << "the next carpet shows large";
 
