@@ -34,7 +34,9 @@ constexpr float kRoundSize = 150;
 // Five slots of 178 px: 1038 px of the 1080, each button with 28 px of room on either side.
 constexpr int kRoundSlots = 5;
 constexpr float kRoundSpacing = 178;
-constexpr float kDailyCarpetY = -790;
+// The carpet-of-the-day button, between the round buttons and the banner strip.
+constexpr float kDailyCarpetY = -732;
+constexpr eng::Vec2 kDailyCarpetSize{620, 104};
 constexpr const char* kNoticeNeedsAnswer = "This notice needs an answer:\ntap ACCEPT to go on.";
 constexpr float kBadgeSize = 64;
 
@@ -121,11 +123,12 @@ void dailyCarpetButton(eng::Engine& engine, SceneObject& canvas, const eng::Ref<
   const int streak = dailyStreak(engine.prefs, today);
   const bool done = dayFinished(engine.prefs, today);
   const std::string state = std::string(done ? "done today" : "a new carpet today") + " - streak " + std::to_string(streak);
-  SceneObject& button = kit::uiButton(engine, "DailyCarpetBtn", canvas, {0, kDailyCarpetY}, {600, 130},
-                                      menukit::buttonLook(done ? 0x7F8C9A : 0x2874A6, 600, 130, ""),
+  SceneObject& button = kit::uiButton(engine, "DailyCarpetBtn", canvas, {0, kDailyCarpetY}, kDailyCarpetSize,
+                                      menukit::buttonLook(done ? 0x7F8C9A : 0x2874A6, static_cast<int>(kDailyCarpetSize.x),
+                                                          static_cast<int>(kDailyCarpetSize.y), ""),
                                       [menu] { menu.call(&MainMenu::OnDailyCarpet); });
-  kit::uiText(engine, "Label", button, {0, 22}, {560, 60}, "CARPET OF THE DAY", 42, {1, 1, 1, 1});
-  kit::uiText(engine, "State", button, {0, -30}, {560, 44}, state, 32, {1, 1, 1, 0.9f});
+  kit::uiText(engine, "Label", button, {0, 18}, {580, 50}, "CARPET OF THE DAY", 36, {1, 1, 1, 1});
+  kit::uiText(engine, "State", button, {0, -24}, {580, 36}, state, 28, {1, 1, 1, 0.9f});
 }
 
 void buildScene(eng::Engine& engine) {
