@@ -223,10 +223,10 @@ TEST_F(LevelScenes, APieceDroppedBesideTheBinGlidesBackAndOnlyPiecesDroppedOnItC
 
 namespace {
 
-// On every carpet the level builder makes, the completion card and the next button lie side
-// by side in the free band below the carpet (fringe and all) and above the banner strip, and
-// the praise has room in its card.
-TEST_F(LevelScenes, TheCompletionCardAndNextButtonSitInTheFreeBandBelowEveryCarpet) {
+// On every carpet the level builder makes, the completion card, the next button and the share
+// button lie side by side in the free band below the carpet (fringe and all) and above the banner
+// strip, and the praise has room in its card.
+TEST_F(LevelScenes, TheCompletionCardNextAndShareButtonsSitInTheFreeBandBelowEveryCarpet) {
   constexpr float kBannerTop = 160;
   for (const loom::LevelRow& row : loom::levelRoster()) {
     const int level = row.level;
@@ -238,13 +238,15 @@ TEST_F(LevelScenes, TheCompletionCardAndNextButtonSitInTheFreeBandBelowEveryCarp
     const float carpetBottom = engine().mainCamera()->worldToScreen({0, carpetBottomWorld, 0}).y;
     const eng::Rect next = find("NextBtn")->get<eng::Image>()->screenRect();
     const eng::Rect praise = find("Praise")->get<eng::Image>()->screenRect();
-    for (const eng::Rect& r : {next, praise}) {
+    const eng::Rect share = find("ShareButton")->get<eng::Image>()->screenRect();
+    for (const eng::Rect& r : {next, praise, share}) {
       EXPECT_LT(r.y + r.h, carpetBottom - 10);
       EXPECT_GT(r.y, kBannerTop);
       EXPECT_GE(r.x, 0);
       EXPECT_LE(r.x + r.w, eng::kScreenWidth);
     }
     EXPECT_LT(praise.x + praise.w, next.x) << "side by side, not overlapping";
+    EXPECT_LT(next.x + next.w, share.x) << "the share button beside NEXT, clear of the praise";
     // The praise is shrunk to its box when wider: the box keeps it clear of the card's ends.
     const eng::Rect words = find("PraiseText")->get<eng::UiElement>()->screenRect();
     EXPECT_GE(words.x - praise.x, praise.h * 0.4f) << "the praise crowds its card";
