@@ -1,5 +1,7 @@
 #include "core/cleaned_carpets.h"
 
+#include "core/endless_progress.h"
+#include "core/generated_rows.h"
 #include "core/level_roster.h"
 #include "core/stored_keys.h"
 #include "platform/prefs.h"
@@ -17,7 +19,23 @@ std::vector<CleanedCarpet> cleanedCarpets(const eng::PreferenceStore& prefs) {
   std::vector<CleanedCarpet> carpets;
   for (const LevelRow& row : levelRoster())
     if (prefs.getInt(keys::levelKey(row.level)) == row.level) carpets.push_back({CleanedCarpet::Kind::Level, row.level});
+  // Endless carpets open one after another: every one up to the highest finished is finished.
+  const int highest = highestEndlessFinished(prefs);
+  for (int level = firstEndlessLevel(); level <= highest && isEndlessLevel(level); ++level)
+    carpets.push_back({CleanedCarpet::Kind::Endless, level});
+  for (int day : finishedDays(prefs)) carpets.push_back({CleanedCarpet::Kind::Day, day});
   return carpets;
+}
+
+CleanedCarpet cleanedCarpetOf(const LevelRow& row) {
+  switch (row.mode) {
+    case Mode::Endless:
+      return {CleanedCarpet::Kind::Endless, row.level};
+    case Mode::Daily:
+      return {CleanedCarpet::Kind::Day, row.level};
+    default:
+      return {CleanedCarpet::Kind::Level, row.level};
+  }
 }
 
 std::string carpetName(const CleanedCarpet& carpet) {

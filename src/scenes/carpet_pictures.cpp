@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "art/carpet.h"
 #include "art/dirt.h"
 #include "core/level_roster.h"
+#include "scenes/level_carpet_picture.h"
 #include "scenes/level_layout.h"
 
 namespace loom {
@@ -25,7 +25,7 @@ struct Drawing {
   int bodyH() const { return std::min(size.h, px(static_cast<float>(values.layerHeightPx()))); }
   int bodyTop() const { return (size.h - bodyH()) / 2; }
 
-  art::Image carpet() const { return art::carpet(values.carpetDesign, size.w, size.h); }
+  art::Image carpet() const { return levelCarpetPicture(values, size.w, size.h); }
   // A piece laid with its centre at `place` (carpet-local units from the centre, y up).
   void lay(art::Image& on, const art::Image& piece, eng::Vec2 place) const {
     const float cx = size.w / 2.0f + place.x * kCarpetPixelsPerUnit * scale();

@@ -192,7 +192,7 @@ void buildUi(eng::Engine& engine, LevelBuild& built) {
   // The share button rides with the next button; its note comes up just above the band.
   ShareNote& note = shareNote(engine, canvas, {0, places.next.y + kNextSize.y * places.scale / 2 + 80}, 980);
   shareButton(engine, next, (places.share - places.next) * (1 / places.scale), kShareSize,
-              [level = built.row.level] { return CleanedCarpet{CleanedCarpet::Kind::Level, level}; }, note);
+              [carpet = cleanedCarpetOf(built.row)] { return carpet; }, note);
   next.setActive(false);
   c.NextBtn = next.ref();
 

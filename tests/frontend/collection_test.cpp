@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/cleaned_carpets.h"
+#include "core/endless_progress.h"
+#include "core/generated_rows.h"
 #include "core/level_roster.h"
 #include "core/stored_keys.h"
 #include "menu_fixture.h"
@@ -81,6 +83,19 @@ TEST_F(CollectionTest, AFullPageThenTheNextByArrowAndBackBySwipe) {
   EXPECT_FALSE(active("BeforeAfterView"));
 }
 
+TEST_F(CollectionTest, EndlessCarpetsAndFinishedDaysFollowTheHandMadeOnes) {
+  const std::vector<int> levels = finish(1);
+  const int first = loom::firstEndlessLevel();
+  prefs().setInt(loom::keys::Endless, first + 1);
+  prefs().setInt(loom::keys::dailyDone(20270203), 1);
+  load("CollectionScene");
+  EXPECT_EQ(cardName(1), "Level " + std::to_string(levels[0]));
+  EXPECT_EQ(cardName(2), "Endless " + std::to_string(first));
+  EXPECT_EQ(cardName(3), "Endless " + std::to_string(first + 1));
+  EXPECT_EQ(cardName(4), "Carpet of 3 February 2027");
+  EXPECT_FALSE(active("CollectionCard5"));
+}
+
 TEST_F(CollectionTest, ACardOpensItsBeforeAndAfterAndTheBackKeyClosesItThenLeaves) {
   const std::vector<int> levels = finish(2);
   load("CollectionScene");
@@ -147,10 +162,14 @@ float chroma(const art::Image& card, loom::CardBox box) {
 }
 
 TEST_F(CollectionTest, TheCardIsFourByFiveWithTheDirtyCarpetLeftAndTheCleanOneRight) {
-  // A rectangular carpet and a shaped one: the first and last rows of the roster.
-  for (int level : {loom::levelRoster().front().level, loom::levelRoster().back().level}) {
-    SCOPED_TRACE(level);
-    const art::Image card = loom::shareCard(engine(), {CleanedCarpet::Kind::Level, level});
+  // A rectangular carpet and a shaped one (the first and last rows of the roster), an endless one
+  // and a day's.
+  for (const CleanedCarpet& carpet : {CleanedCarpet{CleanedCarpet::Kind::Level, loom::levelRoster().front().level},
+                                      CleanedCarpet{CleanedCarpet::Kind::Level, loom::levelRoster().back().level},
+                                      CleanedCarpet{CleanedCarpet::Kind::Endless, loom::firstEndlessLevel()},
+                                      CleanedCarpet{CleanedCarpet::Kind::Day, 20270203}}) {
+    SCOPED_TRACE(loom::carpetName(carpet));
+    const art::Image card = loom::shareCard(engine(), carpet);
     ASSERT_EQ(card.w, 1080);
     ASSERT_EQ(card.h, 1350);
     // Dust greys the carpet: the before half is far less colourful than the after half.
