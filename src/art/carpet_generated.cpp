@@ -133,15 +133,18 @@ struct Shape {
   Outline kind;
   P c;
   float rx, ry;
-  std::vector<P> star;
+  PolygonDistance star{std::vector<P>{}};
 
   float operator()(float x, float y) const {
     switch (kind) {
       case Outline::Round: return sdCircle(x, y, c.x, c.y, rx);
       case Outline::Oval: return sdEllipse(x, y, c.x, c.y, rx, ry);
-      default: return sdPolygon(x, y, star) - rx * 0.02f;
+      default: return star(x, y) - rx * 0.02f;
     }
   }
+  // How fast the distance changes at most: the circle's and the star's are exact distances, the
+  // oval's an estimate that runs faster than one.
+  float lipschitz() const { return kind == Outline::Oval ? 4.0f : 1.0f; }
   // How far apart motifs go round this outline: a multiple that keeps its symmetry.
   int symmetry() const { return kind == Outline::Star ? 16 : kind == Outline::Round ? 8 : 4; }
   // The point at angle `turns` from the middle lying `depth` inside the outline.
@@ -158,9 +161,9 @@ struct Shape {
 };
 
 Shape shapeFor(const CarpetDesign& d, int w, int h) {
-  Shape s{d.outline, {w * 0.5f, h * 0.5f}, w * 0.5f - 3, h * 0.5f - 3, {}};
+  Shape s{d.outline, {w * 0.5f, h * 0.5f}, w * 0.5f - 3, h * 0.5f - 3};
   if (d.outline == Outline::Round || d.outline == Outline::Star) s.rx = s.ry = std::min(s.rx, s.ry);
-  if (d.outline == Outline::Star) s.star = steady::starPoints(s.c, s.rx * 0.97f, s.rx * 0.97f * d.starInner, 8);
+  if (d.outline == Outline::Star) s.star = PolygonDistance(steady::starPoints(s.c, s.rx * 0.97f, s.rx * 0.97f * d.starInner, 8));
   return s;
 }
 
@@ -170,7 +173,7 @@ void shell(Image& img, const Shape& s, float from, float to, const Paint& paint)
               const float d = s(x, y);
               return std::max(d + from, -(d + to));
             },
-            paint, 1, 4);
+            paint, 1, s.lipschitz());
 }
 
 void shellBand(Image& img, const Look& k, const Shape& s, float from, const BorderBand& b) {
@@ -224,11 +227,11 @@ Image shaped(const CarpetDesign& d, int w, int h) {
   Image field(w, h);
   fill(field, k[kField]);
   generated::drawField(field, k);
-  kit::clipTo(field, [&](float x, float y) { return s(x, y) + depth; });
+  kit::clipTo(field, [&](float x, float y) { return s(x, y) + depth; }, s.lipschitz());
   blendOver(img, field, 0, 0);
   shell(img, s, depth - k.line(), depth + k.line(), k[kGold]);
   kit::weave(img, {0, 0, static_cast<float>(w), static_cast<float>(h)}, d.seed * 7919u + 1);
-  kit::clipTo(img, s);
+  kit::clipTo(img, s, s.lipschitz());
   return img;
 }
 

@@ -48,16 +48,37 @@ void shade(Image& img, Rect area, const ColourAt& colourAt) {
 }
 
 // Multiplies alpha by the coverage of `dist` (negative inside), for carpets that are not rectangles.
+// With a bound on how fast `dist` changes (1 for an exact distance), 8 x 8 blocks wholly inside
+// or outside are settled from their centre alone, with the same bytes as measuring every pixel.
 template <class Dist>
-void clipTo(Image& img, const Dist& dist) {
-  forRows(0, img.h, [&](int y) {
-    for (int x = 0; x < img.w; ++x) {
-      const float d = dist(x + 0.5f, y + 0.5f);
-      if (d <= -0.5f) continue;
-      std::uint8_t* p = img.px(x, y);
-      p[3] = d >= 0.5f ? 0 : static_cast<std::uint8_t>(p[3] * (0.5f - d) + 0.5f);
+void clipTo(Image& img, const Dist& dist, float lipschitz = 0) {
+  constexpr int kBlock = 8;
+  const bool blocks = lipschitz > 0;
+  const float reach = lipschitz * kBlock * 0.7072f + 1;
+  const int rows = blocks ? (img.h + kBlock - 1) / kBlock : img.h;
+  forRows(0, rows, [&](int row) {
+    const int y0 = blocks ? row * kBlock : row, y1 = blocks ? std::min(img.h, y0 + kBlock) : row + 1;
+    const int step = blocks ? kBlock : img.w;
+    for (int x0 = 0; x0 < img.w; x0 += step) {
+      const int x1 = std::min(img.w, x0 + step);
+      if (blocks) {
+        const float centre = dist(x0 + kBlock * 0.5f, y0 + kBlock * 0.5f);
+        if (centre < -reach) continue;
+        if (centre > reach) {
+          for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) img.px(x, y)[3] = 0;
+          continue;
+        }
+      }
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+          const float d = dist(x + 0.5f, y + 0.5f);
+          if (d <= -0.5f) continue;
+          std::uint8_t* p = img.px(x, y);
+          p[3] = d >= 0.5f ? 0 : static_cast<std::uint8_t>(p[3] * (0.5f - d) + 0.5f);
+        }
     }
-  });
+  }, blocks ? 8 : 64);
 }
 
 // Knots, warp and weft threads and a soft pile variation on every visible pixel of `area`.

@@ -83,21 +83,86 @@ float sdSegment(float px, float py, P a, P b) {
   return length(wx - ex * t, wy - ey * t);
 }
 
+namespace {
+
+// The squared distance from p to the edge from a to b, and whether the edge crosses p's row to
+// the right of p: the two steps of sdPolygon, shared so that PolygonDistance rounds alike.
+inline float edgeDistanceSq(float px, float py, P a, P b) {
+  const float ex = b.x - a.x, ey = b.y - a.y;
+  const float wx = px - a.x, wy = py - a.y;
+  const float len2 = ex * ex + ey * ey;
+  const float t = len2 > 0 ? clamp01((wx * ex + wy * ey) / len2) : 0;
+  const float bx = wx - ex * t, by = wy - ey * t;
+  return bx * bx + by * by;
+}
+
+inline bool crossesRow(float px, float py, P a, P b) {
+  const bool c1 = py >= a.y, c2 = py < b.y;
+  if (c1 != c2) return false;
+  const bool c3 = (b.x - a.x) * (py - a.y) > (b.y - a.y) * (px - a.x);
+  return c1 == c3;
+}
+
+}  // namespace
+
 float sdPolygon(float px, float py, std::span<const P> v) {
   const std::size_t n = v.size();
   if (n < 3) return 1e9f;
   float d = (px - v[0].x) * (px - v[0].x) + (py - v[0].y) * (py - v[0].y);
   float s = 1;
   for (std::size_t i = 0, j = n - 1; i < n; j = i, ++i) {
-    const float ex = v[j].x - v[i].x, ey = v[j].y - v[i].y;
-    const float wx = px - v[i].x, wy = py - v[i].y;
-    const float len2 = ex * ex + ey * ey;
-    const float t = len2 > 0 ? clamp01((wx * ex + wy * ey) / len2) : 0;
-    const float bx = wx - ex * t, by = wy - ey * t;
-    d = std::min(d, bx * bx + by * by);
-    const bool c1 = py >= v[i].y, c2 = py < v[j].y, c3 = ex * wy > ey * wx;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    d = std::min(d, edgeDistanceSq(px, py, v[i], v[j]));
+    if (crossesRow(px, py, v[i], v[j])) s = -s;
   }
+  return s * std::sqrt(d);
+}
+
+PolygonDistance::PolygonDistance(std::vector<P> pts) : v_(std::move(pts)) {
+  const std::size_t n = v_.size();
+  if (n < 3) return;
+  float x0 = v_[0].x, x1 = x0, y0 = v_[0].y, y1 = y0;
+  for (const P& p : v_) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  ox_ = x0 - kMargin, oy_ = y0 - kMargin;
+  cols_ = static_cast<int>((x1 - x0 + 2 * kMargin) / kCell) + 1;
+  rows_ = static_cast<int>((y1 - y0 + 2 * kMargin) / kCell) + 1;
+  // A cell keeps the edges that can be the nearest to one of its points: those no farther from its
+  // centre than the nearest one is plus twice its half diagonal, with a pixel to spare for rounding.
+  const float half = kCell * 0.7072f;
+  nearStart_.push_back(0);
+  std::vector<float> away(n);
+  for (int cy = 0; cy < rows_; ++cy)
+    for (int cx = 0; cx < cols_; ++cx) {
+      const float px = ox_ + (cx + 0.5f) * kCell, py = oy_ + (cy + 0.5f) * kCell;
+      float nearest = 1e30f;
+      for (std::size_t i = 0, j = n - 1; i < n; j = i, ++i)
+        nearest = std::min(nearest, away[i] = std::sqrt(edgeDistanceSq(px, py, v_[i], v_[j])));
+      for (std::size_t i = 0; i < n; ++i)
+        if (away[i] <= nearest + 2 * half + 1) near_.push_back(static_cast<std::uint16_t>(i));
+      nearStart_.push_back(static_cast<std::uint32_t>(near_.size()));
+    }
+  // A band of rows keeps the edges reaching into it, the only ones that can cross one of its rows.
+  crossingStart_.push_back(0);
+  for (int cy = 0; cy < rows_; ++cy) {
+    const float top = oy_ + cy * kCell - 1, bottom = top + kCell + 2;
+    for (std::size_t i = 0, j = n - 1; i < n; j = i, ++i)
+      if (std::min(v_[i].y, v_[j].y) <= bottom && std::max(v_[i].y, v_[j].y) >= top)
+        crossing_.push_back(static_cast<std::uint16_t>(i));
+    crossingStart_.push_back(static_cast<std::uint32_t>(crossing_.size()));
+  }
+}
+
+float PolygonDistance::operator()(float px, float py) const {
+  const float fx = (px - ox_) / kCell, fy = (py - oy_) / kCell;
+  if (!(fx >= 0 && fy >= 0 && fx < cols_ && fy < rows_)) return sdPolygon(px, py, v_);
+  const int cx = static_cast<int>(fx), cy = static_cast<int>(fy), cell = cy * cols_ + cx;
+  const std::size_t n = v_.size();
+  auto previous = [&](std::size_t i) { return i ? i - 1 : n - 1; };
+  float d = (px - v_[0].x) * (px - v_[0].x) + (py - v_[0].y) * (py - v_[0].y);
+  for (std::uint32_t k = nearStart_[cell]; k < nearStart_[cell + 1]; ++k)
+    d = std::min(d, edgeDistanceSq(px, py, v_[near_[k]], v_[previous(near_[k])]));
+  float s = 1;
+  for (std::uint32_t k = crossingStart_[cy]; k < crossingStart_[cy + 1]; ++k)
+    if (crossesRow(px, py, v_[crossing_[k]], v_[previous(crossing_[k])])) s = -s;
   return s * std::sqrt(d);
 }
 
@@ -149,10 +214,24 @@ void strokePolyline(Image& img, std::span<const P> pts, float width, const Paint
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
   const float r = width * 0.5f;
+  // Segments are looked up by bands of rows: a point measures only those within `near` of its
+  // band, and reads as `near` away from the others. fillShape tells no difference: it skips every
+  // point farther than its block reach (under 8 pixels) beyond the stroke's edge.
+  constexpr float kBand = 8;
+  const float near = r + 9, top = y0 - r - 1;
+  const int bands = static_cast<int>((y1 + r + 1 - top) / kBand) + 1;
+  std::vector<std::vector<std::size_t>> byBand(static_cast<std::size_t>(bands));
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    const float lo = std::min(pts[i - 1].y, pts[i].y) - near - top, hi = std::max(pts[i - 1].y, pts[i].y) + near - top;
+    const int from = std::max(0, static_cast<int>(lo / kBand)), to = std::min(bands - 1, static_cast<int>(hi / kBand));
+    for (int b = from; b <= to; ++b) byBand[static_cast<std::size_t>(b)].push_back(i);
+  }
   fillShape(img, x0 - r - 1, y0 - r - 1, x1 + r + 1, y1 + r + 1,
             [&](float px, float py) {
-              float d = 1e9f;
-              for (std::size_t i = 1; i < pts.size(); ++i) d = std::min(d, sdSegment(px, py, pts[i - 1], pts[i]));
+              const int band = std::clamp(static_cast<int>((py - top) / kBand), 0, bands - 1);
+              float d = near;
+              for (const std::size_t i : byBand[static_cast<std::size_t>(band)])
+                d = std::min(d, sdSegment(px, py, pts[i - 1], pts[i]));
               return d - r;
             },
             paint, opacity);

@@ -158,6 +158,22 @@ float sdEllipse(float px, float py, float cx, float cy, float rx, float ry);
 float sdRoundRect(float px, float py, float x, float y, float w, float h, float radius);
 float sdSegment(float px, float py, P a, P b);
 float sdPolygon(float px, float py, std::span<const P> pts);
+// The signed distance to one polygon measured at many points, for large shapes: the same value as
+// sdPolygon, sooner, as each cell of a grid over the polygon knows the few edges that can be
+// nearest to its points and the few that can cross its rows.
+class PolygonDistance {
+ public:
+  explicit PolygonDistance(std::vector<P> pts);
+  float operator()(float px, float py) const;
+
+ private:
+  static constexpr float kCell = 16, kMargin = 32;
+  std::vector<P> v_;
+  float ox_ = 0, oy_ = 0;
+  int cols_ = 0, rows_ = 0;
+  std::vector<std::uint16_t> near_, crossing_;        // edge i runs from v_[i] to the one before
+  std::vector<std::uint32_t> nearStart_, crossingStart_;  // by cell, by band of rows
+};
 
 void fillRect(Image& img, float x, float y, float w, float h, const Paint& paint, float opacity = 1);
 void fillRoundRect(Image& img, float x, float y, float w, float h, float radius, const Paint& paint,

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "art/carpet.h"
 #include "art/catalogue.h"
@@ -43,6 +45,42 @@ TEST(Primitives, HalfTransparentOverOpaqueMixesAndStaysOpaque) {
   art::fillRect(img, 0, 0, 4, 4, art::hex(0xFFFFFF, 0.5f));
   EXPECT_NEAR(img.px(1, 1)[0], 128, 1);
   EXPECT_EQ(img.px(1, 1)[3], 255);
+}
+
+// The grid only leaves out edges that cannot be nearest, so every value is sdPolygon's to the bit,
+// inside, outside, on the edges and beyond the grid.
+TEST(Primitives, PolygonDistanceIsSdPolygonToTheBit) {
+  const std::vector<std::vector<art::P>> shapes = {
+      art::starPoints({200, 180}, 170, 120, 8),
+      {{20, 20}, {300, 20}, {300, 60}, {60, 60}, {60, 330}, {20, 330}},  // an L
+      {{10, 200}, {390, 190}, {12, 205}},                                // a sliver
+  };
+  for (const auto& pts : shapes) {
+    const art::PolygonDistance distance(pts);
+    for (float y = -60; y < 460; y += 1.37f)
+      for (float x = -60; x < 460; x += 1.71f) ASSERT_EQ(distance(x, y), art::sdPolygon(x, y, pts)) << x << "," << y;
+  }
+}
+
+// A long stroke looks up its segments by bands of rows; the pixels are those of the distance to
+// the nearest of all segments.
+TEST(Primitives, LongPolylineStrokesAsItsNearestSegment) {
+  std::vector<art::P> ring;
+  for (int i = 0; i <= 160; ++i) {
+    const float a = i * 6.2831853f / 160;
+    ring.push_back({150 + 120 * std::cos(a) + 9 * std::cos(a * 13), 150 + 100 * std::sin(a)});
+  }
+  art::Image stroked(300, 300), reference(300, 300);
+  art::strokePolyline(stroked, ring, 5.5f, art::hex(0xD9AE43));
+  art::fillShape(reference, -4, -4, 304, 304,
+                 [&](float px, float py) {
+                   float d = 1e9f;
+                   for (std::size_t i = 1; i < ring.size(); ++i) d = std::min(d, art::sdSegment(px, py, ring[i - 1], ring[i]));
+                   return d - 2.75f;
+                 },
+                 art::hex(0xD9AE43));
+  EXPECT_GT(opaqueCount(stroked), 3000);
+  EXPECT_EQ(stroked.rgba, reference.rgba);
 }
 
 TEST(Primitives, BlurKeepsTotalAlphaAndSpreadsIt) {
