@@ -70,7 +70,7 @@ int slotOf(std::uint32_t seed) {
   return order[seed % kOutlineSlotCount];
 }
 
-// The main choices of `seed`. Within a block of 1,280 seeds, group g (of 8) gives each slot a
+// The main choices of `seed`. Within a block of 1,920 seeds, group g (of 8) gives each slot a
 // palette, role map and structure, a different one for each g: the palette steps by 3 from one
 // group to the next and by 7 from one slot to the next, so that neighbouring carpets and the next
 // carpet of the same outline differ in their main colours. Carpets of one outline, palette and
@@ -82,7 +82,7 @@ void chooseCombination(CarpetDesign& d, std::uint32_t seed) {
   d.outline = kOutlineSlots[slot];
   int sameOutlineBefore = 0;
   for (int i = 0; i < slot; ++i) sameOutlineBefore += kOutlineSlots[i] == d.outline;
-  const int r = g % kPaletteCount, q = g / kPaletteCount;  // q: 0..7
+  const int r = g % kPaletteCount, q = g / kPaletteCount;  // q: 0..11
   d.palette = static_cast<int>((3 * r + 7 * slot + block % kPaletteCount) % kPaletteCount);
   const int roleMap = static_cast<int>((q + r + (block >> 8)) % kRoleMapCount);
   const int structure = (q / kRoleMapCount + r + sameOutlineBefore) % kStructures;
