@@ -151,6 +151,14 @@ int WindowBuffer::age() const {
 
 void WindowBuffer::show(const std::vector<IntRect>& drawn, int width, int height) {
   shownOnce_ = true;
+  // The driver sizes its back buffer anew only after a swap, and to the size the X server has
+  // then, which may lag behind the size SDL reports (full screen): a copy out of a buffer smaller
+  // than the rectangle is an X error that ends the program. Once the window's size has changed,
+  // frames are therefore drawn whole and swapped for the rest of the run.
+  if (path_ == Path::CopiedOut && shownWidth_ != 0 && (width != shownWidth_ || height != shownHeight_))
+    path_ = Path::Unknown;
+  shownWidth_ = width;
+  shownHeight_ = height;
   if (path_ != Path::CopiedOut) {
     SDL_RenderPresent(renderer_);
     return;

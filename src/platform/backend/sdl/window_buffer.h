@@ -7,7 +7,8 @@
 // - aged: the driver tells how many frames old the back buffer is (the buffer-age extensions of
 //   GLX and EGL), and the buffers are swapped;
 // - copied out: the back buffer is never swapped, so it always holds the frame drawn last, and
-//   only the rectangles a frame drew are copied to the window (GLX_MESA_copy_sub_buffer);
+//   only the rectangles a frame drew are copied to the window (GLX_MESA_copy_sub_buffer), until
+//   the window's size first changes;
 // - unknown: every frame is drawn whole and swapped. A browser page clears its canvas once it
 //   has shown it: there, too.
 #include <SDL.h>
@@ -36,6 +37,7 @@ class WindowBuffer {
   SDL_Renderer* renderer_;
   Path path_ = Path::Unknown;
   bool shownOnce_ = false;
+  int shownWidth_ = 0, shownHeight_ = 0;  // the window's size at the frame shown last
   // The driver's entry points: the current display and drawing surface, and the calls on them.
   void* (*currentDisplay_)() = nullptr;
   unsigned long (*glxDrawable_)() = nullptr;
