@@ -4,6 +4,18 @@
 # browser's audio API.
 set(LOOM_WEB_PREFIX "$ENV{LOOM_WEB_PREFIX}" CACHE PATH "Browser builds of SDL2, FreeType, SDL2_ttf and SDL2_image")
 list(APPEND CMAKE_FIND_ROOT_PATH "${LOOM_WEB_PREFIX}")
+# What was found is cached; what was found in another set of the cache (built before the last
+# change to the libraries) is forgotten, so that the build links the set it is configured with.
+get_filename_component(loom_web_cache "${LOOM_WEB_PREFIX}" DIRECTORY)
+get_cmake_property(loom_cached CACHE_VARIABLES)
+foreach(name IN LISTS loom_cached)
+  get_property(type CACHE "${name}" PROPERTY TYPE)
+  string(FIND "${${name}}/" "${loom_web_cache}/" in_cache)
+  string(FIND "${${name}}/" "${LOOM_WEB_PREFIX}/" in_prefix)
+  if(type MATCHES "^(FILE)?PATH$" AND in_cache EQUAL 0 AND NOT in_prefix EQUAL 0)
+    unset("${name}" CACHE)
+  endif()
+endforeach()
 # Only these: the compiler's own SDL2 package file would ask for its download-only SDL2.
 set(LOOM_WEB_FIND PATHS "${LOOM_WEB_PREFIX}" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 find_package(SDL2 CONFIG REQUIRED ${LOOM_WEB_FIND})
