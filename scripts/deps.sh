@@ -23,5 +23,5 @@ ensure_packages() {
   fi
 }
 # The browser version (scripts/web.sh) and its test in a headless browser.
-LOOM_WEB_PACKAGES=(emscripten ninja-build nlohmann-json3-dev libcli11-dev fonts-dejavu-core python3-fonttools pngquant)
+LOOM_WEB_PACKAGES=(emscripten ninja-build nlohmann-json3-dev libcli11-dev fonts-dejavu-core python3-fonttools pngquant zopfli)
 LOOM_BROWSER_TEST_PACKAGES=(chromium)

@@ -29,10 +29,12 @@ fi
 timed_phase "icon tool" cmake --build "$native" -j"$jobs" --target loom_icon
 mkdir -p build-web/icons
 # The carpet's woven grain costs a full-colour PNG dearly: a palette of 256 colours keeps the look
-# at a third of the bytes (512 px: 217 kB against 74 kB).
+# at a third of the bytes (512 px: 217 kB against 74 kB). The icons come with a first visit and
+# are sent as they are; packing the same pixels anew with zopfli's search saves a further 6 %.
 for size in 192 512; do
   "$native/loom_icon" "$size" "build-web/icons/drawn-$size.png"
-  pngquant --quality=70-95 --speed=1 --strip --force --output "build-web/icons/icon-$size.png" "build-web/icons/drawn-$size.png"
+  pngquant --quality=70-95 --speed=1 --strip --force --output "build-web/icons/palette-$size.png" "build-web/icons/drawn-$size.png"
+  zopflipng -y -m "build-web/icons/palette-$size.png" "build-web/icons/icon-$size.png" >/dev/null
 done
 
 timed_phase "site" node scripts/web/ship.mjs build-web/site build-web/loomshine web build-web/icons/icon-192.png build-web/icons/icon-512.png

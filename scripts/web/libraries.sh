@@ -74,8 +74,18 @@ build_web_libraries() {
     recorded=$(sdl2_configure_results "${sdl2[0]}") || echo "  (its configure checks were recorded for another compiler or source: they run, which takes minutes)"
     build_web_library "${sdl2[0]}" "$p" "$jobs" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_THREADS=OFF \
       -DSDL_PTHREADS=OFF -DSDL_TEST=OFF ${recorded:+"$recorded"}
-    echo "  FreeType"
-    build_web_library "$work"/freetype-* "$p" "$jobs" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+    echo "  FreeType (TrueType only)"
+    # The game's one font is TrueType, so FreeType registers only what it needs: the TrueType
+    # driver, the font tables, the glyph names, the automatic hinter and the two renderers. The
+    # other formats' drivers (CFF, Type 1, CID, Type 42, PFR, PCF, BDF, Windows FNT), their
+    # hinter and the distance-field and SVG renderers were 306 kB of the wasm (88 kB brotli). A
+    # TrueType font was always opened by the TrueType driver, so it draws the same without them.
+    local freetype=("$work"/freetype-*)
+    printf 'FT_USE_MODULE( %s )\n' "FT_Module_Class, autofit_module_class" "FT_Driver_ClassRec, tt_driver_class" \
+      "FT_Module_Class, psnames_module_class" "FT_Module_Class, sfnt_module_class" \
+      "FT_Renderer_Class, ft_smooth_renderer_class" "FT_Renderer_Class, ft_raster1_renderer_class" \
+      >"${freetype[0]}/include/freetype/config/ftmodule.h"
+    build_web_library "${freetype[0]}" "$p" "$jobs" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
       -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
     echo "  SDL2_ttf"
     build_web_library "$work"/SDL2_ttf-* "$p" "$jobs" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF \
