@@ -736,7 +736,7 @@ describe('the site', () => {
       await controlled(page);
       const first = server.sentBytes();
       console.log(`first visit: ${first} bytes sent`);
-      assert.ok(first <= 1250000, `the first visit sent ${first} bytes`);
+      assert.ok(first <= 1200000, `the first visit sent ${first} bytes`);
       // What the browser made of the program's files: brotli, decoded to the sizes the page expects.
       const program = await page.evaluate(() => performance.getEntriesByType('resource')
         .filter((entry) => /loomshine\.[0-9a-f]+\./.test(entry.name))
