@@ -2,6 +2,7 @@
 
 #include "core/endless_progress.h"
 #include "core/generated_rows.h"
+#include "core/level_progress.h"
 #include "core/level_roster.h"
 #include "core/stored_keys.h"
 #include "platform/prefs.h"
@@ -18,7 +19,7 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April", 
 std::vector<CleanedCarpet> cleanedCarpets(const eng::PreferenceStore& prefs) {
   std::vector<CleanedCarpet> carpets;
   for (const LevelRow& row : levelRoster())
-    if (prefs.getInt(keys::levelKey(row.level)) == row.level) carpets.push_back({CleanedCarpet::Kind::Level, row.level});
+    if (levelFinished(prefs, row.level)) carpets.push_back({CleanedCarpet::Kind::Level, row.level});
   // Endless carpets open one after another: every one up to the highest finished is finished.
   const int highest = highestEndlessFinished(prefs);
   for (int level = firstEndlessLevel(); level <= highest && isEndlessLevel(level); ++level)

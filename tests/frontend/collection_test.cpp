@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cleaned_carpets.h"
+#include "core/level_progress.h"
 #include "core/endless_progress.h"
 #include "core/generated_rows.h"
 #include "core/level_roster.h"
@@ -25,7 +26,7 @@ class CollectionTest : public MenuTest {
     std::vector<int> levels;
     for (const loom::LevelRow& row : loom::levelRoster())
       if (levels.size() < count) {
-        prefs().setInt(loom::keys::levelKey(row.level), row.level);
+        loom::recordFinished(prefs(), row.level);
         levels.push_back(row.level);
       }
     return levels;
@@ -81,6 +82,22 @@ TEST_F(CollectionTest, AFullPageThenTheNextByArrowAndBackBySwipe) {
   EXPECT_EQ(find("PageNumber")->get<eng::Text>()->text, "2 / 2");
   // A swipe that ends on a card opens nothing.
   EXPECT_FALSE(active("BeforeAfterView"));
+}
+
+// A royal carpet's progress key is written by the daily claim that opens it, a special one's when
+// it starts: neither is a cleaned carpet until the level is finished.
+TEST_F(CollectionTest, OpenedOrStartedCarpetsAreNotCleanedOnes) {
+  std::vector<int> opened;
+  for (const loom::LevelRow& row : loom::levelRoster())
+    if (row.mode == loom::Mode::Royal || row.mode == loom::Mode::Special) {
+      prefs().setInt(loom::keys::levelKey(row.level), row.level);
+      opened.push_back(row.level);
+    }
+  ASSERT_FALSE(opened.empty());
+  loom::recordFinished(prefs(), opened.back());
+  load("CollectionScene");
+  EXPECT_EQ(cardName(1), "Level " + std::to_string(opened.back()));
+  EXPECT_FALSE(active("CollectionCard2"));
 }
 
 TEST_F(CollectionTest, EndlessCarpetsAndFinishedDaysFollowTheHandMadeOnes) {
