@@ -1,6 +1,8 @@
 #include "frontend/Selecrion1Script.h"
 
 #include "ads/AdsNetwork.h"
+#include "core/level_progress.h"
+#include "core/level_roster.h"
 #include "core/scene_names.h"
 #include "core/stored_keys.h"
 #include "frontend/menu_actions.h"
@@ -8,7 +10,6 @@
 namespace loom {
 
 namespace {
-constexpr int kEndlessOpensAfter = 10;
 void setInteractable(const eng::Ref<eng::Button>& button, bool on) {
   if (eng::Button* b = button.get()) b->interactable = on;
 }
@@ -22,8 +23,8 @@ void Selecrion1Script::onStart() {
     setInteractable(SpecialBtn, true);
     if (LockObj) LockObj->setActive(false);
   }
-  // The endless carpets open once the last normal carpet, level 10, is finished.
-  if (engine().prefs.getInt(keys::levelKey(kEndlessOpensAfter)) == kEndlessOpensAfter) {
+  // The endless carpets open once the last normal carpet is finished.
+  if (levelFinished(engine().prefs, levelsOf(Mode::Normal).last())) {
     setInteractable(EndlessBtn, true);
     if (EndlessLock) EndlessLock->setActive(false);
   }
