@@ -138,4 +138,28 @@ INSTANTIATE_TEST_SUITE_P(Targets, SceneFrames,
                          ::testing::Values(Target{"offscreen", false}, Target{"window", true, 1080, 1920}),
                          [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
+// Levels in a window the size of a phone's: the spray stage played by the bot to its end and on
+// into the wiper's (the spray gun goes home with its hose, the wiper comes). Where the settled
+// layer was copied into a changed rectangle while a texture's scale mode was set anew, the copy
+// drew another texture there, and a dark strip stayed on the floor below the carpet.
+class WindowSceneFrames : public SceneFrames {};
+
+TEST_P(WindowSceneFrames, TheSprayStagesEndIsDrawnAsAWholeListWouldBe) {
+  for (int level : {2, 11, 14}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    engine_->loadScene("CarpetCleaningScene" + std::to_string(level));
+    loom::autoplay::Bot bot(*engine_);
+    device_->bot = &bot;
+    run(150);
+    loom::callLevelOperation(*engine_, level, loom::Operation::BrushOut);
+    loom::callLevelOperation(*engine_, level, loom::Operation::VacumeOut);
+    run(600);
+    device_->bot = nullptr;
+  }
+  expectSamePictures();
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneWindow, WindowSceneFrames, ::testing::Values(Target{"window", true, 540, 960}),
+                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -19,6 +19,14 @@ constexpr std::size_t kMostChangedRects = 6;
 constexpr double kMostChangedShare = 0.6;
 // Frames of changes kept: a back buffer older than this is drawn whole (drivers keep two or three).
 constexpr std::size_t kMostBufferAge = 4;
+// Every draw lands this far (logical pixels) below where the list puts it. An edge that runs
+// exactly through a row of pixel centres (an odd logical row at half scale, every third at 2/3)
+// gets or loses that row by the rasteriser's tie rule, and a texture drawn into (the settled
+// layer, a read-back) is upside down to the renderer while a window is not: the settled layer
+// and the window would disagree on the row, and a thin stale line show where the layer is copied.
+// Off the centres no edge ties. A 32nd of a pixel is nothing to the eye and stays above the
+// rasteriser's 1/256 of a target pixel down to a scale of 1/8.
+constexpr float kEdgeNudge = 1.0f / 32;
 
 Vec2 at(const Vertex& v) { return v.pos; }
 
@@ -312,7 +320,7 @@ void FrameDrawer::takeTriangles(const DrawCommand& command) {
   draw.firstIndex = taking_.indices.size();
   draw.indexCount = command.indices.size();
   for (const Vertex& v : command.vertices)
-    taking_.vertices.push_back(SDL_Vertex{{v.pos.x, v.pos.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
+    taking_.vertices.push_back(SDL_Vertex{{v.pos.x, v.pos.y + kEdgeNudge}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}});
   taking_.indices.insert(taking_.indices.end(), command.indices.begin(), command.indices.end());
   taking_.draws.push_back(draw);
 }
@@ -330,7 +338,7 @@ void FrameDrawer::takeText(const DrawCommand& command) {
   Draw draw;
   draw.texture = text->texture;
   draw.text = true;
-  draw.box = {x, command.box.y + (command.box.h - h) * 0.5f, w, h};
+  draw.box = {x, command.box.y + (command.box.h - h) * 0.5f + kEdgeNudge, w, h};
   draw.bounds = onScreen(x, draw.box.y, x + w, draw.box.y + h);
   draw.area = static_cast<double>(draw.bounds.w) * draw.bounds.h;
   if (draw.area > 0) taking_.draws.push_back(draw);
