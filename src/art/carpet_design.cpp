@@ -10,28 +10,32 @@ namespace art {
 namespace {
 
 // Field, border, light, gold, accent, dark: each palette has a light and a deep colour and a
-// saturated one, so that its carpet stands apart from the grey-brown dust at every stage.
+// saturated one, so that its carpet stands apart from the grey-brown dust at every stage. Its
+// "gold" is the metal of its lines: gold, pale gold, old gold, copper or silver. No two palettes
+// share a pair of main colours that a role map would put on the same areas, so that carpets of
+// one outline differ in colour whichever palettes and role maps they have (docs/endless.md,
+// "Telling carpets apart").
 constexpr CarpetPalette kPalettes[] = {
-    {"Pomegranate", {0xA3242B, 0x1E3354, 0xF4E8D0, 0xE0B04A, 0x3C7A89, 0x3B0D12}},
-    {"Midnight", {0x17264A, 0xB23A3A, 0xF2E6CC, 0xD9A93E, 0x4F8FA6, 0x0B1226}},
-    {"Saffron", {0xD99A2B, 0x3B2A5A, 0xFBF0D9, 0xF5D27A, 0xB5402F, 0x2A1C3D}},
-    {"Teal garden", {0x1F6F6B, 0xC75B39, 0xF6EEDC, 0xE9B949, 0x8FC1B5, 0x0F3533}},
-    {"Rose", {0xC45E6E, 0x2F3A5C, 0xFBEFE6, 0xE9C46A, 0x6A9F8E, 0x3A1A26}},
-    {"Forest", {0x2F5D46, 0xB5523B, 0xF4ECD8, 0xE2B552, 0x9CC08F, 0x14281E}},
-    {"Plum", {0x5B3A6B, 0xE2A03F, 0xF8EDE0, 0xF0C66B, 0xD86F8A, 0x2A1733}},
-    {"Coral sea", {0xE76F51, 0x264653, 0xFAF1E0, 0xF4A261, 0x2A9D8F, 0x16323C}},
-    {"Ink and ochre", {0x2B2D42, 0xD9A441, 0xF2E8D5, 0xE8C25E, 0xB5523B, 0x141521}},
-    {"Sky", {0x3A78A8, 0xF1E4C8, 0xFFF8EA, 0xE7B54A, 0xC9503F, 0x17324D}},
-    {"Ivory", {0xF1E4C6, 0x8E2130, 0xFFF8EA, 0xCB9A34, 0x2C4F7C, 0x3A1218}},
-    {"Emerald", {0x17624F, 0x7C1E2D, 0xF3E7CF, 0xE0B857, 0xC7663A, 0x0A2A22}},
-    {"Terracotta", {0xC2572F, 0x3E4A3D, 0xF6EADA, 0xE8B35A, 0x6E8B74, 0x2C1810}},
-    {"Mustard and navy", {0xE3A83A, 0x1D3557, 0xFAF3E3, 0xF7D488, 0xC23B3B, 0x0E1B2E}},
-    {"Lilac", {0x7D6BA8, 0xF2D7A1, 0xFBF5EC, 0xE8B84E, 0x3F7F7A, 0x2B2345}},
-    {"Cranberry and sage", {0x8C1C3A, 0x7FAF8A, 0xF6EEDF, 0xE7C06A, 0x2E4F6E, 0x3A0A1A}},
-    {"Copper", {0xA0522D, 0x1F4E5F, 0xF5E9D3, 0xE9B86A, 0x7FB3B0, 0x2B150B}},
-    {"Aqua", {0x2A8C9E, 0xF3E9D2, 0xFFF9EE, 0xF2C14E, 0xE4572E, 0x123E47}},
-    {"Mulberry", {0x5E1A3A, 0xD4A534, 0xF6E9D4, 0xEEC96B, 0x3E7CB1, 0x2A0A1A}},
-    {"Lapis", {0x23408E, 0xE8B33D, 0xF5EEDC, 0xF3D07A, 0xB8343A, 0x101D45}},
+    {"Pomegranate", {0xA3242B, 0x1F4E5F, 0xF4E8D0, 0xB8922E, 0x4E9DA8, 0x3B0D12}},
+    {"Midnight", {0x17264A, 0xB23A3A, 0xF2E6CC, 0xD4894A, 0x4F8FA6, 0x0B1226}},
+    {"Saffron", {0xD99A2B, 0x2F7A78, 0xFBF0D9, 0xD4894A, 0x8AA8C8, 0x2A1C3D}},
+    {"Teal garden", {0x1F6F6B, 0xD86F8A, 0xF6EEDC, 0xEFD48A, 0x8FC1B5, 0x0F3533}},
+    {"Rose", {0xC45E6E, 0x2F5D46, 0xFBEFE6, 0xC9C6BD, 0x8AA8C8, 0x3A1A26}},
+    {"Forest", {0x2F5D46, 0xA15C8C, 0xF4ECD8, 0xE3B04B, 0xF2A65A, 0x14281E}},
+    {"Plum", {0x5B3A6B, 0x9CC08F, 0xF8EDE0, 0xC9C6BD, 0xE9A23B, 0x2A1733}},
+    {"Coral sea", {0xE76F51, 0x3B2A5A, 0xFAF1E0, 0xF4A261, 0x2A9D8F, 0x16323C}},
+    {"Ink and apricot", {0x2B2D42, 0xE08A5A, 0xF2E8D5, 0xB8922E, 0x9CC08F, 0x141521}},
+    {"Sky", {0x3A78A8, 0xE08A5A, 0xFFF8EA, 0xC9C6BD, 0x7A2E3A, 0x17324D}},
+    {"Olive", {0x6E7431, 0x1E3354, 0xFFF8EA, 0xEFD48A, 0xD9A441, 0x3A1218}},
+    {"Emerald", {0x17624F, 0x7C1E2D, 0xF3E7CF, 0xEFD48A, 0xD86F8A, 0x0A2A22}},
+    {"Terracotta", {0xC2572F, 0x2F3A5C, 0xF6EADA, 0xE3B04B, 0x6E8B74, 0x2C1810}},
+    {"Mustard and wine", {0xE3A83A, 0x7C1E2D, 0xFAF3E3, 0xD4894A, 0x2F7A78, 0x0E1B2E}},
+    {"Lilac", {0x7D6BA8, 0x24605E, 0xFBF5EC, 0xEFD48A, 0xF2A65A, 0x2B2345}},
+    {"Cranberry and sage", {0x8C1C3A, 0x7FAF8A, 0xF6EEDF, 0xC9C6BD, 0x2E4F6E, 0x3A0A1A}},
+    {"Copper", {0xA0522D, 0x2F7A78, 0xF5E9D3, 0xEFD48A, 0x8FC1B5, 0x2B150B}},
+    {"Aqua", {0x2A8C9E, 0x3B2A5A, 0xFFF9EE, 0xE3B04B, 0xE4572E, 0x123E47}},
+    {"Mulberry", {0x5E1A3A, 0x9CC08F, 0xF6E9D4, 0xB8922E, 0x3E7CB1, 0x2A0A1A}},
+    {"Lapis", {0x23408E, 0x8FC1B5, 0xF5EEDC, 0xB8922E, 0xD86F8A, 0x101D45}},
 };
 constexpr int kPaletteCount = static_cast<int>(std::size(kPalettes));
 
@@ -42,12 +46,14 @@ constexpr int kOutlineSlotCount = static_cast<int>(std::size(kOutlineSlots));
 constexpr int kMedallionCount = 4;
 // Which palette colour paints each role: the palette as it stands, or with its ground swapped for
 // its border, its accent or its light colour, or its border for its accent. These change the
-// largest areas.
+// largest areas. The two maps that swap in the accent also swap the metal and the light colour
+// (cream lines, metal details), so that no two maps share both the border and the lines: those
+// are most of a shaped carpet.
 constexpr std::array<Role, kRoles> kRoleMaps[] = {
     {kField, kBorder, kLight, kGold, kAccent, kDark},
     {kBorder, kField, kLight, kGold, kAccent, kDark},
-    {kAccent, kBorder, kLight, kGold, kField, kDark},
-    {kField, kAccent, kLight, kGold, kBorder, kDark},
+    {kAccent, kBorder, kGold, kLight, kField, kDark},
+    {kField, kAccent, kGold, kLight, kBorder, kDark},
     {kLight, kBorder, kField, kGold, kAccent, kDark},
     {kLight, kAccent, kBorder, kGold, kField, kDark},
 };
@@ -74,8 +80,10 @@ int slotOf(std::uint32_t seed) {
 // palette, role map and structure, a different one for each g: the palette steps by 3 from one
 // group to the next and by 7 from one slot to the next, so that neighbouring carpets and the next
 // carpet of the same outline differ in their main colours. Carpets of one outline, palette and
-// role map differ in their structure: another field pattern and another medallion.
-void chooseCombination(CarpetDesign& d, std::uint32_t seed) {
+// role map differ in their structure: another field pattern and another medallion. Returns the
+// variant: a rectangle's place among the rectangles of its group (its field and the breadth of
+// its border), or a shape's structure.
+int chooseCombination(CarpetDesign& d, std::uint32_t seed) {
   const int slot = slotOf(seed);
   const int g = static_cast<int>(seed % kCombinations / kOutlineSlotCount);
   const std::uint32_t block = hash32(seed / kCombinations);
@@ -98,6 +106,7 @@ void chooseCombination(CarpetDesign& d, std::uint32_t seed) {
     d.field = static_cast<FieldPattern>((base % kClassicFields + variant * 3) % kClassicFields);
   d.medallion = static_cast<Medallion>(((base >> 8) % kMedallionCount + variant) % kMedallionCount);
   d.bricks = structure == 1;
+  return variant;
 }
 
 template <class T, std::size_t N>
@@ -121,9 +130,25 @@ void chooseSize(CarpetDesign& d, Rng& rng) {
   }
 }
 
+// How wide the main band of motifs is, a share of the carpet's width. The three rectangles of
+// every 8 seeds have three breadths, so that two rectangles in the same colours differ in how
+// much border they show; a star keeps its band narrow, or its points would hold nothing else.
+struct MainBand {
+  float narrowest, widest;
+};
+MainBand mainBandOf(Outline outline, int rectangleSlot) {
+  static constexpr MainBand kRectangles[] = {{0.085f, 0.11f}, {0.115f, 0.14f}, {0.06f, 0.08f}};
+  switch (outline) {
+    case Outline::Rectangle: return kRectangles[rectangleSlot];
+    case Outline::Runner: return kRectangles[0];
+    case Outline::Star: return {0.05f, 0.08f};
+    default: return {0.06f, 0.12f};
+  }
+}
+
 // Every draw from `rng` is a statement of its own: compilers order the arguments of a call
 // differently, and two draws in one call would give another design on another platform.
-void chooseBands(CarpetDesign& d, Rng& rng) {
+void chooseBands(CarpetDesign& d, Rng& rng, int variant) {
   const bool ringed = d.outline != Outline::Rectangle && d.outline != Outline::Runner;
   auto add = [&](BandKind kind, float width, Role ground, Role ink) {
     d.bands[d.bandCount++] = {kind, width, ground, ink, anyMotif(rng)};
@@ -134,7 +159,8 @@ void chooseBands(CarpetDesign& d, Rng& rng) {
   Role ground = pick(rng, kMinorGrounds);
   add(outer, rng.range(0.026f, 0.036f), ground, ground == kLight || ground == kGold ? kDark : kLight);
   const Role mainInk = rng.below(2) ? kLight : kGold;
-  add(BandKind::Motifs, rng.range(ringed ? 0.06f : 0.085f, ringed ? 0.12f : 0.11f), kBorder, mainInk);
+  const MainBand main = mainBandOf(d.outline, variant);
+  add(BandKind::Motifs, rng.range(main.narrowest, main.widest), kBorder, mainInk);
   if (rng.below(3) > 0) {
     ground = pick(rng, kMinorGrounds);
     const BandKind inner = pick(rng, kMinor);
@@ -183,13 +209,13 @@ Rgba CarpetDesign::colour(Role role) const { return hex(kPalettes[palette].colou
 CarpetDesign carpetDesignFor(std::uint32_t seed) {
   CarpetDesign d;
   d.seed = seed;
-  chooseCombination(d, seed);
+  const int variant = chooseCombination(d, seed);
   Rng rng(hash32(seed) ^ 0x51ed27u);
   chooseSize(d, rng);
   if (d.modern()) {
     chooseFrame(d, rng);
   } else if (d.outline != Outline::Hide) {
-    chooseBands(d, rng);
+    chooseBands(d, rng, variant);
   }
   d.motif = anyMotif(rng);
   do d.secondMotif = anyMotif(rng);
@@ -204,6 +230,7 @@ CarpetDesign carpetDesignFor(std::uint32_t seed) {
   d.patches = rng.range(5.2f, 7.6f);
   d.legs = rng.range(0.38f, 0.6f);
   d.starInner = rng.range(0.62f, 0.8f);
+  d.starTurned = rng.below(2) == 1;
   d.medallionSize = rng.range(0.8f, 1.15f);
   return d;
 }

@@ -73,6 +73,7 @@ struct CarpetDesign {
   bool bricks = false;
   float legs = 0.5f;
   float starInner = 0.72f;  // the star's inner corners, a share of its points' radius
+  bool starTurned = false;  // two points either side of the top instead of one at the top
 
   bool modern() const { return field >= FieldPattern::Waves; }
 

@@ -163,7 +163,8 @@ struct Shape {
 Shape shapeFor(const CarpetDesign& d, int w, int h) {
   Shape s{d.outline, {w * 0.5f, h * 0.5f}, w * 0.5f - 3, h * 0.5f - 3};
   if (d.outline == Outline::Round || d.outline == Outline::Star) s.rx = s.ry = std::min(s.rx, s.ry);
-  if (d.outline == Outline::Star) s.star = PolygonDistance(steady::starPoints(s.c, s.rx * 0.97f, s.rx * 0.97f * d.starInner, 8));
+  if (d.outline == Outline::Star)
+    s.star = PolygonDistance(steady::starPoints(s.c, s.rx * 0.97f, s.rx * 0.97f * d.starInner, 8, d.starTurned ? -0.25f + 1.0f / 16 : -0.25f));
   return s;
 }
 

@@ -29,12 +29,12 @@ void wavesField(Image& f, const Look& k) {
   });
 }
 
-// Gingham: light stripes both ways over the ground, darker where they cross, a thin accent thread
-// between them.
+// Checks: accent stripes both ways over the ground, solid where they cross, a thin light thread
+// between them; 2.5 to 6.5 checks across, large enough to read on a small picture.
 void checksField(Image& f, const Look& k) {
   const Frame fr(f);
-  const float period = fr.w / (k.design.cells + 2.5f);
-  const Rgba ground = k[kField], ink = k[kLight], thread = k[kAccent];
+  const float period = fr.w / (k.design.cells - 0.5f);
+  const Rgba ground = k[kField], ink = k[kAccent], thread = k[kLight];
   shadeField(f, [&](float dx, float dy) {
     const float u = dx / period, v = dy / period;
     const float ou = offWhole(u), ov = offWhole(v);
@@ -92,7 +92,8 @@ void bandsField(Image& f, const Look& k) {
   });
 }
 
-// Motifs on a square grid, alternating two colourings, with a small cross where four meet.
+// Motifs on a square grid, alternating two colourings on plain and tinted squares, mirrored about
+// both axes, with a small cross where four meet.
 void gridField(Image& f, const Look& k) {
   const Frame fr(f);
   const int cols = std::clamp(k.design.cells - 2, 3, 4);
@@ -100,10 +101,14 @@ void gridField(Image& f, const Look& k) {
   const int rows = static_cast<int>(fr.cy / cell) + 1;
   const float first = (1 - cols) * 0.5f;  // the first column's offset in cells from the middle
   const steady::Inks inks[2] = {{k[kLight], k[kAccent], k[kField]}, {k[kAccent], k[kLight], k[kField]}};
+  const Rgba tint = mix(k[kField], k[kLight], 0.3f);
   for (int j = -rows; j <= rows; ++j)
     for (int i = 0; i < cols; ++i) {
       const P c{fr.cx + (first + i) * cell, fr.cy + j * cell};
-      steady::motif(f, k.design.motif, c, cell * 0.4f, inks[(i + j + 2 * rows) % 2]);
+      // Counted outwards from the middle, so that both halves alternate alike.
+      const int kind = (static_cast<int>(std::fabs(first + i)) + std::abs(j)) % 2;
+      if (kind) fillRect(f, c.x - cell / 2, c.y - cell / 2, cell, cell, tint);
+      steady::motif(f, k.design.motif, c, cell * 0.4f, inks[kind]);
     }
   for (int j = -rows; j <= rows; ++j)
     for (int i = 0; i <= cols; ++i) {

@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   const long first = std::atol(argv[2]), last = std::atol(argv[3]);
   const int scale = argc > 4 ? std::max(1, std::atoi(argv[4])) : 4;
-  const bool hand = loom::levelRow(static_cast<int>(first)) && loom::levelRow(static_cast<int>(last));
+  // The roster's rows are the hand-made levels (levelRow also answers for the endless numbers).
+  const long rows = static_cast<long>(loom::levelRoster().size());
+  const bool hand = first >= 1 && last <= rows;
   for (long n = first; n <= last; ++n) {
     art::Image img;
     bool shaped;

@@ -128,19 +128,20 @@ TEST(GeneratedCarpets, TheSameSeedGivesTheSameDesignAndAnotherSeedAnother) {
 namespace {
 
 // The hand-made carpets set the scale of "alike": the smallest distance between two of them.
-// Generated carpets of the first hundred endless levels must keep at least that far apart (a near
+// Generated carpets of the first 300 endless levels must keep at least that far apart (a near
 // copy measures 3 to 5); loom_carpet_likeness measures seeds 25..1,024 against it.
-TEST(GeneratedCarpets, NoTwoOfTheFirstHundredLookAlike) {
+TEST(GeneratedCarpets, NoTwoOfTheFirstThreeHundredLookAlike) {
+  constexpr std::uint32_t kFirst = 25, kSeeds = 300;
   std::vector<art::Thumbnail> hand, made;
   for (int d = 1; d <= art::carpetDesigns(); ++d) hand.push_back(art::handMadeThumbnail(d));
   float closestHandMade = 1e9f;
   for (std::size_t a = 0; a < hand.size(); ++a)
     for (std::size_t b = a + 1; b < hand.size(); ++b) closestHandMade = std::min(closestHandMade, art::lookDistance(hand[a], hand[b]));
   ASSERT_GT(closestHandMade, 10) << "the hand-made carpets are all distinct by this measure";
-  for (std::uint32_t seed = 25; seed < 125; ++seed) made.push_back(art::generatedThumbnail(art::carpetDesignFor(seed)));
+  for (std::uint32_t seed = kFirst; seed < kFirst + kSeeds; ++seed) made.push_back(art::generatedThumbnail(art::carpetDesignFor(seed)));
   for (std::size_t a = 0; a < made.size(); ++a)
     for (std::size_t b = a + 1; b < made.size(); ++b)
-      EXPECT_GE(art::lookDistance(made[a], made[b]), closestHandMade) << "seeds " << a + 25 << " and " << b + 25;
+      EXPECT_GE(art::lookDistance(made[a], made[b]), closestHandMade) << "seeds " << a + kFirst << " and " << b + kFirst;
 }
 
 }  // namespace
