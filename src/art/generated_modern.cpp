@@ -34,13 +34,15 @@ void wavesField(Image& f, const Look& k) {
 void checksField(Image& f, const Look& k) {
   const Frame fr(f);
   const float period = fr.w / (k.design.cells - 0.5f);
-  const Rgba ground = k[kField], ink = k[kAccent], thread = k[kLight];
+  // Where one stripe runs alone it shows lighter, not blended with the ground: two strong colours
+  // blended turn grey.
+  const Rgba ground = k[kField], ink = k[kAccent], thread = k[kLight], half = mix(ink, thread, 0.35f);
   shadeField(f, [&](float dx, float dy) {
     const float u = dx / period, v = dy / period;
     const float ou = offWhole(u), ov = offWhole(v);
     if (std::fabs(ou - 0.5f) < 0.03f || std::fabs(ov - 0.5f) < 0.03f) return thread;
     const int stripes = (ou < 0.25f) + (ov < 0.25f);
-    return stripes == 2 ? ink : stripes ? mix(ground, ink, 0.55f) : ground;
+    return stripes == 2 ? ink : stripes ? half : ground;
   });
 }
 
