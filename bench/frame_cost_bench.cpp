@@ -50,7 +50,7 @@ class PlayedDevice : public eng::Backend {
     device.pollInput(out);
     if (player) player(out);
   }
-  void present(const eng::DrawList& list) override { device.present(list); }
+  bool present(const eng::DrawList& list) override { return device.present(list); }
   bool readScreen(std::vector<std::uint8_t>& rgba) override { return device.readScreen(rgba); }
   eng::AudioDevice& audio() override { return device.audio(); }
   void vibrate(int milliseconds) override { device.vibrate(milliseconds); }

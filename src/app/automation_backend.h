@@ -29,9 +29,7 @@ class AutomationBackend : public eng::Backend {
     if (script_ && (!scriptReady || scriptReady())) script_->apply(frameEndTime_, out);
     if (player) player(out);
   }
-  void present(const eng::DrawList& list) override {
-    if (!shouldDraw || shouldDraw()) device_.present(list);
-  }
+  bool present(const eng::DrawList& list) override { return (!shouldDraw || shouldDraw()) && device_.present(list); }
   bool readScreen(std::vector<std::uint8_t>& rgba) override { return device_.readScreen(rgba); }
   eng::AudioDevice& audio() override { return device_.audio(); }
   void vibrate(int milliseconds) override { device_.vibrate(milliseconds); }

@@ -311,7 +311,10 @@ void Engine::step(double unscaledDt) {
   // 9. draw
   if (drawEnabled) {
     buildDrawList(*this, drawList_);
-    backend_.present(drawList_);
+    // The first frame that leaves the picture as it was: what the device shows has come to rest.
+    const bool changed = backend_.present(drawList_);
+    if (pictureChanged_ && !changed) trace.record("still", {});
+    pictureChanged_ = changed;
   }
   // 10. free, then save the preferences if a key changed
   freeDestroyed();

@@ -138,6 +138,7 @@ class Engine {
   long creationCounter_ = 0;
   bool buildingScene_ = false;
   DrawList drawList_;
+  bool pictureChanged_ = false;  // the last frame drawn changed the device's picture
 };
 
 }  // namespace eng

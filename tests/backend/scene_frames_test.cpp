@@ -54,12 +54,21 @@ class TwinDevice : public eng::Backend {
     out = eng::RawInput{};
     if (bot) bot->feed(out);
   }
-  void present(const eng::DrawList& list) override {
-    kept_.present(list);
+  bool present(const eng::DrawList& list) override {
+    const bool changed = kept_.present(list);
     const eng::FrameStats& stats = kept_.frameStats();
     if (stats.copiedPixels > 0) ++settledFrames;
     if (stats.changed && stats.redrawnPixels < kScreenPixels) ++partFrames;
-    if (++frames_ % kCompareEvery != 0) return;
+    if (++frames_ % kCompareEvery == 0) compareWithFresh(list);
+    return changed;
+  }
+  bool readScreen(std::vector<std::uint8_t>& rgba) override { return kept_.readScreen(rgba); }
+  eng::AudioDevice& audio() override { return kept_.audio(); }
+  void vibrate(int) override {}
+  bool openAddress(const std::string&) override { return false; }
+
+ private:
+  void compareWithFresh(const eng::DrawList& list) {
     eng::SdlBackend fresh(optionsFor(target_));
     fresh.present(list);
     std::vector<std::uint8_t> a, b;
@@ -68,12 +77,7 @@ class TwinDevice : public eng::Backend {
     ++compared;
     if (a != b) ++differing;
   }
-  bool readScreen(std::vector<std::uint8_t>& rgba) override { return kept_.readScreen(rgba); }
-  eng::AudioDevice& audio() override { return kept_.audio(); }
-  void vibrate(int) override {}
-  bool openAddress(const std::string&) override { return false; }
 
- private:
   Target target_;
   eng::SdlBackend kept_;
   int frames_ = 0;

@@ -478,4 +478,25 @@ TEST_F(PrefsTest, TraceRecordsEngineEventsAsJsonLines) {
   EXPECT_TRUE(has("log", {{"level", "info"}, {"text", "hello"}}));
 }
 
+// The device tells whether each frame changed its picture: the first frame after changing ones
+// that leaves it as it was is a "still" line; the frames that go on leaving it add none.
+TEST_F(PrefsTest, TraceMarksTheFrameThatLeavesThePictureAtRest) {
+  const std::string tracePath = (dir / "trace.jsonl").string();
+  ASSERT_TRUE(engine().trace.open(tracePath));
+  engine().drawEnabled = true;
+  const long before = engine().clock.frame();
+  for (bool changes : {false, true, true, false, false, true, false}) {
+    backend_.changesPicture = changes;
+    step();
+  }
+
+  std::ifstream in(tracePath);
+  std::vector<long> still;
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::json l = nlohmann::json::parse(line);
+    if (l["ev"] == "still") still.push_back(l["frame"].get<long>());
+  }
+  EXPECT_EQ(still, (std::vector<long>{before + 4, before + 7}));
+}
+
 }  // namespace

@@ -112,8 +112,9 @@ class Backend {
   // Fill `out` with this frame's input. Called once per frame, first.
   virtual void pollInput(RawInput& out) = 0;
   // Draw one frame. Textures whose pixels changed since their last upload report it
-  // through Texture::takeDirtyRect(); the backend uploads only that rectangle.
-  virtual void present(const DrawList& list) = 0;
+  // through Texture::takeDirtyRect(); the backend uploads only that rectangle. Returns whether
+  // the device's picture changed; false when it still shows the frame before.
+  virtual bool present(const DrawList& list) = 0;
   // Read back the last presented frame as RGBA8 (kScreenWidth x kScreenHeight, row 0 = top).
   // Returns false when this backend draws nothing.
   virtual bool readScreen(std::vector<std::uint8_t>& rgba) = 0;

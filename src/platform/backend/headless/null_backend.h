@@ -25,6 +25,7 @@ class NullBackend : public Backend {
  public:
   RawInput next;
   int presented = 0;
+  bool changesPicture = false;  // what each present reports
   int vibrations = 0;
   std::string lastAddress;
   bool opensAddresses = true;  // false: like a desktop with nothing to open a store address
@@ -34,7 +35,10 @@ class NullBackend : public Backend {
     out = next;
     next.backPressed = false;  // the press lasts one frame; backHeld stays until the test clears it
   }
-  void present(const DrawList&) override { ++presented; }
+  bool present(const DrawList&) override {
+    ++presented;
+    return changesPicture;
+  }
   bool readScreen(std::vector<std::uint8_t>&) override { return false; }
   AudioDevice& audio() override { return silent; }
   void vibrate(int) override { ++vibrations; }

@@ -278,9 +278,9 @@ void SdlBackend::pollInput(RawInput& out) {
   if (host::stopAsked()) out.quitRequested = true;
 }
 
-void SdlBackend::present(const DrawList& list) {
+bool SdlBackend::present(const DrawList& list) {
   State& s = *state_;
-  const bool changed = s.drawer->take(list);
+  bool changed = s.drawer->take(list);
   if (s.offscreen) {
     // The surface keeps its pixels, but the software renderer's clipped copies of scaled
     // textures pick other texels than unclipped ones: every frame is drawn whole.
@@ -291,7 +291,8 @@ void SdlBackend::present(const DrawList& list) {
     const Letterbox box = s.mapping().drawn();
     const bool moved = box.x != s.shownBox.x || box.y != s.shownBox.y || box.scale != s.shownBox.scale;
     const bool resized = s.redrawWindow || moved || w != s.shownWidth || h != s.shownHeight;
-    if (changed || resized) {
+    changed = changed || resized;
+    if (changed) {
       s.drawWindow(w, h, box, !resized && !s.drawer->backdropChanged());
     } else {
       s.waitForFrameSlot();
@@ -299,6 +300,7 @@ void SdlBackend::present(const DrawList& list) {
   }
   s.drawer->endFrame();
   s.presented = true;
+  return changed;
 }
 
 bool SdlBackend::readScreen(std::vector<std::uint8_t>& rgba) {

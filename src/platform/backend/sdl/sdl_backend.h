@@ -39,7 +39,7 @@ class SdlBackend : public Backend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   void pollInput(RawInput& out) override;
-  void present(const DrawList& list) override;
+  bool present(const DrawList& list) override;
   bool readScreen(std::vector<std::uint8_t>& rgba) override;
   AudioDevice& audio() override;
   void vibrate(int milliseconds) override;
