@@ -163,6 +163,16 @@ TEST_P(WindowSceneFrames, TheSprayStagesEndIsDrawnAsAWholeListWouldBe) {
   expectSamePictures();
 }
 
+// The settings panel over a main menu whose draws have settled: the frame copies them from the
+// settled layer, and the panel's switches and ribbon have edges through pixel centres.
+TEST_P(WindowSceneFrames, TheSettingsPanelOverTheSettledMainMenuIsDrawnAsAWholeListWouldBe) {
+  engine_->loadScene(loom::scenes::MainMenu);
+  run(60);
+  engine_->findIncludingInactive("SettingBtn")->get<eng::Button>()->click();
+  run(60);
+  expectSamePictures();
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneWindow, WindowSceneFrames, ::testing::Values(Target{"window", true, 540, 960}),
                          [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
