@@ -17,6 +17,8 @@ class PointerTracker {
  public:
   // Drops the touches that ended last frame and marks the rest stationary.
   void beginFrame(const ScreenMapping& window);
+  // The window took a new size: the events after it land through its new mapping.
+  void remap(const ScreenMapping& window) { window_ = window; }
   // False when the event must wait for the next frame: a press released in the frame it began,
   // so that the engine sees the press for one frame and the release in the next.
   bool accepts(const SDL_Event& event) const;

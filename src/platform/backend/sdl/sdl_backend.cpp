@@ -170,8 +170,12 @@ struct SdlBackend::State {
       case SDL_CONTROLLERDEVICEADDED: addController(event.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED: removeController(event.cdevice.which); break;
       // Shown again, resized, uncovered, the pointer in or out, the focus taken or given, full
-      // screen on or off: what the window shows may be gone, whatever its back buffer holds.
-      case SDL_WINDOWEVENT: redrawWindow = true; break;
+      // screen on or off: what the window shows may be gone, whatever its back buffer holds. A
+      // window manager's offer of the focus (some make one with every click) changes nothing.
+      case SDL_WINDOWEVENT:
+        if (event.window.event != SDL_WINDOWEVENT_TAKE_FOCUS) redrawWindow = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) pointers.remap(mapping());
+        break;
       default: pointers.handle(event); break;
     }
   }
