@@ -3,7 +3,8 @@
 LOOM_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libopenal-dev nlohmann-json3-dev libcli11-dev)
 LOOM_TEST_PACKAGES=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-  libegl1 libegl-mesa0 libgl1-mesa-dri)  # EGL and Mesa's software GL: windows on SDL's off-screen video driver
+  libegl1 libegl-mesa0 libgl1-mesa-dri  # EGL and Mesa's software GL: windows on SDL's off-screen video driver
+  openbox xdotool x11-utils x11-xserver-utils x11-apps imagemagick)  # the window's test on a virtual X display
 # clang with its runtime libraries (libFuzzer and the sanitizers) for the fuzz harnesses.
 LOOM_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
