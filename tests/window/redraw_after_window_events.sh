@@ -105,6 +105,7 @@ until [ -n "$window" ]; do
 done
 geometry() { xwininfo -id "$1" | sed -n 's/.*Width: *\([0-9]*\)/\1/p; s/.*Height: *\([0-9]*\)/\1/p' | paste -sd x; }
 mapState() { xwininfo -id "$window" | sed -n 's/.*Map State: *//p'; }
+viewable() { [ "$(mapState)" = IsViewable ]; }
 sized() { [ "$(geometry "$window")" = "$1" ]; }
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 gone() { ! xwininfo -id "$1" >/dev/null 2>&1; }
@@ -192,8 +193,8 @@ for event in "${events[@]}"; do
       xdotool windowminimize --sync "$window"
       [ "$(mapState)" = IsUnMapped ] || fail "minimised, the window is $(mapState)"
       xdotool windowactivate --sync "$window" 2>/dev/null
+      awaitX viewable
       awaitX focused "$window"
-      [ "$(mapState)" = IsViewable ] || fail "restored, the window is $(mapState)"
       ;;
     resized)
       resize xdotool windowsize --sync "$window" 600 1000 -- 600x1000
