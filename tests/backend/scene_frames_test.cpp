@@ -29,6 +29,7 @@ struct Target {
   const char* name;
   bool window;
   int width = 0, height = 0;
+  bool settles = true;  // the settled layer is used: a window of a size other than the screen's or half of it draws without
 };
 
 eng::SdlBackendOptions optionsFor(const Target& target) {
@@ -105,7 +106,11 @@ class SceneFrames : public ::testing::TestWithParam<Target> {
   void expectSamePictures() {
     EXPECT_GT(device_->compared, 0);
     EXPECT_EQ(device_->differing, 0) << "of " << device_->compared << " frames compared";
-    EXPECT_GT(device_->settledFrames, 0) << "no frame came from the settled layer";
+    if (GetParam().settles) {
+      EXPECT_GT(device_->settledFrames, 0) << "no frame came from the settled layer";
+    } else {
+      EXPECT_EQ(device_->settledFrames, 0) << "frames came from a settled layer the window would draw otherwise";
+    }
     // Only a window keeps its framebuffer: the software renderer's frames are drawn whole.
     if (GetParam().window) EXPECT_GT(device_->partFrames, 0) << "no frame redrew only what changed";
   }
@@ -173,7 +178,8 @@ TEST_P(WindowSceneFrames, TheSettingsPanelOverTheSettledMainMenuIsDrawnAsAWholeL
   expectSamePictures();
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneWindow, WindowSceneFrames, ::testing::Values(Target{"window", true, 540, 960}),
+INSTANTIATE_TEST_SUITE_P(PhoneWindow, WindowSceneFrames,
+                         ::testing::Values(Target{"window", true, 540, 960}, Target{"tallWindow", true, 412, 915, false}),
                          [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
 }  // namespace

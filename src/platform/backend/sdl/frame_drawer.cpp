@@ -165,7 +165,10 @@ std::size_t FrameDrawer::Frame::leadingSame(const Frame& o) const {
 }
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::size_t textureBudgetBytes)
-    : renderer_(renderer), textures_(renderer, textureBudgetBytes), texts_(renderer, LOOM_FONT_PATH) {}
+    : renderer_(renderer), textures_(renderer, textureBudgetBytes), texts_(renderer, LOOM_FONT_PATH) {
+  SDL_RendererInfo info{};
+  upsideDownTargets_ = SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strcmp(info.name, "software") != 0;
+}
 
 FrameDrawer::~FrameDrawer() {
   if (settled_.texture) SDL_DestroyTexture(settled_.texture);
@@ -385,6 +388,12 @@ std::size_t FrameDrawer::settledDraws() const {
   return n;
 }
 
+bool FrameDrawer::settledMatchesScreen(float scale) const {
+  if (!upsideDownTargets_ || !screenKeepsPixels_) return true;
+  int exponent = 0;
+  return std::frexp(scale, &exponent) == 0.5f;
+}
+
 bool FrameDrawer::buildSettled(Placement at, std::size_t draws) {
   const int width = static_cast<int>(std::lround(kWidth * at.scale));
   const int height = static_cast<int>(std::lround(kHeight * at.scale));
@@ -418,7 +427,7 @@ void FrameDrawer::replay(Placement at, int targetAge) {
   // A read-back draws everything into a texture of its own, once.
   const bool screen = targetAge != kPictureOnly;
   const std::size_t settle = settledDraws();
-  if (settle >= 2 && screen) {
+  if (settle >= 2 && screen && settledMatchesScreen(at.scale)) {
     if ((settled_.draws == settle && settled_.at == at) || buildSettled(at, settle)) from = settled_.draws;
   }
   place(at);

@@ -52,6 +52,9 @@ class FrameDrawer {
   // The screen lost what was drawn onto it: the next replays draw the whole frame until they can
   // count back to one drawn whole since.
   void forgetScreen() { shownOnScreen_.clear(); }
+  // Whether the screen keeps what was drawn onto it from one frame to the next (a window whose
+  // back buffer is known), so that replays may draw only what changed.
+  void setScreenKeepsPixels(bool keeps) { screenKeepsPixels_ = keeps; }
   // Where the last replay onto the screen drew, in target pixels.
   const std::vector<IntRect>& drawnOnScreen() const { return drawnOnScreen_; }
   // The frame last taken has another backdrop than the one before: the surround is drawn anew.
@@ -119,6 +122,15 @@ class FrameDrawer {
   void drawClipped(Placement at, const IntRect& clip, bool whole, std::size_t from);
   // Leading draws of the shown frame that have stayed the same for kSettleFrames frames.
   std::size_t settledDraws() const;
+  // Whether a settled layer drawn for `scale` holds the very pixels the screen would get. A GPU
+  // renderer draws into a texture the other way up from a window, and rounds the positions of
+  // edges and texels that fall between pixels differently then: a row or column along an edge
+  // comes out other than on the window, and shows as a thin stale line where the layer is copied
+  // next to pixels kept from draws made straight onto the window. At a scale that is a power of
+  // two (a window of the screen's size or half of it) every position is the same either way up;
+  // at other scales a GPU window that keeps its pixels draws without the layer. A screen drawn
+  // whole every frame (a browser's canvas) keeps the layer: each of its frames agrees with itself.
+  bool settledMatchesScreen(float scale) const;
   // Draws the settled layer anew for `at` with `draws` draws; false when no texture could be had.
   bool buildSettled(Placement at, std::size_t draws);
 
@@ -131,6 +143,8 @@ class FrameDrawer {
   Frame taking_, shown_;
   std::vector<int> ages_;  // per leading draw of the shown frame: frames it has stayed the same
   Settled settled_;
+  bool upsideDownTargets_ = true;  // a GPU renderer: see settledMatchesScreen()
+  bool screenKeepsPixels_ = true;
   FrameStats stats_;
   std::optional<Backdrop> backdrop_;
   bool backdropChanged_ = false;

@@ -232,6 +232,7 @@ struct SdlBackend::State {
       drawer->drawBackdrop(box, width, height);
     }
     // The play area.
+    drawer->setScreenKeepsPixels(windowBuffer->path() != WindowBuffer::Path::Unknown);
     drawer->replay({static_cast<int>(box.x), static_cast<int>(box.y), box.scale}, age);
     if (!vsync || !windowBuffer->swaps()) waitForFrameSlot();
     if (age > 0) {
